@@ -1,0 +1,36 @@
+#pragma once
+// Turns a text into pixels, installed by the backend (SDL_ttf + fontconfig).
+// "Arial" and "Marker Felt" map to a sans face with Latin and pinyin tone
+// marks; glyphs it lacks fall back to a CJK face.
+
+#include <string>
+
+#include "platform/base/Types.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+struct TextStyle {
+    std::string fontName = "Arial";
+    float fontSize = 12.f;
+    Color4B color = Color4B::WHITE;
+    // Zero size: one line per '\n', sized to the text. Otherwise a fixed box
+    // the text wraps in (also between Chinese characters).
+    Size dimensions;
+    TextHAlignment hAlign = TextHAlignment::LEFT;
+    TextVAlignment vAlign = TextVAlignment::TOP;
+};
+
+class TextRasterizer {
+public:
+    virtual ~TextRasterizer() = default;
+    // Empty image for an empty text (or a fixed box of the box's size).
+    virtual bool rasterize(const std::string& utf8, const TextStyle& style, Image& out) = 0;
+    static void install(TextRasterizer* rasterizer);
+    static TextRasterizer* get();
+};
+
+}  // namespace platform

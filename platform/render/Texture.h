@@ -1,0 +1,60 @@
+#pragma once
+// A picture in RGBA (8 bits per channel, straight alpha, rows top-down). The
+// pixels stay on the CPU side; the active Renderer uploads them into its own
+// backend object on first use and again after updatePixels().
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Ref.h"
+#include "platform/base/Types.h"
+
+namespace platform {
+
+// A decoded picture (used by codecs, text rasterizing and GIF frames).
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4, rows top-down
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// Renderer-owned object that mirrors a texture on the drawing backend.
+class TextureBackendData {
+public:
+    virtual ~TextureBackendData() = default;
+};
+
+class Texture : public Ref {
+public:
+    // Null when the image is empty.
+    static Texture* createWithImage(Image image);
+    int getPixelsWide() const { return m_image.width; }
+    int getPixelsHigh() const { return m_image.height; }
+    Size getContentSize() const { return Size(float(m_image.width), float(m_image.height)); }
+    const Image& getImage() const { return m_image; }
+    // Replaces the pixels (same or other size); bumps the version.
+    void updatePixels(Image image);
+    std::uint64_t getVersion() const { return m_version; }
+    // Nearest (true) or linear (false, the default) sampling.
+    void setAliasTexParameters() { m_nearest = true; }
+    void setAntiAliasTexParameters() { m_nearest = false; }
+    bool isNearestFilter() const { return m_nearest; }
+    // The key under which the texture cache holds it (empty when uncached).
+    const std::string& getCacheKey() const { return m_cacheKey; }
+    void setCacheKey(const std::string& key) { m_cacheKey = key; }
+
+    TextureBackendData* getBackendData() const { return m_backend.get(); }
+    void setBackendData(std::unique_ptr<TextureBackendData> data) { m_backend = std::move(data); }
+
+private:
+    Image m_image;
+    std::uint64_t m_version = 0;
+    bool m_nearest = false;
+    std::string m_cacheKey;
+    std::unique_ptr<TextureBackendData> m_backend;
+};
+
+}  // namespace platform
