@@ -1,0 +1,39 @@
+#pragma once
+// The application object interface and its one owner slot. The app defines
+// createApplication(); the platform entry puts its result into the slot.
+
+#include <memory>
+
+namespace platform {
+
+struct GLContextAttrs {
+    int redBits = 8;
+    int greenBits = 8;
+    int blueBits = 8;
+    int alphaBits = 8;
+    int depthBits = 24;
+    int stencilBits = 8;
+    int multisamplingCount = 0;
+};
+
+class Application {
+public:
+    virtual ~Application() = default;
+    // Returns whether the launch succeeded.
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+    virtual void initGLContextAttrs() {}
+    // The GL attributes handed to the platform by initGLContextAttrs().
+    static void setGLContextAttrs(const GLContextAttrs& attrs);
+    static GLContextAttrs getGLContextAttrs();
+
+    // The one owner slot: giving it a new object destroys the one it held.
+    static void setInstance(std::unique_ptr<Application> app);
+    static Application* getInstance();
+};
+
+// Defined by the app.
+std::unique_ptr<Application> createApplication();
+
+}  // namespace platform
