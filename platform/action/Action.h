@@ -3,6 +3,8 @@
 // ActionManager; an interval action completes, and its callbacks run, on the
 // frame where its elapsed time reaches its duration.
 
+#include <cstdint>
+
 #include "platform/base/Ref.h"
 
 namespace platform {
@@ -17,7 +19,7 @@ public:
     // The reverse action where one exists (scale-by: factor 1/f); null otherwise.
     virtual Action* reverse() const { return nullptr; }
     virtual void startWithTarget(Node* target);
-    // Called when the action is stopped early or finishes.
+    // Called when the action is stopped early or finishes; clears the target.
     virtual void stop();
     virtual bool isDone() const;
     // Advances by dt seconds.
@@ -39,6 +41,13 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return m_duration; }
     void setDuration(float duration) { m_duration = duration; }
+    // The duration in whole microseconds (game time is counted in them).
+    virtual std::int64_t getDurationMicros() const;
+    // Applies the state `elapsedMicros` after the start (0..duration); composite
+    // actions drive their parts through it so boundaries fall on exact frames.
+    virtual void updateElapsed(std::int64_t elapsedMicros);
+    // Seconds to whole microseconds, as the frame loop counts them.
+    static std::int64_t toMicros(float seconds);
 
 protected:
     float m_duration = 0.f;

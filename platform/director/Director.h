@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/base/Ref.h"
 #include "platform/base/Types.h"
@@ -44,6 +45,8 @@ public:
     void setDisplayStats(bool show) { m_displayStats = show; }
     bool isDisplayStats() const { return m_displayStats; }
 
+    // Makes `scene` the running scene at once (entering it) when none runs;
+    // otherwise the same as replaceScene().
     void runWithScene(Scene* scene);
     // Takes effect in the scene-replacement phase of the next frame that runs.
     // `scene` may be a transition scene.
@@ -86,7 +89,8 @@ public:
     // Drops the scene, timers, actions, listeners and queue (between tests).
     void reset();
 
-    // Called by a transition scene when it finishes.
+    // Called by a transition scene when it finishes: `scene` (already entered)
+    // becomes the running scene in this frame's scene-replacement phase.
     void setNextSceneFromTransition(Scene* scene);
     void recordTransition(const std::string& kind, float duration);
 
@@ -95,6 +99,7 @@ private:
     ~Director();
     void runMainThreadQueue();
     void applySceneReplacement();
+    void completeFinishedTransition();
     void drawScene();
 
     Size m_winSize{480.f, 800.f};
@@ -102,6 +107,7 @@ private:
     bool m_displayStats = false;
     Scene* m_runningScene = nullptr;
     Scene* m_nextScene = nullptr;
+    Scene* m_transitionDone = nullptr;  // the incoming scene of a finished transition
     TransitionRecord m_lastTransition{"none", 0.f};
     bool m_animating = true;
     bool m_ended = false;

@@ -3,7 +3,8 @@
 // so a 0.03 s timer fires 5 times in 6 frames of 0.025 s; the first call comes
 // one interval (plus delay) after scheduling. Timers fire in the order they
 // were scheduled. Targets are plain pointers: a node unschedules itself in
-// cleanup(), so no timer outlives its target.
+// cleanup(), so no timer outlives its target. An interval timer fires at most
+// once per frame; its callback gets the time since its previous call.
 
 #include <functional>
 #include <memory>
@@ -38,7 +39,11 @@ public:
     struct Timer;
 
 private:
+    // Unscheduled timers are only marked while an update runs, then erased.
+    void eraseRemoved();
+
     std::vector<std::shared_ptr<Timer>> m_timers;
+    int m_updating = 0;
 };
 
 }  // namespace platform

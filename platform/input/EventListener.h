@@ -17,6 +17,7 @@ class Node;
 
 class EventListener : public Ref {
 public:
+    bool init() { return true; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
     Node* getAssociatedNode() const { return m_node; }
@@ -25,12 +26,16 @@ public:
     void setFixedPriority(int priority) { m_fixedPriority = priority; }
     bool isRegistered() const { return m_registered; }
     void setRegistered(bool registered) { m_registered = registered; }
+    // Paused with its node (while the node is off the running scene).
+    bool isPaused() const { return m_paused; }
+    void setPaused(bool paused) { m_paused = paused; }
 
 protected:
     bool m_enabled = true;
     Node* m_node = nullptr;
     int m_fixedPriority = 0;
     bool m_registered = false;
+    bool m_paused = false;
 };
 
 // One touch at a time: onTouchBegan returning true claims the touch; that

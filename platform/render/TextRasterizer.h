@@ -27,9 +27,11 @@ struct TextStyle {
 class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
-    // Empty image for an empty text (or a fixed box of the box's size).
+    // Empty image for an empty text (or a fixed box of the box's size); false when no font can be opened.
     virtual bool rasterize(const std::string& utf8, const TextStyle& style, Image& out) = 0;
+    // Makes `rasterizer` (not owned; null uninstalls) the one labels use.
     static void install(TextRasterizer* rasterizer);
+    // The installed rasterizer, or null.
     static TextRasterizer* get();
 };
 

@@ -29,13 +29,13 @@ public:
 
 class Texture : public Ref {
 public:
-    // Null when the image is empty.
+    // Autoreleased; null when the image is empty or its pixel buffer does not match its size.
     static Texture* createWithImage(Image image);
     int getPixelsWide() const { return m_image.width; }
     int getPixelsHigh() const { return m_image.height; }
     Size getContentSize() const { return Size(float(m_image.width), float(m_image.height)); }
     const Image& getImage() const { return m_image; }
-    // Replaces the pixels (same or other size); bumps the version.
+    // Replaces the pixels (same or other size) and bumps the version; a mismatched buffer is ignored.
     void updatePixels(Image image);
     std::uint64_t getVersion() const { return m_version; }
     // Nearest (true) or linear (false, the default) sampling.

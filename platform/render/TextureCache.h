@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/base/Ref.h"
 #include "platform/render/Texture.h"
@@ -16,26 +17,42 @@ namespace platform {
 
 class TextureCache {
 public:
+    // The process-wide cache (never null).
     static TextureCache* getInstance();
 
     // Key is the name as given; null when the picture cannot be loaded.
     Texture* addImage(const std::string& name);
+    // `done` runs on the main thread on a later frame with the texture, or null on failure.
     void addImageAsync(const std::string& name, std::function<void(Texture*)> done);
     // Adds (or replaces) a texture made from raw RGBA pixels under `key`.
+    // Null (nothing cached) when the image is empty.
     Texture* addImage(Image image, const std::string& key);
+    // Null when nothing is cached under `key`.
     Texture* getTextureForKey(const std::string& key) const;
+    // Drops the cache's reference; unknown keys are ignored.
     void removeTextureForKey(const std::string& key);
+    // Drops the cache's reference to `texture`; an uncached texture is ignored.
     void removeTexture(Texture* texture);
     // Drops textures no node or holder retains.
     void removeUnusedTextures();
+    // Drops every texture the cache holds (holders keep theirs).
     void removeAllTextures();
+    // Number of cached textures.
     std::size_t size() const { return m_textures.size(); }
+    // Stops and joins the loader thread; requests not yet decoded are dropped
+    // (their completions never run). Called at exit; a later async request restarts it.
+    void stopAsyncLoader();
 
     struct AsyncLoader;
     ~TextureCache();
 
 private:
     TextureCache();
+    // Main thread: hands decoded pictures to their waiting completions.
+    void finishDecodedRequests();
+    // Main thread: reads the bytes of `name` (through FileUtils when installed).
+    static bool readPicture(const std::string& name, std::vector<std::uint8_t>& bytes);
+    Texture* insert(const std::string& key, Texture* texture);
     std::map<std::string, Texture*> m_textures;
     AsyncLoader* m_loader = nullptr;
 };
@@ -48,7 +65,9 @@ public:
     virtual bool decode(const std::vector<std::uint8_t>& bytes, Image& out) = 0;
     // Writes an RGBA PNG (atomically: temporary file then rename).
     virtual bool writePng(const Image& image, const std::string& path) = 0;
+    // Makes `codec` (not owned; null uninstalls) the one used by the cache and render textures.
     static void install(ImageCodec* codec);
+    // The installed codec, or null.
     static ImageCodec* get();
 };
 

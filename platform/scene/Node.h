@@ -78,6 +78,7 @@ public:
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
+    // Children, kept in drawing order (z, then insertion order).
     const std::vector<Node*>& getChildren() const { return m_children; }
     std::size_t getChildrenCount() const { return m_children.size(); }
     Node* getParent() const { return m_parent; }
@@ -153,6 +154,10 @@ protected:
 private:
     void insertChild(Node* child, int localZOrder, int tag, const std::string& name);
     void detachChild(Node* child, std::size_t index, bool cleanup);
+    void placeChildByOrder(Node* child);
+    void markTransformDirty();
+    // Stops this node's own actions, timers and listeners (not its children's).
+    void stopOwnWork(bool stopActions);
 
     Vec2 m_position;
     Vec2 m_anchorPoint;
@@ -173,6 +178,8 @@ private:
     std::vector<Node*> m_children;
     bool m_running = false;
     bool m_paused = false;
+    mutable AffineTransform m_transform;
+    mutable bool m_transformDirty = true;
 };
 
 }  // namespace platform

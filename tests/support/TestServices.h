@@ -1,12 +1,38 @@
 #pragma once
 // Installs the recording services (audio, URL opener, host bridge), the real
-// file utilities and key-value store rooted in a temporary writable folder.
+// file utilities and key-value store rooted in a temporary writable folder,
+// Settings (the resource folder's "settings.plist" over the defaults), an
+// empty ConfigTable and a real HTTP client.
 
 #include <string>
+#include <vector>
+
+#include "platform/services/DesktopFileUtils.h"
+#include "platform/services/RecordingAudioEngine.h"
+#include "platform/services/RecordingHostBridge.h"
+#include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/SqliteKeyValueStore.h"
 
 namespace testsupport {
 
+// Installs everything (uninstalling an earlier set first).
 void installTestServices(const std::string& writableDir, const std::string& resourceDir);
+// Uninstalls and destroys the services; stops and joins the HTTP worker.
 void uninstallTestServices();
+
+// The installed pieces; they abort the test program when nothing is installed.
+platform::RecordingAudioEngine& recordingAudio();
+const std::vector<platform::AudioCall>& audioLog();
+platform::RecordingUrlOpener& recordingUrlOpener();
+const std::vector<std::string>& urlLog();
+platform::RecordingHostBridge& recordingHostBridge();
+const std::vector<platform::HostCall>& hostCalls();
+platform::SqliteKeyValueStore& store();
+platform::DesktopFileUtils& fileUtils();
+
+// Runs frames (sleeping 2 ms of wall time between them) until every HTTP
+// request sent has had its answer delivered; false when that takes longer
+// than `wallSeconds`.
+bool waitForHttpAnswers(double wallSeconds = 10.0);
 
 }  // namespace testsupport

@@ -1,0 +1,12 @@
+#pragma once
+// Replacing the running scene through the transitions the word-card screens use.
+
+namespace platform {
+class Scene;
+}
+
+enum class SceneChangeKind { Fade, SlideInRight, SlideInLeft, FlipX };
+
+// Replaces the running scene with `scene` through the transition of `seconds`;
+// does nothing when `scene` is null.
+void changeScene(platform::Scene* scene, SceneChangeKind kind, float seconds);

@@ -1,0 +1,269 @@
+#include "cards/WordCardSence.h"
+
+
+#include "cards/CardText.h"
+#include "cards/WordCardModule.h"
+#include "cards/WordCardModuleProfile.h"
+#include "platform/action/CallFunc.h"
+#include "platform/action/ScaleTo.h"
+#include "platform/action/Sequence.h"
+#include "platform/director/Director.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
+#include "platform/services/AudioEngine.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
+#include "shell/GateSence.h"
+#include "store/SqliteManager.h"
+
+using platform::Vec2;
+
+namespace {
+
+constexpr const char* autoPlayKey = "autoPlay";
+
+}  // namespace
+
+WordCardSence::WordCardSence(const WordCardModuleProfile& profile, const WordCardModule& module)
+    : profile(profile), module(module)
+{
+}
+
+WordCardSence::~WordCardSence() = default;
+
+bool WordCardSence::init()
+{
+    if (!initScreen()) return false;
+
+    recordStore = std::make_unique<SqliteManager>();
+    if (recordStore->openOrCreateSqliteDatebase()) {
+        (recordStore.get()->*module.createTable)();
+        recordStore->closeDataBase();
+    }
+
+    tickCount = 0;
+    ticksPerCard = ticksPerCardDefault;
+    // A stored card the module does not have (an old or damaged store) opens card 1.
+    *module.cardItemNo = validCardId(*module.cardItemNo, profile.cardCount);
+    currentCardId = *module.cardItemNo;
+
+    const float w = ratioW();
+    const float h = ratioH();
+    addPicture(module.name("gamebg.png"), at(50.f, 50.f), w, h, -1);
+    addPicture(module.name("top_bg1.png"), at(35.f, 73.f), w * 0.95f, h * 0.55f);
+    addPicture(module.name("top_bg2.png"), at(35.8f, 71.2f), w * 0.64f, h * 0.46f);
+    addCardButton(module.numbered("obj_", currentCardId, ".png"), 35.f, 73.f, profile.cardPictureScale, PICTURE);
+    buttonScale = profile.buttonScale;
+    addCardButton(module.name("btn_back.png"), 83.f, 86.5f, buttonScale, BACK);
+    addCardButton(module.name("btn_prev.png"), 83.f, 81.2f, buttonScale, PREV);
+    addCardButton(module.name("btn_next.png"), 83.f, 75.9f, buttonScale, NEXT);
+    playPauseBtn = addCardButton(module.name(*module.cardAutoPlay ? "btn_pause.png" : "btn_play.png"), 83.f, 70.6f,
+                             buttonScale, PLAY_PAUSE);
+    addCardButton(module.name("btn_write.png"), 83.f, 65.3f, buttonScale, WRITE);
+    addCardButton(module.name("btn_writerecord.png"), 83.f, 60.0f, buttonScale, RECORD);
+    buildPanels();
+    buildStrip();
+
+    playObjVoice(currentCardId, 3);
+
+    listen(nullptr, [this] { keyback(); });
+    schedule([this](float dt) { autoPlayTick(dt); }, 1.0f, autoPlayKey);
+    return true;
+}
+
+void WordCardSence::buildPanels()
+{
+    const float w = ratioW();
+    const float h = ratioH();
+    addPicture(module.name("bottom_bg1.png"), at(47.f, 46.f), w * 0.95f, h * 0.5f);
+    addPicture(module.name("bottom_bg2.png"), at(47.95f, 45.5f), w * 0.701f, h * 0.689f);
+    addCardButton(module.name("btn_sound.png"), profile.soundButtonX, 46.f, profile.soundButtonScale, SOUND_CN);
+
+    std::vector<std::string> syllables;
+    split(module.text("objpy_", currentCardId), "-", syllables);
+    buildLabelRow(syllables, 51.5f, 70.f);
+    buildLabelRow(CardText::characters(module.text("objcn_", currentCardId)), profile.characterRowY, 160.f);
+
+    addPicture(module.name("bottom_bg1.png"), at(47.f, 26.f), w * 0.95f, h * 0.5f);
+    addPicture(module.name("bottom_bg2.png"), at(47.95f, 25.5f), w * 0.701f, h * 0.689f);
+    addCardButton(module.name("btn_sound.png"), profile.soundButtonX, 26.f, profile.soundButtonScale, SOUND_EN);
+    addCardLabel("[" + module.text("objyb_", currentCardId) + "]", 70.f, 47.f, 30.5f);
+    addCardLabel(module.text("objen_", currentCardId), profile.englishFontSize, 47.f, 24.2f);
+}
+
+void WordCardSence::buildLabelRow(const std::vector<std::string>& pieces, float yPercent, float fontSize)
+{
+    const CardText::RowPlacement row = CardText::rowPlacement(int(pieces.size()));
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        platform::Label* label = addCardLabel(pieces[k], fontSize, row.xPercent[k], yPercent);
+        label->setScale(label->getScaleX() * row.scaleFactor, label->getScaleY() * row.scaleFactor);
+    }
+}
+
+void WordCardSence::buildStrip()
+{
+    const float w = ratioW();
+    const float h = ratioH();
+    cardStrip = platform::ui::ListView::create();
+    cardStrip->setDirection(platform::ui::ScrollView::Direction::HORIZONTAL);
+    cardStrip->setBounceEnabled(true);
+    cardStrip->setContentSize(platform::Size(480.f, 130.f));
+    cardStrip->setItemsMargin(10.f);
+    cardStrip->setAnchorPoint(Vec2(0.5f, 0.5f));
+    cardStrip->setPosition(winSize.width * 0.5f, winSize.height * 0.08f);
+    cardStrip->setScale(w, profile.stripScaledByWidth ? w : h);
+    cardStrip->setScrollBarPositionFromCorner(Vec2(7.f, 7.f));
+    cardStrip->addEventListener(
+        [this](platform::Ref* sender, platform::ui::ListView::EventType type) { selectedItemEvent(sender, type); });
+    cardStrip->addEventListener([this](platform::Ref* sender, platform::ui::ScrollView::EventType type) {
+        selectedItemEventScrollView(sender, type);
+    });
+    addChild(cardStrip);
+
+    for (int i = 1; i <= profile.cardCount; ++i) {
+        auto* button = platform::ui::Button::create(module.name("listbg.png"), module.name("listbg_light.png"));
+        button->setScale9Enabled(true);
+        button->setScale(profile.stripItemScale);
+        const platform::Size buttonSize = button->getContentSize();
+        auto* item = platform::ui::Layout::create();
+        item->setContentSize(buttonSize * profile.stripItemScale);
+        const platform::Size itemSize = item->getContentSize();
+        button->setPosition(itemSize.width / 2.f, itemSize.height / 2.f);
+        item->addChild(button);
+        auto* thumbnail = platform::Sprite::create(module.numbered("obj_", i, ".png"));
+        thumbnail->setPosition(itemSize.width * 0.5f, itemSize.height * profile.thumbnailY / 100.f);
+        thumbnail->setScale(profile.thumbnailScale);
+        item->addChild(thumbnail);
+        cardStrip->pushBackCustomItem(item);
+    }
+    cardStrip->jumpToItem(currentCardId - 1, Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f));
+}
+
+platform::ui::Button* WordCardSence::addCardButton(const std::string& picture, float xPercent, float yPercent,
+                                                   float scale, int tag)
+{
+    return addButton(picture, at(xPercent, yPercent), ratioW() * scale, ratioW() * scale, tag,
+                     [this](platform::Ref* sender, platform::ui::Widget::TouchEventType type) {
+                         onButtonClicked(sender, type);
+                     });
+}
+
+platform::Label* WordCardSence::addCardLabel(const std::string& text, float fontSize, float xPercent, float yPercent)
+{
+    return addLabel(text, fontSize, platform::Color3B::BLACK, at(xPercent, yPercent), ratioW() * 0.5f,
+                    ratioH() * 0.5f);
+}
+
+void WordCardSence::onButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type)
+{
+    if (type != platform::ui::Widget::TouchEventType::ENDED) return;
+    auto* node = dynamic_cast<platform::Node*>(sender);
+    if (!node) return;
+    switch (node->getTag()) {
+    case BACK:
+        keyback();
+        break;
+    case PLAY_PAUSE:
+        playClick();
+        if (*module.cardAutoPlay) {
+            auto* audio = platform::AudioEngine::getInstance();
+            if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
+            *module.cardAutoPlay = false;
+            playPauseBtn->loadTextureNormal(module.name("btn_play.png"));
+        } else {
+            playObjVoice(currentCardId, 3);
+            *module.cardAutoPlay = true;
+            tickCount = 0;
+            playPauseBtn->loadTextureNormal(module.name("btn_pause.png"));
+        }
+        break;
+    case NEXT:
+        stopTick();
+        playClick();
+        openCard(getNextObjId(currentCardId), false, SceneChangeKind::SlideInRight, 0.5f);
+        break;
+    case PREV:
+        stopTick();
+        playClick();
+        openCard(getPrevObjId(currentCardId), false, SceneChangeKind::SlideInLeft, 0.5f);
+        break;
+    case WRITE:
+        stopTick();
+        playClick();
+        changeScene(module.writeScene(*module.cardItemNo, 1), SceneChangeKind::Fade, 1.0f);
+        break;
+    case RECORD:
+        stopTick();
+        playClick();
+        changeScene(module.recordScene(*module.cardItemNo), SceneChangeKind::Fade, 1.0f);
+        break;
+    case SOUND_CN:
+        playObjVoice(currentCardId, 3);
+        break;
+    case SOUND_EN:
+        playObjVoice(currentCardId, 2);
+        break;
+    case PICTURE:
+        playObjVoice(currentCardId, profile.pictureVoice == PictureVoice::Chinese ? 3 : 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void WordCardSence::selectedItemEvent(platform::Ref*, platform::ui::ListView::EventType type)
+{
+    if (type != platform::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
+    const int index = cardStrip->getCurSelectedIndex();
+    stopTick();
+    playClick();
+    openCard(index + 1, false, SceneChangeKind::Fade, 0.5f);
+}
+
+void WordCardSence::selectedItemEventScrollView(platform::Ref*, platform::ui::ScrollView::EventType) {}
+
+void WordCardSence::keyback()
+{
+    playClick();
+    stopTick();
+    auto* store = platform::KeyValueStore::getInstance();
+    store->setIntegerForKey("itemId_game" + std::to_string(module.number), currentCardId);
+    changeScene(GateSence::createScene(store->getIntegerForKey("savedItemNo", 1), true), SceneChangeKind::FlipX, 1.0f);
+}
+
+void WordCardSence::split(const std::string& text, const std::string& delimiters, std::vector<std::string>& out)
+{
+    CardText::split(text, delimiters, out);
+}
+
+void WordCardSence::playObjVoice(int id, int kind)
+{
+    const char* middle = kind == 1 ? "objcall_" : (kind == 2 ? "objen_" : "objcn_");
+    playVoice(module.numbered(middle, id, ".mp3"));
+}
+
+int WordCardSence::getNextObjId(int id) const { return nextCardId(id, profile.cardCount); }
+
+int WordCardSence::getPrevObjId(int id) const { return prevCardId(id, profile.cardCount); }
+
+void WordCardSence::scaleOnce(platform::Node* node, float f)
+{
+    node->setScale(winSize.width / 480.f * f, winSize.height / 800.f * f);
+    auto* pulse = platform::ScaleBy::create(0.05f, 1.2f);
+    node->runAction(platform::Sequence::create({pulse, pulse->reverse()}));
+}
+
+void WordCardSence::autoPlayTick(float)
+{
+    if (!*module.cardAutoPlay) return;
+    ++tickCount;
+    if (tickCount == ticksPerCard) openCard(getNextObjId(currentCardId), true, SceneChangeKind::Fade, 0.5f);
+}
+
+void WordCardSence::stopTick() { unschedule(autoPlayKey); }
+
+void WordCardSence::openCard(int id, bool autoPlay, SceneChangeKind kind, float seconds)
+{
+    changeScene(module.cardScene(id, autoPlay), kind, seconds);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Paints a decoded GIF's frame onto a canvas the GIF89a way: earlier frames
+// drawn in turn, each disposed of as its control block asks, transparent
+// pixels leaving what lies below. It continues from the frame already shown
+// and starts again from frame 0 only when time went back.
+
+#include <gif_lib.h>
+
+#include "gif/Bitmap.h"
+#include "gif/Rgba.h"
+
+struct GifCompositorState {
+    Bitmap backup;           // the picture to return to after a disposal-3 frame
+    int lastDrawnIndex = -1; // the frame the canvas shows; -1 before the first composition
+    Rgba fillColor;          // this decoder's fill; transparent black until frame 0 sets it
+};
+
+class GifCompositor {
+public:
+    // Makes `canvas` show frame `currentIndex` (clamped to the frames); false
+    // without frames, with an empty screen or when the canvas cannot be allocated.
+    static bool compose(const GifFileType& gif, int currentIndex, Bitmap& canvas, GifCompositorState& state);
+};

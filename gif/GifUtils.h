@@ -1,0 +1,23 @@
+#pragma once
+// giflib helpers shared by the decoders: the signature test, the one place
+// that closes a handle, and the open-and-decode-everything step.
+
+#include <gif_lib.h>
+
+#include <cstdio>
+
+class GifUtils {
+public:
+    // Largest logical screen side accepted; bigger screens are refused.
+    static constexpr int kMaxScreenSide = 4096;
+
+    // True when the next 6 bytes read "GIFVER", "GIF87a" or "GIF89a"; the file
+    // position is restored either way; false for a null file.
+    static bool isGifFile(FILE* file);
+    // Closes a giflib handle (null is fine), releasing every decoded frame.
+    static void closeGif(GifFileType* gif);
+    // Opens a decoder over `read` and decodes every frame; null (and nothing
+    // left open) when the data is no GIF, the screen is larger than
+    // kMaxScreenSide on a side, or decoding fails.
+    static GifFileType* openAndSlurp(void* userData, InputFunc read);
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Every action, for screens that use several.
+
+#include "platform/action/ActionEase.h"
+#include "platform/action/ActionManager.h"
+#include "platform/action/Animate.h"
+#include "platform/action/Animation.h"
+#include "platform/action/Blink.h"
+#include "platform/action/CallFunc.h"
+#include "platform/action/DelayTime.h"
+#include "platform/action/FadeTo.h"
+#include "platform/action/InstantActions.h"
+#include "platform/action/JumpBy.h"
+#include "platform/action/MoveTo.h"
+#include "platform/action/ProgressTarget.h"
+#include "platform/action/ProgressTo.h"
+#include "platform/action/Repeat.h"
+#include "platform/action/RotateTo.h"
+#include "platform/action/ScaleTo.h"
+#include "platform/action/Sequence.h"
+#include "platform/action/Spawn.h"

@@ -1,0 +1,422 @@
+#include "platform/input/EventDispatcher.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "platform/director/Director.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+namespace {
+
+enum class Phase { Began, Moved, Ended, Cancelled };
+
+struct QueuedInput {
+    bool isKey = false;
+    bool pressed = false;
+    KeyCode key = KeyCode::NONE;
+    Phase phase = Phase::Began;
+    int id = 0;
+    Vec2 location;
+};
+
+// Holds the listeners of one dispatch so none is freed while it runs.
+class ListenerSnapshot {
+public:
+    explicit ListenerSnapshot(std::vector<EventListener*> listeners) : m_listeners(std::move(listeners))
+    {
+        for (EventListener* listener : m_listeners)
+            listener->retain();
+    }
+    ~ListenerSnapshot()
+    {
+        for (EventListener* listener : m_listeners)
+            listener->release();
+    }
+    ListenerSnapshot(const ListenerSnapshot&) = delete;
+    ListenerSnapshot& operator=(const ListenerSnapshot&) = delete;
+    const std::vector<EventListener*>& get() const { return m_listeners; }
+
+private:
+    std::vector<EventListener*> m_listeners;
+};
+
+void collectInDrawOrder(Node* node, std::vector<Node*>& out)
+{
+    const auto& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        collectInDrawOrder(children[i], out);
+    out.push_back(node);
+    for (; i < children.size(); ++i)
+        collectInDrawOrder(children[i], out);
+}
+
+bool isDescendantOrSelf(const Node* node, const Node* ancestor)
+{
+    for (const Node* n = node; n; n = n->getParent())
+        if (n == ancestor)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+struct EventDispatcher::Impl {
+    std::vector<EventListener*> listeners;  // retained, in registration order
+    int dispatching = 0;
+    std::vector<QueuedInput> queue;
+    std::map<int, Touch*> touches;  // retained, by id
+
+    ~Impl()
+    {
+        for (EventListener* listener : listeners)
+            listener->release();
+        for (auto& entry : touches)
+            entry.second->release();
+    }
+
+    void add(EventListener* listener)
+    {
+        listener->retain();
+        listener->setRegistered(true);
+        listeners.push_back(listener);
+    }
+
+    void remove(EventListener* listener)
+    {
+        if (!listener || !listener->isRegistered())
+            return;
+        listener->setRegistered(false);
+        eraseUnregistered();
+    }
+
+    // Unregistered listeners stay in the list while a dispatch walks it.
+    void eraseUnregistered()
+    {
+        if (dispatching > 0)
+            return;
+        std::vector<EventListener*> gone;
+        std::erase_if(listeners, [&](EventListener* listener) {
+            if (listener->isRegistered())
+                return false;
+            gone.push_back(listener);
+            return true;
+        });
+        for (EventListener* listener : gone)
+            listener->release();
+    }
+
+    static bool canReceive(const EventListener* listener)
+    {
+        if (!listener->isRegistered() || !listener->isEnabled() || listener->isPaused())
+            return false;
+        const Node* node = listener->getAssociatedNode();
+        if (!node)
+            return true;
+        Scene* running = Director::getInstance()->getRunningScene();
+        return node->isRunning() && running && node->getScene() == running;
+    }
+
+    // Negative fixed priorities, then scene-graph listeners front-most node
+    // first, then the other fixed priorities.
+    std::vector<EventListener*> ordered() const
+    {
+        std::vector<EventListener*> before, after;
+        std::unordered_map<const Node*, std::vector<EventListener*>> byNode;
+        for (EventListener* listener : listeners) {
+            if (!listener->isRegistered())
+                continue;
+            if (const Node* node = listener->getAssociatedNode())
+                byNode[node].push_back(listener);
+            else if (listener->getFixedPriority() < 0)
+                before.push_back(listener);
+            else
+                after.push_back(listener);
+        }
+        auto byPriority = [](const EventListener* a, const EventListener* b) {
+            return a->getFixedPriority() < b->getFixedPriority();
+        };
+        std::stable_sort(before.begin(), before.end(), byPriority);
+        std::stable_sort(after.begin(), after.end(), byPriority);
+        std::vector<EventListener*> result = before;
+        if (Scene* running = Director::getInstance()->getRunningScene(); running && !byNode.empty()) {
+            std::vector<Node*> drawOrder;
+            collectInDrawOrder(running, drawOrder);
+            for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
+                auto found = byNode.find(*it);
+                if (found != byNode.end())
+                    result.insert(result.end(), found->second.begin(), found->second.end());
+            }
+        }
+        result.insert(result.end(), after.begin(), after.end());
+        return result;
+    }
+
+    void dispatchTouches(Phase phase, const std::vector<Touch*>& batch)
+    {
+        if (phase == Phase::Began) {
+            // A new finger with a reused id belongs to nobody yet.
+            for (EventListener* listener : listeners)
+                if (auto* one = dynamic_cast<EventListenerTouchOneByOne*>(listener))
+                    for (Touch* touch : batch)
+                        std::erase(one->claimedTouches, touch->getId());
+        }
+        ListenerSnapshot snapshot(ordered());
+        std::set<int> swallowed;
+        Event event;
+        for (EventListener* listener : snapshot.get()) {
+            if (!canReceive(listener))
+                continue;
+            if (auto* one = dynamic_cast<EventListenerTouchOneByOne*>(listener)) {
+                for (Touch* touch : batch) {
+                    if (swallowed.count(touch->getId()) || !canReceive(listener))
+                        continue;
+                    if (deliverOne(*one, phase, touch, event) && one->isSwallowTouches())
+                        swallowed.insert(touch->getId());
+                }
+            } else if (auto* all = dynamic_cast<EventListenerTouchAllAtOnce*>(listener)) {
+                std::vector<Touch*> remaining;
+                for (Touch* touch : batch)
+                    if (!swallowed.count(touch->getId()))
+                        remaining.push_back(touch);
+                if (!remaining.empty())
+                    deliverAll(*all, phase, remaining, event);
+            }
+            if (event.isStopped())
+                break;
+        }
+    }
+
+    // Returns whether the listener holds (claimed) the touch.
+    static bool deliverOne(EventListenerTouchOneByOne& listener, Phase phase, Touch* touch, Event& event)
+    {
+        const int id = touch->getId();
+        if (phase == Phase::Began) {
+            if (!listener.onTouchBegan || !listener.onTouchBegan(touch, &event))
+                return false;
+            listener.claimedTouches.push_back(id);
+            return true;
+        }
+        auto claimed = std::find(listener.claimedTouches.begin(), listener.claimedTouches.end(), id);
+        if (claimed == listener.claimedTouches.end())
+            return false;
+        if (phase == Phase::Moved) {
+            if (listener.onTouchMoved)
+                listener.onTouchMoved(touch, &event);
+            return true;
+        }
+        listener.claimedTouches.erase(claimed);
+        if (phase == Phase::Ended && listener.onTouchEnded)
+            listener.onTouchEnded(touch, &event);
+        if (phase == Phase::Cancelled && listener.onTouchCancelled)
+            listener.onTouchCancelled(touch, &event);
+        return true;
+    }
+
+    static void deliverAll(EventListenerTouchAllAtOnce& listener, Phase phase, const std::vector<Touch*>& touches,
+                           Event& event)
+    {
+        const auto& handler = phase == Phase::Began   ? listener.onTouchesBegan
+                              : phase == Phase::Moved ? listener.onTouchesMoved
+                              : phase == Phase::Ended ? listener.onTouchesEnded
+                                                      : listener.onTouchesCancelled;
+        if (handler)
+            handler(touches, &event);
+    }
+
+    void dispatchKey(KeyCode key, bool pressed)
+    {
+        ListenerSnapshot snapshot(ordered());
+        Event event;
+        for (EventListener* listener : snapshot.get()) {
+            auto* keyboard = dynamic_cast<EventListenerKeyboard*>(listener);
+            if (!keyboard || !canReceive(listener))
+                continue;
+            const auto& handler = pressed ? keyboard->onKeyPressed : keyboard->onKeyReleased;
+            if (handler)
+                handler(key, &event);
+            if (event.isStopped())
+                break;
+        }
+    }
+
+    // Turns queued points into Touch objects and returns the batch to deliver.
+    std::vector<Touch*> prepareBatch(Phase phase, const std::vector<const QueuedInput*>& inputs)
+    {
+        std::vector<Touch*> batch;
+        for (const QueuedInput* input : inputs) {
+            auto it = touches.find(input->id);
+            if (phase == Phase::Began) {
+                if (it != touches.end()) {
+                    it->second->release();
+                    touches.erase(it);
+                }
+                Touch* touch = new Touch();
+                touch->setTouchInfo(input->id, input->location, true);
+                touches.emplace(input->id, touch);
+                batch.push_back(touch);
+            } else if (it != touches.end()) {
+                it->second->setTouchInfo(input->id, input->location, false);
+                batch.push_back(it->second);
+            }
+        }
+        return batch;
+    }
+
+    void finishTouches(Phase phase, const std::vector<Touch*>& batch)
+    {
+        if (phase != Phase::Ended && phase != Phase::Cancelled)
+            return;
+        for (Touch* touch : batch) {
+            auto it = touches.find(touch->getId());
+            if (it != touches.end() && it->second == touch) {
+                touches.erase(it);
+                touch->release();
+            }
+        }
+    }
+};
+
+EventDispatcher::EventDispatcher() : m_impl(new Impl()) {}
+
+EventDispatcher::~EventDispatcher()
+{
+    delete m_impl;
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node)
+{
+    if (!listener || !node || listener->isRegistered())
+        return;
+    listener->setAssociatedNode(node);
+    listener->setPaused(!node->isRunning());
+    m_impl->add(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority)
+{
+    if (!listener || listener->isRegistered())
+        return;
+    listener->setAssociatedNode(nullptr);
+    listener->setFixedPriority(priority);
+    listener->setPaused(false);
+    m_impl->add(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener)
+{
+    m_impl->remove(listener);
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive)
+{
+    for (EventListener* listener : m_impl->listeners) {
+        const Node* owner = listener->getAssociatedNode();
+        if (owner && (owner == node || (recursive && isDescendantOrSelf(owner, node))))
+            listener->setRegistered(false);
+    }
+    m_impl->eraseUnregistered();
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive)
+{
+    for (EventListener* listener : m_impl->listeners) {
+        const Node* owner = listener->getAssociatedNode();
+        if (owner && (owner == node || (recursive && isDescendantOrSelf(owner, node))))
+            listener->setPaused(true);
+    }
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive)
+{
+    for (EventListener* listener : m_impl->listeners) {
+        const Node* owner = listener->getAssociatedNode();
+        if (owner && (owner == node || (recursive && isDescendantOrSelf(owner, node))))
+            listener->setPaused(false);
+    }
+}
+
+void EventDispatcher::removeAllEventListeners()
+{
+    for (EventListener* listener : m_impl->listeners)
+        listener->setRegistered(false);
+    m_impl->eraseUnregistered();
+}
+
+void EventDispatcher::queueTouchBegan(int id, const Vec2& location)
+{
+    m_impl->queue.push_back({false, false, KeyCode::NONE, Phase::Began, id, location});
+}
+
+void EventDispatcher::queueTouchMoved(int id, const Vec2& location)
+{
+    m_impl->queue.push_back({false, false, KeyCode::NONE, Phase::Moved, id, location});
+}
+
+void EventDispatcher::queueTouchEnded(int id, const Vec2& location)
+{
+    m_impl->queue.push_back({false, false, KeyCode::NONE, Phase::Ended, id, location});
+}
+
+void EventDispatcher::queueTouchCancelled(int id, const Vec2& location)
+{
+    m_impl->queue.push_back({false, false, KeyCode::NONE, Phase::Cancelled, id, location});
+}
+
+void EventDispatcher::queueKeyPressed(KeyCode key)
+{
+    m_impl->queue.push_back({true, true, key, Phase::Began, 0, Vec2()});
+}
+
+void EventDispatcher::queueKeyReleased(KeyCode key)
+{
+    m_impl->queue.push_back({true, false, key, Phase::Began, 0, Vec2()});
+}
+
+void EventDispatcher::dispatchQueuedInput()
+{
+    std::vector<QueuedInput> queue;
+    queue.swap(m_impl->queue);
+    if (!m_enabled)
+        return;
+    ++m_impl->dispatching;
+    std::size_t i = 0;
+    while (i < queue.size()) {
+        const QueuedInput& first = queue[i];
+        if (first.isKey) {
+            m_impl->dispatchKey(first.key, first.pressed);
+            ++i;
+            continue;
+        }
+        // Consecutive points of one phase, one per finger, arrive together.
+        std::vector<const QueuedInput*> group;
+        std::set<int> ids;
+        while (i < queue.size() && !queue[i].isKey && queue[i].phase == first.phase && !ids.count(queue[i].id)) {
+            ids.insert(queue[i].id);
+            group.push_back(&queue[i]);
+            ++i;
+        }
+        std::vector<Touch*> batch = m_impl->prepareBatch(first.phase, group);
+        for (Touch* touch : batch)
+            touch->retain();
+        if (!batch.empty())
+            m_impl->dispatchTouches(first.phase, batch);
+        m_impl->finishTouches(first.phase, batch);
+        for (Touch* touch : batch)
+            touch->release();
+    }
+    --m_impl->dispatching;
+    m_impl->eraseUnregistered();
+}
+
+void EventDispatcher::discardQueuedInput()
+{
+    m_impl->queue.clear();
+}
+
+}  // namespace platform

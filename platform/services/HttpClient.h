@@ -1,0 +1,71 @@
+#pragma once
+// Asynchronous HTTP on one worker thread with libcurl. send() returns at once;
+// the answer (success, status, headers, body) comes back on the main thread
+// through Director::postToMainThread, on a later frame. TLS peer and host
+// checks are on; redirects are not followed; plain HTTP goes only to loopback
+// hosts (127.0.0.1, ::1, localhost) and every other scheme is refused without
+// sending. Nothing is logged.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/services/HttpRequest.h"
+#include "platform/services/HttpResponse.h"
+
+namespace platform {
+
+class HttpClient {
+public:
+    HttpClient() = default;
+    // Stops the worker: the transfer under way is aborted, queued requests are
+    // dropped without their callbacks. Main thread.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // The installed client; before any is installed, a process-wide one.
+    static HttpClient* getInstance();
+    // Installs `client` (not owned); null goes back to the process-wide client.
+    static void setInstance(HttpClient* client);
+
+    // Queues `request` (retained until its answer is delivered). A refused URL
+    // is answered as a failure, also on a later frame.
+    void send(HttpRequest* request);
+    // Seconds allowed to connect and for the whole transfer (10 and 30 by default).
+    void setTimeoutForConnect(double seconds) { m_connectTimeout = seconds; }
+    double getTimeoutForConnect() const { return m_connectTimeout; }
+    void setTimeoutForRead(double seconds) { m_totalTimeout = seconds; }
+    double getTimeoutForRead() const { return m_totalTimeout; }
+    // Requests sent whose answer has not yet been delivered (main thread).
+    std::size_t getPendingCount() const { return m_pending; }
+
+    // Whether `url` may be requested: https anywhere, http only to loopback.
+    static bool isAllowedUrl(const std::string& url);
+
+private:
+    struct Job;
+    void startWorker();
+    void workerLoop();
+    void perform(Job& job, HttpResponse& response);
+    void deliver(HttpRequest* request, std::shared_ptr<HttpResponse> response);
+
+    std::thread m_worker;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<Job>> m_queue;
+    bool m_stopping = false;
+    std::atomic<bool> m_abort{false};
+    double m_connectTimeout = 10.0;
+    double m_totalTimeout = 30.0;
+    std::size_t m_pending = 0;
+    // Answers posted to the main thread check this to know the client still exists.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+}  // namespace platform

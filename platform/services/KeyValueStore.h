@@ -1,0 +1,42 @@
+#pragma once
+// Typed values under text keys that outlive the process. Every set is durable
+// when it returns, so flush() has nothing left to do. A read of a missing key
+// gives the default; a failed write returns false and leaves the old value.
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+    // The installed store; before any is installed, a process-wide store
+    // kept in memory only.
+    static KeyValueStore* getInstance();
+    // Installs `store` (not owned); null goes back to the in-memory store.
+    static void setInstance(KeyValueStore* store);
+
+    // The stored value, or `defaultValue` when the key is absent or unreadable.
+    virtual bool getBoolForKey(const std::string& key, bool defaultValue = false) = 0;
+    virtual std::int32_t getIntegerForKey(const std::string& key, std::int32_t defaultValue = 0) = 0;
+    virtual float getFloatForKey(const std::string& key, float defaultValue = 0.f) = 0;
+    virtual double getDoubleForKey(const std::string& key, double defaultValue = 0.0) = 0;
+    virtual std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") = 0;
+
+    // Stores the value durably; false when it could not be stored.
+    virtual bool setBoolForKey(const std::string& key, bool value) = 0;
+    virtual bool setIntegerForKey(const std::string& key, std::int32_t value) = 0;
+    virtual bool setFloatForKey(const std::string& key, float value) = 0;
+    virtual bool setDoubleForKey(const std::string& key, double value) = 0;
+    virtual bool setStringForKey(const std::string& key, const std::string& value) = 0;
+
+    // True when a value is stored under `key`.
+    virtual bool hasKey(const std::string& key) = 0;
+    // Removes the key; false when the store could not be changed.
+    virtual bool deleteValueForKey(const std::string& key) = 0;
+    // Every set is already durable: nothing to write.
+    void flush() {}
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// A URL opener for tests: logs every address and opens nothing.
+
+#include <string>
+#include <vector>
+
+#include "platform/services/UrlOpener.h"
+
+namespace platform {
+
+class RecordingUrlOpener : public UrlOpener {
+public:
+    // Logs `url`; returns what setResult() chose (true by default), false for
+    // addresses the system would never be given.
+    bool openURL(const std::string& url) override;
+
+    void setResult(bool result) { m_result = result; }
+    // Every address asked for, oldest first.
+    const std::vector<std::string>& urls() const { return m_urls; }
+    void clear() { m_urls.clear(); }
+
+private:
+    std::vector<std::string> m_urls;
+    bool m_result = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,263 @@
+#include "platform/services/SqliteKeyValueStore.h"
+
+#include <cstdio>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace platform {
+
+struct SqliteKeyValueStore::Stored {
+    std::int64_t integer = 0;
+    double number = 0.0;
+    std::string text;
+};
+
+namespace {
+
+// A statement finalized when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql)
+    {
+        if (db && sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_statement);
+            m_statement = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return m_statement; }
+    explicit operator bool() const { return m_statement != nullptr; }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+bool bindKey(sqlite3_stmt* statement, const std::string& key)
+{
+    return sqlite3_bind_blob(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+bool pathExists(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS kv (key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+
+}  // namespace
+
+SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path)
+{
+    if (path == ":memory:" || !openFile(path)) {
+        openMemory();
+    }
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore()
+{
+    close();
+}
+
+void SqliteKeyValueStore::close()
+{
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+bool SqliteKeyValueStore::openMemory()
+{
+    m_persistent = false;
+    if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
+        !prepareSchema()) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool SqliteKeyValueStore::openFile(const std::string& path)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) == SQLITE_OK && prepareSchema()) {
+            m_persistent = true;
+            return true;
+        }
+        close();
+        // Only a file that exists can be damaged; anything else is a failure to create.
+        if (attempt > 0 || !pathExists(path) || !setAside(path)) {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool SqliteKeyValueStore::prepareSchema()
+{
+    sqlite3_busy_timeout(m_db, 2000);
+    // Each set is its own transaction, synced before the call returns.
+    if (sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    // Fails on a file that is not a database at all.
+    Statement tables(m_db, "SELECT count(*), count(CASE WHEN name = 'kv' THEN 1 END) FROM sqlite_master WHERE type = 'table'");
+    if (!tables || sqlite3_step(tables.get()) != SQLITE_ROW) {
+        return false;
+    }
+    int tableCount = sqlite3_column_int(tables.get(), 0);
+    int kvCount = sqlite3_column_int(tables.get(), 1);
+    if (tableCount > 0 && kvCount == 0) {
+        return false;  // another program's database
+    }
+    if (tableCount == 0 && sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    Statement shape(m_db, "SELECT key, type, value FROM kv LIMIT 0");
+    if (!shape) {
+        return false;
+    }
+    Statement check(m_db, "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+        return false;
+    }
+    const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
+    return verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
+}
+
+bool SqliteKeyValueStore::setAside(const std::string& path)
+{
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = path + ".damaged-" + std::to_string(n);
+        if (pathExists(aside)) {
+            continue;
+        }
+        if (std::rename(path.c_str(), aside.c_str()) != 0) {
+            return false;
+        }
+        // A journal left next to the damaged file belongs to it, not to the fresh store.
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            std::string companion = path + suffix;
+            if (pathExists(companion)) {
+                std::rename(companion.c_str(), (aside + suffix).c_str());
+            }
+        }
+        m_setAsidePath = aside;
+        return true;
+    }
+    return false;
+}
+
+bool SqliteKeyValueStore::read(const std::string& key, Stored& out)
+{
+    Statement statement(m_db, "SELECT value FROM kv WHERE key = ?1");
+    if (!statement || !bindKey(statement.get(), key) || sqlite3_step(statement.get()) != SQLITE_ROW) {
+        return false;
+    }
+    sqlite3_stmt* row = statement.get();
+    out.integer = sqlite3_column_int64(row, 0);
+    out.number = sqlite3_column_double(row, 0);
+    const void* bytes = sqlite3_column_blob(row, 0);
+    int size = sqlite3_column_bytes(row, 0);
+    out.text.assign(static_cast<const char*>(bytes ? bytes : ""), static_cast<std::size_t>(size));
+    return true;
+}
+
+bool SqliteKeyValueStore::writeNumber(const std::string& key, Kind kind, double number, std::int64_t integer)
+{
+    Statement statement(m_db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)");
+    if (!statement || !bindKey(statement.get(), key)) {
+        return false;
+    }
+    sqlite3_stmt* row = statement.get();
+    sqlite3_bind_int(row, 2, static_cast<int>(kind));
+    bool isReal = kind == Kind::Float || kind == Kind::Double;
+    int bound = isReal ? sqlite3_bind_double(row, 3, number) : sqlite3_bind_int64(row, 3, integer);
+    return bound == SQLITE_OK && sqlite3_step(row) == SQLITE_DONE;
+}
+
+bool SqliteKeyValueStore::writeText(const std::string& key, const std::string& text)
+{
+    Statement statement(m_db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)");
+    if (!statement || !bindKey(statement.get(), key)) {
+        return false;
+    }
+    sqlite3_stmt* row = statement.get();
+    sqlite3_bind_int(row, 2, static_cast<int>(Kind::Text));
+    // An empty text is a zero-length blob, not NULL.
+    int bound = sqlite3_bind_blob(row, 3, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                                  SQLITE_TRANSIENT);
+    return bound == SQLITE_OK && sqlite3_step(row) == SQLITE_DONE;
+}
+
+bool SqliteKeyValueStore::getBoolForKey(const std::string& key, bool defaultValue)
+{
+    Stored stored;
+    return read(key, stored) ? stored.integer != 0 : defaultValue;
+}
+
+std::int32_t SqliteKeyValueStore::getIntegerForKey(const std::string& key, std::int32_t defaultValue)
+{
+    Stored stored;
+    return read(key, stored) ? static_cast<std::int32_t>(stored.integer) : defaultValue;
+}
+
+float SqliteKeyValueStore::getFloatForKey(const std::string& key, float defaultValue)
+{
+    Stored stored;
+    return read(key, stored) ? static_cast<float>(stored.number) : defaultValue;
+}
+
+double SqliteKeyValueStore::getDoubleForKey(const std::string& key, double defaultValue)
+{
+    Stored stored;
+    return read(key, stored) ? stored.number : defaultValue;
+}
+
+std::string SqliteKeyValueStore::getStringForKey(const std::string& key, const std::string& defaultValue)
+{
+    Stored stored;
+    return read(key, stored) ? stored.text : defaultValue;
+}
+
+bool SqliteKeyValueStore::setBoolForKey(const std::string& key, bool value)
+{
+    return writeNumber(key, Kind::Bool, value ? 1.0 : 0.0, value ? 1 : 0);
+}
+
+bool SqliteKeyValueStore::setIntegerForKey(const std::string& key, std::int32_t value)
+{
+    return writeNumber(key, Kind::Integer, value, value);
+}
+
+bool SqliteKeyValueStore::setFloatForKey(const std::string& key, float value)
+{
+    return writeNumber(key, Kind::Float, value, 0);
+}
+
+bool SqliteKeyValueStore::setDoubleForKey(const std::string& key, double value)
+{
+    return writeNumber(key, Kind::Double, value, 0);
+}
+
+bool SqliteKeyValueStore::setStringForKey(const std::string& key, const std::string& value)
+{
+    return writeText(key, value);
+}
+
+bool SqliteKeyValueStore::hasKey(const std::string& key)
+{
+    Stored stored;
+    return read(key, stored);
+}
+
+bool SqliteKeyValueStore::deleteValueForKey(const std::string& key)
+{
+    Statement statement(m_db, "DELETE FROM kv WHERE key = ?1");
+    return statement && bindKey(statement.get(), key) && sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#include "platform/services/UrlOpener.h"
+
+namespace platform {
+
+namespace {
+UrlOpener* g_opener = nullptr;
+}
+
+UrlOpener* UrlOpener::getInstance()
+{
+    if (g_opener) {
+        return g_opener;
+    }
+    static UrlOpener noOpener;
+    return &noOpener;
+}
+
+void UrlOpener::setInstance(UrlOpener* opener)
+{
+    g_opener = opener;
+}
+
+bool UrlOpener::isOpenableUrl(const std::string& url)
+{
+    // A fixed scheme also keeps the address from being read as an option by the opener.
+    for (const char* scheme : {"https://", "http://"}) {
+        std::string prefix(scheme);
+        if (url.size() > prefix.size() && url.compare(0, prefix.size(), prefix) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace platform

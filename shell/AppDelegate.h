@@ -1,0 +1,19 @@
+#pragma once
+// The one application object: loads the UI text table, sets the frame
+// interval and runs the loading screen; background and foreground only stop
+// and restart the frame loop.
+
+#include "platform/desktop/Application.h"
+
+class AppDelegate : public platform::Application {
+public:
+    // Loads "strings.plist", makes a render view when none exists, 40 frames per
+    // second, runs the loading screen; always true.
+    bool applicationDidFinishLaunching() override;
+    // Stops the frame loop; audio is left alone.
+    void applicationDidEnterBackground() override;
+    // Restarts the frame loop; audio is left alone.
+    void applicationWillEnterForeground() override;
+    // Hands 8-bit RGBA, 24-bit depth, 8-bit stencil, no multisampling to the platform.
+    void initGLContextAttrs() override;
+};

@@ -1,0 +1,199 @@
+#include "shell/GateSence.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/director/Director.h"
+#include "platform/director/Transitions.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/services/AudioEngine.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ListView.h"
+#include "shell/DateUtils.h"
+#include "shell/GameUtil.h"
+#include "shell/LoadingSence.h"
+#include "shell/MenuSence.h"
+#include "shell/SenceEffects.h"
+
+using namespace platform;
+
+int GateSence::itemNo = 1;
+bool GateSence::changeBgMusic = true;
+
+// ---------------------------------------------------------------------------
+// What each entry opens. Entries 1 to 8 (the word-card modules, each at its
+// stored card "itemId_gameNNN" with auto-play off) and entry 9 (the pinyin
+// chooser at page 1) are wired here as their modules land; until then an
+// entry opens nothing.
+Scene* GateSence::moduleScene(int entry)
+{
+    (void)entry;
+    return nullptr;
+}
+// ---------------------------------------------------------------------------
+
+Scene* GateSence::createScene(int itemNo, bool changeBgMusic)
+{
+    GateSence::itemNo = itemNo;
+    GateSence::changeBgMusic = changeBgMusic;
+    GateSence* layer = create();
+    if (!layer) {
+        return nullptr;
+    }
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+GateSence* GateSence::create()
+{
+    return createWithInit<GateSence>();
+}
+
+bool GateSence::init()
+{
+    if (!Layer::init()) {
+        return false;
+    }
+    std::srand(static_cast<unsigned>(DateUtils::getMillSecond()));
+    if (GameUtil::isSoundOpen && changeBgMusic) {
+        AudioEngine* audio = AudioEngine::getInstance();
+        if (audio->isBackgroundMusicPlaying()) {
+            audio->stopBackgroundMusic();
+        }
+        audio->setBackgroundMusicVolume(0.5f);
+        audio->playBackgroundMusic("bgmusic_gate.mp3", true);
+    }
+    winSize = Director::getInstance()->getWinSize();
+
+    Sprite* background = Sprite::createWithTexture(TextureCache::getInstance()->getTextureForKey("gatebg.png"));
+    SenceEffects::placeAt(background, 50, 50);
+    SenceEffects::scaleBy(background, 1, 1);
+    addChild(background, -1);
+
+    backBtn = Sprite::create("btn_fallback.png");
+    SenceEffects::placeAt(backBtn, 10, 7);
+    SenceEffects::scaleBy(backBtn, 1, 1);
+    addChild(backBtn);
+
+    moduleList = ui::ListView::create();
+    moduleList->setDirection(ui::ScrollView::Direction::HORIZONTAL);
+    moduleList->setBounceEnabled(true);
+    moduleList->setContentSize(Size(480, 500));
+    SenceEffects::scaleBy(moduleList, 1, 1);
+    moduleList->setItemsMargin(25);
+    moduleList->setAnchorPoint(Vec2(0.5f, 0.5f));
+    SenceEffects::placeAt(moduleList, 50, 45);
+    moduleList->addEventListener([this](Ref* sender, ui::ListView::EventType type) {
+        selectedItemEvent(sender, type == ui::ListView::EventType::ON_SELECTED_ITEM_END);
+    });
+    moduleList->ui::ScrollView::addEventListener([this](Ref* sender, ui::ScrollView::EventType type) {
+        selectedItemEventScrollView(sender, static_cast<int>(type));
+    });
+    moduleList->setScrollBarPositionFromCorner(Vec2(7, 7));
+    addChild(moduleList);
+
+    for (int n = 1; n <= LoadingSence::objNum; ++n) {
+        std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", "gatebg_", n, ".png");
+        ui::Button* button = ui::Button::create(nameBuf, "", "");
+        button->setScale9Enabled(true);
+        button->setScale(0.7f, 0.7f);
+        ui::Layout* entry = ui::Layout::create();
+        const Size size = button->getContentSize();
+        entry->setContentSize(Size(size.width * 0.7f, size.height * 0.7f));
+        button->setPosition(entry->getContentSize().width * 0.5f, entry->getContentSize().height * 0.5f);
+        entry->addChild(button);
+        moduleList->pushBackCustomItem(entry);
+    }
+    moduleList->jumpToItem(itemNo - 1, Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f));
+
+    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(false);
+    touches->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+    touches->onTouchMoved = [](Touch*, Event*) {};
+    touches->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
+    touches->onTouchCancelled = [](Touch*, Event*) {};
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    EventListenerKeyboard* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](KeyCode code, Event*) {
+        if (code == KeyCode::BACK) {
+            backToMenu();
+        }
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+
+    schedule([](float) {}, 0.2f, "idle");
+    return true;
+}
+
+void GateSence::selectedItemEvent(Ref*, bool selectionEnded)
+{
+    if (!selectionEnded) {
+        return;
+    }
+    const int index = moduleList->getCurSelectedIndex();
+    AudioEngine::getInstance()->playEffect("ef_btn.mp3", false, 1.f, 0.f, 1.f);
+    // Only an entry that exists is remembered: every reader centres the chooser on it.
+    if (index < 0 || index >= LoadingSence::objNum) {
+        return;
+    }
+    KeyValueStore::getInstance()->setIntegerForKey("savedItemNo", index + 1);
+    if (Scene* next = moduleScene(index + 1)) {
+        Director::getInstance()->replaceScene(TransitionFade::create(1.f, next));
+    }
+}
+
+void GateSence::selectedItemEventScrollView(Ref*, int) {}
+
+bool GateSence::onTouchBegan(Touch*, Event*)
+{
+    return true;
+}
+
+void GateSence::onTouchEnded(Touch* touch, Event*)
+{
+    if (backBtn->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
+        backToMenu();
+    }
+}
+
+void GateSence::keyback()
+{
+    backToMenu();
+}
+
+void GateSence::backToMenu()
+{
+    AudioEngine::getInstance()->playEffect("ef_btn.mp3", false, 1.f, 0.f, 1.f);
+    Director::getInstance()->replaceScene(TransitionFade::create(1.f, MenuSence::createScene()));
+}
+
+void GateSence::blink(Node* node)
+{
+    SenceEffects::blinkForever(node);
+}
+
+void GateSence::rotate(Node* node)
+{
+    SenceEffects::turnForever(node, 0.9f);
+}
+
+void GateSence::scaleBigToSmallRepeat(Node* node)
+{
+    SenceEffects::pulseForever(node);
+}
+
+void GateSence::runAnimOnce(const char* name, int frameCount, int xPercent, int yPercent, float scale, float delay)
+{
+    SenceEffects::runAnimOnce(this, nameBuf, sizeof nameBuf, name, frameCount, xPercent, yPercent, scale, delay);
+}
+
+int GateSence::range_random(int low, int high)
+{
+    return SenceEffects::rangeRandom(low, high);
+}

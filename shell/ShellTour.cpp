@@ -1,0 +1,132 @@
+// The headless tour of the shell: launch, loading screen, age question,
+// consent (the setting answered "2" by a loopback stand-in), the parental
+// check pad with a right sum, the main menu, the module chooser and back.
+
+#include <httplib.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/desktop/Tour.h"
+#include "platform/director/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/HttpClient.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Settings.h"
+#include "shell/GateSence.h"
+#include "shell/MenuSence.h"
+#include "shell/PackageInfo.h"
+
+namespace {
+
+// The first child of the running scene (or of a transition's incoming scene) as T.
+template <class T>
+T* runningLayer(platform::TourDriver& tour)
+{
+    platform::Scene* scene = tour.runningScene();
+    if (!scene) {
+        return nullptr;
+    }
+    for (platform::Node* child : scene->getChildren()) {
+        if (T* layer = dynamic_cast<T*>(child)) {
+            return layer;
+        }
+    }
+    return nullptr;
+}
+
+// Steps frames until `done` holds or `seconds` of game time have passed.
+template <class Done>
+void stepUntil(platform::TourDriver& tour, double seconds, Done done)
+{
+    for (double waited = 0; waited < seconds && !done(); waited += 0.05) {
+        tour.step(0.05);
+        // The loopback answer arrives in wall time; give its thread a moment.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// Six digits from 0 to 9 whose sum is `target` (0 to 54), largest first.
+std::vector<int> digitsSumming(int target)
+{
+    std::vector<int> digits;
+    for (int i = 0; i < 6; ++i) {
+        const int digit = target > 9 ? 9 : (target < 0 ? 0 : target);
+        digits.push_back(digit);
+        target -= digit;
+    }
+    return digits;
+}
+
+// Window position (percent) of digit key n on the pad.
+void tapDigit(platform::TourDriver& tour, int n)
+{
+    tour.tap(17.f + 17.f * (n % 5), n < 5 ? 30.f : 22.f);
+}
+
+}  // namespace
+
+void platform::runAppTour(platform::TourDriver& tour)
+{
+    // A loopback stand-in for the policy host that asks for the parental check.
+    httplib::Server policyHost;
+    const std::string settingPath = std::string("/") + PackageInfo::packge + "/pvset.txt";
+    policyHost.Get(settingPath, [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("2", "text/plain");
+    });
+    const int port = policyHost.bind_to_any_port("127.0.0.1");
+    std::thread serverThread([&policyHost]() { policyHost.listen_after_bind(); });
+    platform::Settings::getInstance()->setPolicyHostBaseUrl("http://127.0.0.1:" + std::to_string(port) + "/");
+
+    platform::KeyValueStore* store = platform::KeyValueStore::getInstance();
+    const bool baseMode = store->getBoolForKey("isBaseMode", false);
+    const bool consented =
+        store->getBoolForKey("isUserAgreeYszc", false) || store->getIntegerForKey("appUseTime_new", 0) > 0;
+
+    tour.step(0.1);
+    tour.screenshot("loading");
+    stepUntil(tour, 20.0, [&tour]() { return runningLayer<MenuSence>(tour) != nullptr; });
+    tour.step(0.5);
+    tour.screenshot(baseMode ? "menu-base-mode-notice" : (consented ? "menu" : "age-question"));
+
+    // Reach the first consent dialog the way this store's state offers it.
+    if (baseMode) {
+        tour.tap(70, 35);
+    } else if (consented) {
+        tour.tap(9, 52);
+    } else {
+        tour.tap(70, 30);
+    }
+    tour.step(0.5);
+    tour.screenshot("consent");
+
+    tour.tap(68, 18);
+    tour.step(0.05);
+    tour.screenshot("fetching-setting");
+    stepUntil(tour, 10.0, []() { return platform::HttpClient::getInstance()->getPendingCount() == 0; });
+    tour.step(0.1);
+    tour.screenshot("parental-check-pad");
+
+    const std::vector<int> digits = digitsSumming(platform::Settings::getInstance()->getParentalCheckTargetSum());
+    for (std::size_t i = 0; i + 1 < digits.size(); ++i) {
+        tapDigit(tour, digits[i]);
+    }
+    tour.screenshot("pad-five-digits");
+    tapDigit(tour, digits.back());
+    tour.step(0.3);
+    tour.screenshot("pad-passed");
+    tour.step(1.5);
+    tour.screenshot("menu-consented");
+
+    tour.tap(50, 23);
+    tour.step(1.2);
+    tour.screenshot("module-chooser");
+    tour.back();
+    tour.step(1.2);
+    tour.screenshot("menu-again");
+
+    policyHost.stop();
+    serverThread.join();
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdint>
+#include <limits>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/services/SqliteKeyValueStore.h"
+#include "tests/platform/services/ScratchDir.h"
+
+using platform::SqliteKeyValueStore;
+
+namespace {
+
+void makeSqliteFile(const std::string& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST(KeyValueStore, EveryTypeRoundTripsAcrossAReopen)
+{
+    ScratchDir dir;
+    const std::string path = dir.file("store.sqlite");
+    {
+        SqliteKeyValueStore store(path);
+        ASSERT_TRUE(store.isPersistent());
+        EXPECT_TRUE(store.setBoolForKey("isUserAgreeYszc", true));
+        EXPECT_TRUE(store.setBoolForKey("isBaseMode", false));
+        EXPECT_TRUE(store.setIntegerForKey("savedItemNo", 7));
+        EXPECT_TRUE(store.setIntegerForKey("min", std::numeric_limits<std::int32_t>::min()));
+        EXPECT_TRUE(store.setIntegerForKey("max", std::numeric_limits<std::int32_t>::max()));
+        EXPECT_TRUE(store.setFloatForKey("volume", 0.1f));
+        EXPECT_TRUE(store.setDoubleForKey("ratio", 1.0 / 3.0));
+        EXPECT_TRUE(store.setStringForKey("user_id", "1234567890"));
+        EXPECT_TRUE(store.setStringForKey("empty", ""));
+        EXPECT_TRUE(store.setIntegerForKey("overwritten", 1));
+        EXPECT_TRUE(store.setIntegerForKey("overwritten", 2));
+    }
+    SqliteKeyValueStore store(path);
+    EXPECT_TRUE(store.getBoolForKey("isUserAgreeYszc", false));
+    EXPECT_FALSE(store.getBoolForKey("isBaseMode", true));
+    EXPECT_EQ(store.getIntegerForKey("savedItemNo", 0), 7);
+    EXPECT_EQ(store.getIntegerForKey("min", 0), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(store.getIntegerForKey("max", 0), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(store.getFloatForKey("volume", 0.f), 0.1f);
+    EXPECT_EQ(store.getDoubleForKey("ratio", 0.0), 1.0 / 3.0);
+    EXPECT_EQ(store.getStringForKey("user_id", "x"), "1234567890");
+    EXPECT_TRUE(store.hasKey("empty"));
+    EXPECT_EQ(store.getStringForKey("empty", "default"), "");
+    EXPECT_EQ(store.getIntegerForKey("overwritten", 0), 2);
+}
+
+TEST(KeyValueStore, MissingKeysGiveTheDefault)
+{
+    ScratchDir dir;
+    SqliteKeyValueStore store(dir.file("store.sqlite"));
+    EXPECT_TRUE(store.getBoolForKey("age14more", true));
+    EXPECT_EQ(store.getIntegerForKey("savedPageNo", 1), 1);
+    EXPECT_EQ(store.getFloatForKey("f", 2.5f), 2.5f);
+    EXPECT_EQ(store.getDoubleForKey("d", -4.0), -4.0);
+    EXPECT_EQ(store.getStringForKey("user_comment", "none"), "none");
+    EXPECT_FALSE(store.hasKey("user_comment"));
+    EXPECT_TRUE(store.setStringForKey("gone", "x"));
+    EXPECT_TRUE(store.deleteValueForKey("gone"));
+    EXPECT_EQ(store.getStringForKey("gone", "default"), "default");
+}
+
+TEST(KeyValueStore, HostileTextsRoundTripByteForByte)
+{
+    const std::string texts[] = {
+        "line one\nline two\r\nthree",
+        "a&b=c%26d+e",
+        "<string>&amp;</string>",
+        "\"double\" and 'single' quotes; DROP TABLE kv; --",
+        std::string("nul\0inside", 10),
+        "\x01\x02\x1f\x7f tab\t bell\a",
+        "我的反馈：太好了！",
+        "\xff\xfe not UTF-8 \xc3",
+        std::string(100000, 'z'),
+    };
+    ScratchDir dir;
+    const std::string path = dir.file("store.sqlite");
+    {
+        SqliteKeyValueStore store(path);
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            EXPECT_TRUE(store.setStringForKey("text" + std::to_string(i), texts[i]));
+        }
+        EXPECT_TRUE(store.setStringForKey(texts[4], "value under a key with a NUL"));
+    }
+    SqliteKeyValueStore store(path);
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        EXPECT_EQ(store.getStringForKey("text" + std::to_string(i)), texts[i]) << "text " << i;
+    }
+    EXPECT_EQ(store.getStringForKey(texts[4]), "value under a key with a NUL");
+    EXPECT_FALSE(store.hasKey("nul"));
+}
+
+TEST(KeyValueStore, ADamagedStoreIsSetAsideAndAFreshOneBegins)
+{
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path, ScratchDir& dir);
+    };
+    const Case cases[] = {
+        {"not a database",
+         [](const std::string&, ScratchDir& dir) { dir.write("store.sqlite", "this is not a database, just text"); }},
+        {"a table of another shape",
+         [](const std::string& path, ScratchDir&) { makeSqliteFile(path, "CREATE TABLE kv (only_one_column TEXT)"); }},
+        {"another program's database",
+         [](const std::string& path, ScratchDir&) { makeSqliteFile(path, "CREATE TABLE records (id INTEGER)"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        const std::string path = dir.file("store.sqlite");
+        c.make(path, dir);
+        const std::string original = dir.read("store.sqlite");
+        // An older set-aside copy must not be overwritten either.
+        dir.write("store.sqlite.damaged-1", "older damaged copy");
+        {
+            SqliteKeyValueStore store(path);
+            EXPECT_TRUE(store.isPersistent());
+            EXPECT_EQ(store.getSetAsidePath(), path + ".damaged-2");
+            EXPECT_EQ(store.getIntegerForKey("savedItemNo", -1), -1);
+            EXPECT_TRUE(store.setIntegerForKey("savedItemNo", 3));
+        }
+        EXPECT_EQ(dir.read("store.sqlite.damaged-2"), original);
+        EXPECT_EQ(dir.read("store.sqlite.damaged-1"), "older damaged copy");
+        SqliteKeyValueStore reopened(path);
+        EXPECT_TRUE(reopened.getSetAsidePath().empty());
+        EXPECT_EQ(reopened.getIntegerForKey("savedItemNo", -1), 3);
+    }
+}
+
+TEST(KeyValueStore, AnUnwritableFolderFallsBackToMemory)
+{
+    ScratchDir dir;
+    SqliteKeyValueStore store(dir.file("missing-folder/store.sqlite"));
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_TRUE(store.setStringForKey("user_id", "42"));
+    EXPECT_EQ(store.getStringForKey("user_id"), "42");
+    EXPECT_FALSE(dir.exists("missing-folder"));
+}
+
+TEST(KeyValueStore, ASetSurvivesAKillRightAfterItReturns)
+{
+    ScratchDir dir;
+    const std::string path = dir.file("store.sqlite");
+    {
+        SqliteKeyValueStore store(path);
+        ASSERT_TRUE(store.setStringForKey("before", "kept"));
+    }
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SqliteKeyValueStore store(path);
+        bool ok = store.setBoolForKey("isUserAgreeYszc", true) && store.setIntegerForKey("appUseTime_new", 0) &&
+                  store.setStringForKey("user_comment", "a&b\n反馈");
+        // No destructor, no close: the process dies with the store open.
+        ::kill(::getpid(), ok ? SIGKILL : SIGTERM);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    SqliteKeyValueStore store(path);
+    EXPECT_TRUE(store.getSetAsidePath().empty());
+    EXPECT_TRUE(store.getBoolForKey("isUserAgreeYszc", false));
+    EXPECT_EQ(store.getIntegerForKey("appUseTime_new", 9), 0);
+    EXPECT_EQ(store.getStringForKey("user_comment"), "a&b\n反馈");
+    EXPECT_EQ(store.getStringForKey("before"), "kept");
+}

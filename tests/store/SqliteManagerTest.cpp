@@ -1,0 +1,207 @@
+#include "store/SqliteManager.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/TestServices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqliteManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/store_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        testsupport::installTestServices(m_dir + "/", m_dir + "/");
+    }
+    void TearDown() override
+    {
+        testsupport::uninstallTestServices();
+        fs::remove_all(m_dir);
+    }
+    std::string dbPath() const { return m_dir + "/user_record.db3"; }
+
+    std::string m_dir;
+};
+
+// One row per saved-tracing table: its operations and its first integer column.
+struct TableCase {
+    const char* table;
+    const char* firstColumn;
+    bool (SqliteManager::*create)();
+    bool (SqliteManager::*insert)(int, int, std::string, std::string);
+    bool (SqliteManager::*remove)(int);
+};
+
+#define WORD_CARD_CASE(n)                                                                                  \
+    TableCase{"t_font_game" #n, "item_no", &SqliteManager::createTable_font_game##n,                      \
+              &SqliteManager::insertTable_font_game##n, &SqliteManager::deleteTable_font_game##n}
+
+const TableCase kTables[] = {
+    WORD_CARD_CASE(617), WORD_CARD_CASE(618), WORD_CARD_CASE(619), WORD_CARD_CASE(620), WORD_CARD_CASE(621),
+    WORD_CARD_CASE(622), WORD_CARD_CASE(623), WORD_CARD_CASE(625),
+    TableCase{"t_font_game404", "font_type", &SqliteManager::createTable_font_game404,
+              &SqliteManager::insertTable_font_game404, &SqliteManager::deleteTable_font_game404},
+};
+
+TEST_F(SqliteManagerTest, EveryTableCreatesInsertsListsNewestFirstAndDeletes)
+{
+    for (const TableCase& t : kTables) {
+        SCOPED_TRACE(t.table);
+        SqliteManager store;
+        ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+        EXPECT_TRUE((store.*t.create)());
+        EXPECT_TRUE((store.*t.create)());  // "if not exists": a second create changes nothing
+        EXPECT_TRUE((store.*t.insert)(12, 2, "title 1", "/w/image_1_5.png"));
+        EXPECT_TRUE((store.*t.insert)(3, 1, "title 2", "/w/image_2_6.png"));
+        EXPECT_TRUE((store.*t.insert)(-3, 0, "title 3", "/w/image_3_7.png"));
+        const std::string query = std::string("select * from ") + t.table + " order by id desc";
+
+        auto rows = store.searchData(query);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0].size(), 5u);
+        EXPECT_EQ(rows[0]["id"], "3");
+        EXPECT_EQ(rows[0][t.firstColumn], "-3");
+        EXPECT_EQ(rows[1]["id"], "2");
+        EXPECT_EQ(rows[2]["id"], "1");
+        EXPECT_EQ(rows[2][t.firstColumn], "12");
+        EXPECT_EQ(rows[2]["font_index"], "2");
+        EXPECT_EQ(rows[2]["font_title"], "title 1");
+        EXPECT_EQ(rows[2]["file_path"], "/w/image_1_5.png");
+
+        EXPECT_TRUE((store.*t.remove)(3));
+        EXPECT_TRUE((store.*t.remove)(99));  // no such row: still a success
+        EXPECT_TRUE((store.*t.insert)(4, 4, "title 4", "/w/image_4_8.png"));
+        rows = store.searchData(query);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0]["id"], "4");  // autoincrement never hands out 3 again
+        EXPECT_EQ(rows[1]["id"], "2");
+        store.closeDataBase();
+        EXPECT_FALSE(store.isOpen());
+    }
+}
+
+TEST_F(SqliteManagerTest, RowsSurviveClosingAndReopening)
+{
+    SqliteManager store;
+    ASSERT_TRUE(store.useDatabase([](SqliteManager& s) {
+        s.createTable_font_game617();
+        s.insertTable_font_game617(1, 1, "a", "/p.png");
+    }));
+    std::size_t count = 0;
+    ASSERT_TRUE(store.useDatabase(
+        [&](SqliteManager& s) { count = s.searchData("select * from t_font_game617 order by id desc").size(); }));
+    EXPECT_EQ(count, 1u);
+    EXPECT_FALSE(store.isOpen());
+}
+
+TEST_F(SqliteManagerTest, TitlesAndPathsWithQuotesAndChineseAreStoredAsGiven)
+{
+    const std::string titles[] = {"写字记录->2024-1-2 3:4", "it's", "''", "a'); drop table t_font_game617; --",
+                                  "拼音 -> 'ā'"};
+    const std::string path = "/tmp/it's/图片_1'2.png";
+    SqliteManager store;
+    ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+    ASSERT_TRUE(store.createTable_font_game617());
+    ASSERT_TRUE(store.createTable_font_game404());
+    for (const std::string& title : titles) {
+        SCOPED_TRACE(title);
+        EXPECT_TRUE(store.insertTable_font_game617(1, 2, title, path));
+        EXPECT_TRUE(store.insertTable_font_game404(3, 4, title, path));
+        for (const char* table : {"t_font_game617", "t_font_game404"}) {
+            auto rows = store.searchData(std::string("select * from ") + table + " order by id desc");
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(rows[0]["font_title"], title);
+            EXPECT_EQ(rows[0]["file_path"], path);
+        }
+    }
+    EXPECT_EQ(store.searchData("select * from t_font_game617").size(), std::size(titles));
+    store.closeDataBase();
+}
+
+TEST_F(SqliteManagerTest, FailedOpenLeavesNothingOpenAndSkipsTheOperation)
+{
+    fs::remove_all(m_dir);  // the writable folder is gone
+    SqliteManager store;
+    EXPECT_FALSE(store.openOrCreateSqliteDatebase());
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_NE(store.getResultCode(), 0);
+
+    bool ran = false;
+    EXPECT_FALSE(store.useDatabase([&](SqliteManager&) { ran = true; }));
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(fs::exists(dbPath()));
+
+    // Operations on a closed store fail without touching SQLite.
+    EXPECT_FALSE(store.createTable_font_game617());
+    EXPECT_FALSE(store.insertTable_font_game617(1, 1, "t", "p"));
+    EXPECT_FALSE(store.deleteTable_font_game617(1));
+    EXPECT_TRUE(store.searchData("select 1").empty());
+    EXPECT_EQ(store.getRecordLastId(), -1);
+}
+
+TEST_F(SqliteManagerTest, QueryCellsNullRepeatedColumnsAndMissingTables)
+{
+    SqliteManager store;
+    ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+    auto rows = store.searchData("select NULL as a, 'second' as a, 'x' as b");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].size(), 2u);
+    EXPECT_EQ(rows[0]["a"], "");  // NULL reads as empty text; the first "a" wins
+    EXPECT_EQ(rows[0]["b"], "x");
+
+    ASSERT_TRUE(store.createTable_font_game617());
+    ASSERT_TRUE(store.searchData("insert into t_font_game617 values(NULL,1,1,NULL,NULL)").empty());
+    rows = store.searchData("select * from t_font_game617");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["font_title"], "");
+    EXPECT_EQ(rows[0]["file_path"], "");
+
+    EXPECT_TRUE(store.searchData("select * from t_font_game999").empty());
+    EXPECT_TRUE(store.searchData("not sql at all").empty());
+    EXPECT_FALSE(store.insertTable_font_game618(1, 1, "t", "p"));  // table not created
+    EXPECT_NE(store.getResultCode(), 0);
+    store.closeDataBase();
+}
+
+TEST_F(SqliteManagerTest, SpareTablesAndTheLastInsertedId)
+{
+    SqliteManager store;
+    ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+    EXPECT_EQ(store.getRecordLastId(), -1);  // nothing inserted through this connection
+    ASSERT_TRUE(store.createTable_record());
+    ASSERT_TRUE(store.createTable_font());
+    ASSERT_TRUE(store.insertRecord("it's 记录", 7));
+    ASSERT_TRUE(store.insertRecord("second", 8));
+    EXPECT_EQ(store.getRecordLastId(), 2);
+    ASSERT_TRUE(store.insertFont(2, 3, "/a'b.png"));
+    EXPECT_EQ(store.getRecordLastId(), 1);  // the id of the t_font row just added
+
+    auto rows = store.searchData("select * from t_record order by id");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["record_name"], "it's 记录");
+    EXPECT_EQ(rows[0]["type_id"], "7");
+    rows = store.searchData("select * from t_font");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["record_id"], "2");
+    EXPECT_EQ(rows[0]["file_path"], "/a'b.png");
+    store.closeDataBase();
+}
+
+TEST(ChangeIntToString, WritesPlainDecimal)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"}, {-3, "-3"}, {12, "12"}, {1000000, "1000000"}, {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(changeIntToString(value), text);
+}
+
+}  // namespace

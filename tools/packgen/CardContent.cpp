@@ -1,0 +1,320 @@
+#include "tools/packgen/CardContent.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "tools/packgen/Utf8.h"
+
+namespace packgen {
+
+namespace {
+
+// The lines of a tab-separated file, with their line numbers; comment and
+// blank lines left out.
+struct Row {
+    int line = 0;
+    std::vector<std::string> fields;
+};
+
+bool readRows(const std::string& path, std::vector<Row>& rows, std::vector<std::string>& errors) {
+    std::ifstream in(path);
+    if (!in) {
+        errors.push_back(path + ": cannot be read");
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        rows.push_back(Row{number, CardContent::split(line, "\t")});
+    }
+    return true;
+}
+
+std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size())) {
+        text.replace(pos, what.size(), with);
+    }
+    return text;
+}
+
+bool allHan(const std::string& text, size_t minimum, size_t maximum) {
+    const std::vector<std::string> chars = Utf8::characters(text);
+    if (chars.size() < minimum || chars.size() > maximum) return false;
+    for (const std::string& c : chars) {
+        if (!Utf8::isHan(c)) return false;
+    }
+    return true;
+}
+
+bool isPlainText(const std::string& text) {
+    if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+    }
+    return true;
+}
+
+std::string key(int module, const char* part, int id) {
+    return "game" + std::to_string(module) + "_" + part + "_" + std::to_string(id);
+}
+
+}  // namespace
+
+std::vector<std::string> CardContent::split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t found = text.find(separator, start);
+        if (found == std::string::npos) {
+            out.push_back(text.substr(start));
+            return out;
+        }
+        out.push_back(text.substr(start, found - start));
+        start = found + separator.size();
+    }
+}
+
+bool CardContent::isPinyinSyllable(const std::string& syllable) {
+    static const std::set<std::string> kMarked = {"ā", "á", "ǎ", "à", "ē", "é", "ě", "è", "ī", "í", "ǐ", "ì", "ō",
+                                                  "ó", "ǒ", "ò", "ū", "ú", "ǔ", "ù", "ǖ", "ǘ", "ǚ", "ǜ", "ü"};
+    const std::vector<std::string> chars = Utf8::characters(syllable);
+    if (chars.empty() || chars.size() > 7) return false;
+    int marks = 0;
+    for (const std::string& c : chars) {
+        if (c.size() == 1 && c[0] >= 'a' && c[0] <= 'z') continue;
+        if (kMarked.count(c) == 0) return false;
+        if (c != "ü") ++marks;
+    }
+    return marks <= 1;
+}
+
+const CardModule* CardContent::module(int number) const {
+    for (const CardModule& m : m_modules) {
+        if (m.number == number) return &m;
+    }
+    return nullptr;
+}
+
+bool CardContent::loadModules(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<Row> rows;
+    if (!readRows(path, rows, errors)) return false;
+    bool ok = true;
+    for (const Row& row : rows) {
+        const std::string origin = path + ":" + std::to_string(row.line);
+        CardModule m;
+        if (row.fields.size() != 7) {
+            errors.push_back(origin + ": a module needs 7 fields");
+            ok = false;
+            continue;
+        }
+        m.number = std::atoi(row.fields[0].c_str());
+        m.cards = std::atoi(row.fields[1].c_str());
+        m.emblem = row.fields[3];
+        m.pictureSize = std::atoi(row.fields[4].c_str());
+        m.theme = row.fields[5];
+        m.sentence = row.fields[6];
+        if (m.number <= 0 || m.cards <= 0 || !Rgb::parse(row.fields[2], m.color) || m.pictureSize < 32 ||
+            m.pictureSize > 1024 || m.sentence.find("{word}") == std::string::npos || module(m.number)) {
+            errors.push_back(origin + ": bad module row");
+            ok = false;
+            continue;
+        }
+        m_modules.push_back(m);
+    }
+    return ok;
+}
+
+bool CardContent::loadWords(const std::string& path, const CardModule& m, std::vector<std::string>& errors) {
+    std::vector<Row> rows;
+    if (!readRows(path, rows, errors)) return false;
+    bool ok = true;
+    std::set<std::string> seen;
+    for (const Row& row : rows) {
+        const std::string origin = path + ":" + std::to_string(row.line);
+        auto fail = [&](const std::string& what) {
+            errors.push_back(origin + ": " + what);
+            ok = false;
+        };
+        if (row.fields.size() != 4 && row.fields.size() != 5) {
+            fail("a word needs 4 or 5 fields");
+            continue;
+        }
+        WordCard w;
+        w.module = m.number;
+        w.id = static_cast<int>(m_words.size()) + 1;
+        w.chinese = row.fields[0];
+        w.pinyin = row.fields[1];
+        w.english = row.fields[2];
+        w.phonetic = row.fields[3];
+        w.origin = origin;
+        // The card scenes lay out one to three characters in a row.
+        if (!allHan(w.chinese, 1, 3)) fail("the word must be 1 to 3 Chinese characters");
+        const std::vector<std::string> syllables = split(w.pinyin, "-");
+        if (syllables.size() != Utf8::characters(w.chinese).size()) {
+            fail("the pinyin needs one syllable per character");
+        }
+        for (const std::string& s : syllables) {
+            if (!isPinyinSyllable(s)) fail("\"" + s + "\" is not a pinyin syllable");
+        }
+        if (!isPlainText(w.english)) fail("missing English word");
+        if (w.phonetic.size() < 3 || w.phonetic.front() != '/' || w.phonetic.back() != '/') {
+            fail("the phonetic transcription must be written /.../");
+        }
+        if (row.fields.size() == 5) {
+            w.hasTint = Rgb::parse(row.fields[4], w.tint);
+            if (!w.hasTint) fail("the emblem colour must be #rrggbb");
+        }
+        if (!seen.insert(w.chinese).second) fail("\"" + w.chinese + "\" appears twice");
+        m_words.push_back(w);
+    }
+    return ok;
+}
+
+bool CardContent::loadCharacters(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<Row> rows;
+    if (!readRows(path, rows, errors)) return false;
+    bool ok = true;
+    std::set<std::string> seen;
+    for (const Row& row : rows) {
+        const std::string origin = path + ":" + std::to_string(row.line);
+        auto fail = [&](const std::string& what) {
+            errors.push_back(origin + ": " + what);
+            ok = false;
+        };
+        if (row.fields.size() != 4) {
+            fail("a character needs 4 fields");
+            continue;
+        }
+        CharacterCard c;
+        c.id = static_cast<int>(m_characters.size()) + 1;
+        c.character = row.fields[0];
+        c.pinyin = row.fields[1];
+        c.radical = row.fields[2];
+        c.words = row.fields[3];
+        c.origin = origin;
+        if (!allHan(c.character, 1, 1)) fail("one Chinese character expected");
+        if (!isPinyinSyllable(c.pinyin)) fail("\"" + c.pinyin + "\" is not a pinyin syllable");
+        if (!allHan(c.radical, 1, 1)) fail("the radical must be one character");
+        for (const std::string& word : split(c.words, "、")) {
+            if (!allHan(word, 2, 4) || word.find(c.character) == std::string::npos) {
+                fail("\"" + word + "\" is not a word of 2 to 4 characters with " + c.character);
+            }
+        }
+        if (!seen.insert(c.character).second) fail(c.character + " appears twice");
+        m_characters.push_back(c);
+    }
+    return ok;
+}
+
+void CardContent::loadOverrides(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        m_overrides.insert(line);
+    }
+}
+
+bool CardContent::load(const std::string& folder, std::vector<std::string>& errors) {
+    *this = CardContent();
+    bool ok = loadModules(folder + "/modules.tsv", errors);
+    for (const CardModule& m : m_modules) {
+        const size_t before = m.number == kCharacterModule ? m_characters.size() : m_words.size();
+        std::vector<WordCard> others;
+        if (m.number == kCharacterModule) {
+            ok = loadCharacters(folder + "/characters.tsv", errors) && ok;
+        } else {
+            // Card ids count from 1 within each module.
+            others.swap(m_words);
+            ok = loadWords(folder + "/words-" + std::to_string(m.number) + ".tsv", m, errors) && ok;
+            others.insert(others.end(), m_words.begin(), m_words.end());
+            m_words.swap(others);
+        }
+        const size_t after = m.number == kCharacterModule ? m_characters.size() : m_words.size();
+        if (static_cast<int>(after - before) != m.cards) {
+            errors.push_back(folder + ": module " + std::to_string(m.number) + " has " +
+                             std::to_string(after - before) + " cards, " + std::to_string(m.cards) + " expected");
+            ok = false;
+        }
+    }
+    loadOverrides(folder + "/stroke-overrides.txt");
+    return ok;
+}
+
+std::map<std::string, std::string> CardContent::charactersUsed() const {
+    std::map<std::string, std::string> used;
+    for (const WordCard& w : m_words) {
+        for (const std::string& c : Utf8::characters(w.chinese)) used.emplace(c, w.origin + " (" + w.chinese + ")");
+    }
+    for (const CharacterCard& c : m_characters) used.emplace(c.character, c.origin);
+    return used;
+}
+
+bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std::string, int>& strokeCounts,
+                        std::vector<std::string>& errors) const {
+    bool ok = true;
+    for (const WordCard& w : m_words) {
+        const CardModule& m = *module(w.module);
+        ok = strings.add(key(m.number, "objcn", w.id), w.chinese, w.origin, errors) && ok;
+        ok = strings.add(key(m.number, "objpy", w.id), w.pinyin, w.origin, errors) && ok;
+        ok = strings.add(key(m.number, "objen", w.id), w.english, w.origin, errors) && ok;
+        ok = strings.add(key(m.number, "objyb", w.id), w.phonetic, w.origin, errors) && ok;
+
+        PictureSpec picture;
+        picture.name = key(m.number, "obj", w.id) + ".png";
+        picture.width = picture.height = m.pictureSize;
+        picture.style = "card";
+        picture.color = m.color;
+        picture.label = w.chinese;
+        picture.note = replaceAll(w.pinyin, "-", " ");
+        picture.caption = w.english;
+        picture.emblem = m.emblem;
+        picture.tint = w.hasTint ? w.tint : m.color;
+        picture.count = w.id;
+        picture.origin = w.origin;
+        plan.pictures.push_back(picture);
+
+        plan.voices.push_back(VoiceSpec{key(m.number, "objcn", w.id) + ".mp3", "zh", w.chinese, w.origin});
+        plan.voices.push_back(VoiceSpec{key(m.number, "objen", w.id) + ".mp3", "en", w.english, w.origin});
+        plan.voices.push_back(VoiceSpec{key(m.number, "objcall", w.id) + ".mp3", "zh",
+                                        replaceAll(m.sentence, "{word}", w.chinese), w.origin});
+    }
+    const CardModule* characterModule = module(kCharacterModule);
+    for (const CharacterCard& c : m_characters) {
+        const int id = c.id;
+        const std::string firstWord = split(c.words, "、").front();
+        ok = strings.add(key(kCharacterModule, "cn", id), c.character, c.origin, errors) && ok;
+        ok = strings.add(key(kCharacterModule, "py", id), c.pinyin, c.origin, errors) && ok;
+        ok = strings.add(key(kCharacterModule, "bs", id), c.radical, c.origin, errors) && ok;
+        ok = strings.add(key(kCharacterModule, "ci", id), c.words, c.origin, errors) && ok;
+        const auto count = strokeCounts.find(c.character);
+        if (count == strokeCounts.end()) {
+            errors.push_back(c.origin + ": no stroke data for " + c.character + ", so no stroke count");
+            ok = false;
+        } else {
+            ok = strings.add(key(kCharacterModule, "bh", id), std::to_string(count->second), c.origin, errors) && ok;
+        }
+
+        PictureSpec picture;
+        picture.name = "game625_" + std::to_string(id) + "_pic.png";
+        picture.width = picture.height = characterModule->pictureSize;
+        picture.style = "card";
+        picture.color = characterModule->color;
+        picture.label = c.character;
+        picture.caption = firstWord;
+        picture.emblem = characterModule->emblem;
+        picture.tint = characterModule->color;
+        picture.origin = c.origin;
+        plan.pictures.push_back(picture);
+
+        const std::string sentence = replaceAll(replaceAll(characterModule->sentence, "{word}", c.character), "{ci}", firstWord);
+        plan.voices.push_back(VoiceSpec{"game625_" + std::to_string(id) + ".mp3", "zh", sentence, c.origin});
+    }
+    return ok;
+}
+
+}  // namespace packgen

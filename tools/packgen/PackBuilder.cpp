@@ -1,0 +1,237 @@
+#include "tools/packgen/PackBuilder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "tools/packgen/AtomicFile.h"
+#include "tools/packgen/BuildState.h"
+#include "tools/packgen/CardContent.h"
+#include "tools/packgen/JobPool.h"
+#include "tools/packgen/Manifest.h"
+#include "tools/packgen/PictureDrawer.h"
+#include "tools/packgen/StringTable.h"
+#include "tools/packgen/StrokeData.h"
+#include "tools/packgen/StrokeGif.h"
+#include "tools/packgen/Utf8.h"
+
+namespace packgen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Raised when the drawing of audio files changes, so that they are made
+// again; pictures and animations follow the generator binary itself.
+constexpr const char* kAudioRecipeVersion = "audio-1";
+constexpr const char* kStateFile = ".packgen-state";
+constexpr const char* kStampFile = ".packgen-stamp";
+constexpr const char* kStrokeLicence = "ARPHICPL.TXT";
+
+std::vector<std::string> filesIn(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> out;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == extension) out.push_back(entry.path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string pictureRecipe(const PictureSpec& p) {
+    std::ostringstream r;
+    r << "picture|" << p.width << 'x' << p.height << '|' << p.style << '|' << p.color.r << ',' << p.color.g << ','
+      << p.color.b << '|' << p.label << '|' << p.caption << '|' << p.note << '|' << p.emblem << '|' << p.tint.r << ','
+      << p.tint.g << ',' << p.tint.b << '|' << p.count;
+    return r.str();
+}
+
+struct Output {
+    std::string name;
+    std::string recipeHash;
+    JobPool::Job make;
+};
+
+}  // namespace
+
+PackBuilder::PackBuilder(PackOptions options) : m_options(std::move(options)) {}
+
+bool PackBuilder::run() {
+    std::vector<std::string> errors;
+    const std::string& res = m_options.resourcesDir;
+    const std::string& out = m_options.outDir;
+
+    PackPlan plan;
+    for (const std::string& manifest : filesIn(res + "/manifest", ".manifest")) Manifest::load(manifest, plan, errors);
+    StringTable strings;
+    for (const std::string& plist : filesIn(res + "/strings", ".plist")) strings.addPlist(plist, errors);
+
+    CardContent content;
+    content.load(res + "/content", errors);
+
+    // Every character the cards use needs its animation; a missing one fails
+    // the build unless the override list allows it.
+    std::map<std::string, StrokeData> strokes;
+    std::map<std::string, int> strokeCounts;
+    std::map<std::string, std::string> strokeJson;
+    std::vector<std::string> allowedMissing;
+    for (const auto& [character, usedBy] : content.charactersUsed()) {
+        StrokeData data;
+        std::string error;
+        const std::string path = m_options.strokesDir + "/" + character + ".json";
+        if (!StrokeData::load(m_options.strokesDir, character, data, error)) {
+            if (content.isOverridden(character)) {
+                allowedMissing.push_back(character);
+            } else {
+                errors.push_back(usedBy + ": " + character + " (U+" + Utf8::hexKey(Utf8::codePoint(character)) +
+                                 "): " + error + "; add it to content/stroke-overrides.txt to accept that");
+            }
+            continue;
+        }
+        strokeCounts[character] = static_cast<int>(data.outlines.size());
+        strokeJson[character] = readFile(path);
+        strokes.emplace(character, std::move(data));
+    }
+    if (!allowedMissing.empty()) {
+        std::cerr << "packgen: no stroke data (overridden, no animation):";
+        for (const std::string& c : allowedMissing) std::cerr << ' ' << c;
+        std::cerr << '\n';
+    }
+    content.addTo(plan, strings, strokeCounts, errors);
+
+    if (fs::exists(res + "/settings.plist")) {
+        plan.copies.push_back(CopySpec{"settings.plist", res + "/settings.plist", res + "/settings.plist"});
+    }
+    if (!strokes.empty()) {
+        const std::string licence = m_options.strokesDir + "/" + kStrokeLicence;
+        if (!fs::exists(licence)) errors.push_back(licence + ": the stroke data's licence is missing");
+        plan.copies.push_back(CopySpec{std::string("bihua/") + kStrokeLicence, licence, licence});
+        const std::string notice = res + "/content/stroke-data-notice.txt";
+        plan.copies.push_back(CopySpec{"bihua/NOTICE.txt", notice, notice});
+    }
+
+    // One file per name, whoever defines it.
+    std::map<std::string, std::string> owners = {{"strings.plist", "the UI text table"}};
+    auto claim = [&](const std::string& name, const std::string& origin) {
+        const auto [it, fresh] = owners.emplace(name, origin);
+        if (!fresh) errors.push_back(origin + ": \"" + name + "\" is already defined in " + it->second);
+    };
+    for (const PictureSpec& p : plan.pictures) claim(p.name, p.origin);
+    for (const SoundSpec& s : plan.sounds) claim(s.name, s.origin);
+    for (const VoiceSpec& v : plan.voices) claim(v.name, v.origin);
+    for (const CopySpec& c : plan.copies) claim(c.name, c.origin);
+
+    if (!errors.empty()) {
+        for (const std::string& e : errors) std::cerr << "packgen: " << e << '\n';
+        std::cerr << "packgen: " << errors.size() << " problem(s); the pack was not built\n";
+        return false;
+    }
+
+    // The generator's own bytes are part of every drawing recipe, so a
+    // changed drawing routine redraws what it draws.
+    const std::string self = BuildState::hash(readFile("/proc/self/exe"));
+    const SoundMaker sounds(m_options.tools, out + "/.work");
+    std::vector<Output> outputs;
+    for (const PictureSpec& p : plan.pictures) {
+        const std::string path = out + "/" + p.name;
+        outputs.push_back({p.name, BuildState::hash(self + pictureRecipe(p)), [p, path](std::string& error) {
+                               if (PictureDrawer::draw(p, path)) return true;
+                               error = p.origin + ": cannot draw " + p.name;
+                               return false;
+                           }});
+    }
+    for (const SoundSpec& s : plan.sounds) {
+        const std::string path = out + "/" + s.name;
+        std::ostringstream recipe;
+        recipe << kAudioRecipeVersion << "|sound|" << s.kind << '|' << s.seconds;
+        outputs.push_back({s.name, BuildState::hash(recipe.str()), [s, path, &sounds](std::string& error) {
+                               if (sounds.makeSound(s, path, error)) return true;
+                               error = s.origin + ": " + s.name + ": " + error;
+                               return false;
+                           }});
+    }
+    for (const VoiceSpec& v : plan.voices) {
+        const std::string path = out + "/" + v.name;
+        const std::string recipe = std::string(kAudioRecipeVersion) + "|voice|" + v.lang + '|' + v.text;
+        outputs.push_back({v.name, BuildState::hash(recipe), [v, path, &sounds](std::string& error) {
+                               if (sounds.makeVoice(v, path, error)) return true;
+                               error = v.origin + ": " + v.name + ": " + error;
+                               return false;
+                           }});
+    }
+    const int gifSize = m_options.strokeGifSize;
+    for (const auto& [character, data] : strokes) {
+        const std::string name = "bihua/" + Utf8::hexKey(Utf8::codePoint(character)) + ".gif";
+        const std::string path = out + "/" + name;
+        const StrokeData* source = &data;
+        const std::string c = character;
+        outputs.push_back({name, BuildState::hash(self + "|gif|" + std::to_string(gifSize) + '|' + strokeJson[character]),
+                           [source, path, gifSize, c](std::string& error) {
+                               if (StrokeGif::write(*source, gifSize, path)) return true;
+                               error = "cannot write the stroke-order animation of " + c;
+                               return false;
+                           }});
+    }
+    for (const CopySpec& c : plan.copies) {
+        const std::string path = out + "/" + c.name;
+        outputs.push_back({c.name, BuildState::hash("copy|" + readFile(c.sourcePath)), [c, path](std::string& error) {
+                               AtomicFile file(path);
+                               std::error_code failed;
+                               fs::copy_file(c.sourcePath, file.temporaryPath(), fs::copy_options::overwrite_existing, failed);
+                               if (!failed && file.commit()) return true;
+                               error = c.origin + ": cannot copy to " + c.name;
+                               return false;
+                           }});
+    }
+
+    BuildState previous;
+    previous.load(out + "/" + kStateFile);
+    BuildState next;
+    std::vector<JobPool::Job> jobs;
+    std::vector<const Output*> pending;
+    for (const Output& o : outputs) {
+        if (previous.isCurrent(o.name, o.recipeHash) && fs::exists(out + "/" + o.name)) {
+            next.set(o.name, o.recipeHash);
+        } else {
+            jobs.push_back(o.make);
+            pending.push_back(&o);
+        }
+    }
+    std::error_code ignored;
+    fs::create_directories(out, ignored);
+    const std::vector<std::string> failures = JobPool::runAll(jobs, m_options.jobs);
+    for (const Output* o : pending) {
+        if (fs::exists(out + "/" + o->name)) next.set(o->name, o->recipeHash);
+    }
+    // Files a recipe named last time but not now are removed.
+    for (const auto& [name, recipeHash] : previous.entries()) {
+        if (owners.count(name) == 0) fs::remove(out + "/" + name, ignored);
+    }
+    fs::remove_all(out + "/.work", ignored);
+    const bool stringsWritten = strings.write(out + "/strings.plist");
+    next.save(out + "/" + kStateFile);
+    std::cout << "packgen: " << outputs.size() << " files, " << jobs.size() << " made, "
+              << strings.entries().size() << " texts\n";
+    if (!failures.empty() || !stringsWritten) {
+        for (const std::string& e : failures) std::cerr << "packgen: " << e << '\n';
+        if (!stringsWritten) std::cerr << "packgen: cannot write strings.plist\n";
+        return false;
+    }
+    std::ofstream stamp(out + "/" + kStampFile);
+    stamp << "built\n";
+    return static_cast<bool>(stamp);
+}
+
+}  // namespace packgen

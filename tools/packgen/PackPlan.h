@@ -1,0 +1,61 @@
+#pragma once
+// Everything the generator is to write into the pack, collected from the
+// manifests and the card content before anything is drawn or spoken.
+
+#include <string>
+#include <vector>
+
+#include "tools/packgen/Rgb.h"
+
+namespace packgen {
+
+struct PictureSpec {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    // panel, button, background, letter, digit, icon, dot, frame, dim, plain;
+    // card for the word cards the content describes.
+    std::string style;
+    Rgb color;
+    std::string label;
+    // Cards only: the small line under the word, the line above it, the
+    // theme's emblem with its colour and, for "dots", how many.
+    std::string caption;
+    std::string note;
+    std::string emblem;
+    Rgb tint;
+    int count = 0;
+    // "file:line" of the definition, for error messages.
+    std::string origin;
+};
+
+struct SoundSpec {
+    std::string name;
+    // click, right, wrong, pop, whoosh, music, chime.
+    std::string kind;
+    double seconds = 0.0;
+    std::string origin;
+};
+
+struct VoiceSpec {
+    std::string name;
+    // "zh" or "en".
+    std::string lang;
+    std::string text;
+    std::string origin;
+};
+
+struct CopySpec {
+    std::string name;
+    std::string sourcePath;
+    std::string origin;
+};
+
+struct PackPlan {
+    std::vector<PictureSpec> pictures;
+    std::vector<SoundSpec> sounds;
+    std::vector<VoiceSpec> voices;
+    std::vector<CopySpec> copies;
+};
+
+}  // namespace packgen

@@ -1,0 +1,346 @@
+#include "tools/packgen/PictureDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <cairo.h>
+
+#include "tools/packgen/AtomicFile.h"
+
+namespace packgen {
+
+namespace {
+
+constexpr const char* kFont = "Noto Sans CJK SC";
+constexpr double kPi = 3.14159265358979323846;
+
+void setColour(cairo_t* cr, const Rgb& c, double alpha = 1.0) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+}
+
+// Text readable on `ground`: white on dark colours, dark on light ones.
+Rgb textOn(const Rgb& ground) {
+    return ground.luminance() < 0.62 ? Rgb{1, 1, 1} : ground.darker(0.75);
+}
+
+// Draws one line of text centred on (cx, cy), at `size` or smaller so that
+// it fits `maxWidth`.
+void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxWidth,
+                 const Rgb& colour, bool bold = true, double alpha = 1.0) {
+    if (text.empty()) return;
+    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    if (extents.x_advance > maxWidth && extents.x_advance > 0) {
+        size *= maxWidth / extents.x_advance;
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, text.c_str(), &extents);
+    }
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    cairo_move_to(cr, cx - extents.x_advance / 2, cy + (font.ascent - font.descent) / 2);
+    setColour(cr, colour, alpha);
+    cairo_show_text(cr, text.c_str());
+}
+
+void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points) {
+    cairo_new_path(cr);
+    for (int i = 0; i < points * 2; ++i) {
+        const double r = (i % 2 == 0) ? outer : inner;
+        const double a = -kPi / 2 + i * kPi / points;
+        const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+        if (i == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
+void heart(cairo_t* cr, double cx, double cy, double r) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy + r * 0.9);
+    cairo_curve_to(cr, cx - r * 1.4, cy - r * 0.1, cx - r * 0.7, cy - r * 1.1, cx, cy - r * 0.45);
+    cairo_curve_to(cr, cx + r * 0.7, cy - r * 1.1, cx + r * 1.4, cy - r * 0.1, cx, cy + r * 0.9);
+    cairo_close_path(cr);
+}
+
+// The theme's emblem in a circle of radius r.
+void emblem(cairo_t* cr, const PictureSpec& spec, double cx, double cy, double r) {
+    const Rgb& tint = spec.tint;
+    const std::string& kind = spec.emblem;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    setColour(cr, spec.color.lighter(0.82));
+    cairo_fill(cr);
+    if (kind == "star") {
+        star(cr, cx, cy, r * 0.8, r * 0.36, 5);
+        setColour(cr, tint);
+        cairo_fill(cr);
+    } else if (kind == "swatch") {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r * 0.78, 0, 2 * kPi);
+        setColour(cr, tint);
+        cairo_fill_preserve(cr);
+        setColour(cr, Rgb{0.3, 0.3, 0.3});
+        cairo_set_line_width(cr, r * 0.06);
+        cairo_stroke(cr);
+    } else if (kind == "paw") {
+        setColour(cr, tint);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.22);
+        cairo_scale(cr, 1.0, 0.8);
+        cairo_arc(cr, 0, 0, r * 0.38, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_fill(cr);
+        const double toes[4][2] = {{-0.52, -0.2}, {-0.2, -0.52}, {0.2, -0.52}, {0.52, -0.2}};
+        for (const auto& t : toes) {
+            cairo_new_path(cr);
+            cairo_arc(cr, cx + t[0] * r, cy + t[1] * r, r * 0.17, 0, 2 * kPi);
+            cairo_fill(cr);
+        }
+    } else if (kind == "apple") {
+        setColour(cr, tint);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx - r * 0.22, cy + r * 0.1, r * 0.5, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_arc(cr, cx + r * 0.22, cy + r * 0.1, r * 0.5, 0, 2 * kPi);
+        cairo_fill(cr);
+        setColour(cr, Rgb{0.3, 0.65, 0.25});
+        cairo_save(cr);
+        cairo_translate(cr, cx + r * 0.2, cy - r * 0.55);
+        cairo_rotate(cr, -0.6);
+        cairo_scale(cr, 1.0, 0.5);
+        cairo_arc(cr, 0, 0, r * 0.25, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_fill(cr);
+    } else if (kind == "heart") {
+        heart(cr, cx, cy, r * 0.7);
+        setColour(cr, tint);
+        cairo_fill(cr);
+    } else if (kind == "dots") {
+        // As many dots as the card's number, in rows of up to five.
+        const int count = std::max(1, spec.count);
+        const int perRow = count > 5 ? 5 : count;
+        const int rows = (count + perRow - 1) / perRow;
+        const double step = r * 1.4 / std::max(perRow, 2);
+        const double dot = std::min(step * 0.42, r * 0.2);
+        setColour(cr, tint);
+        for (int i = 0; i < count; ++i) {
+            const int row = i / perRow, col = i % perRow;
+            const int inRow = std::min(perRow, count - row * perRow);
+            const double x = cx + (col - (inRow - 1) / 2.0) * step;
+            const double y = cy + (row - (rows - 1) / 2.0) * step * 1.2;
+            cairo_new_path(cr);
+            cairo_arc(cr, x, y, dot, 0, 2 * kPi);
+            cairo_fill(cr);
+        }
+    } else if (kind == "house") {
+        setColour(cr, tint);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, cy - r * 0.7);
+        cairo_line_to(cr, cx + r * 0.72, cy - r * 0.05);
+        cairo_line_to(cr, cx - r * 0.72, cy - r * 0.05);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_rectangle(cr, cx - r * 0.5, cy - r * 0.1, r, r * 0.7);
+        cairo_fill(cr);
+        heart(cr, cx, cy + r * 0.25, r * 0.22);
+        setColour(cr, Rgb{1, 1, 1});
+        cairo_fill(cr);
+    } else {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r * 0.5, 0, 2 * kPi);
+        setColour(cr, tint);
+        cairo_fill(cr);
+    }
+}
+
+// A square writing grid with the character in it, as exercise books have.
+void writingGrid(cairo_t* cr, const PictureSpec& spec, double cx, double cy, double half) {
+    cairo_rectangle(cr, cx - half, cy - half, 2 * half, 2 * half);
+    setColour(cr, Rgb{1, 1, 1});
+    cairo_fill_preserve(cr);
+    setColour(cr, spec.color);
+    cairo_set_line_width(cr, half * 0.04);
+    cairo_stroke(cr);
+    const double dashes[] = {half * 0.06, half * 0.05};
+    cairo_set_dash(cr, dashes, 2, 0);
+    cairo_set_line_width(cr, half * 0.015);
+    cairo_move_to(cr, cx - half, cy);
+    cairo_line_to(cr, cx + half, cy);
+    cairo_move_to(cr, cx, cy - half);
+    cairo_line_to(cr, cx, cy + half);
+    cairo_move_to(cr, cx - half, cy - half);
+    cairo_line_to(cr, cx + half, cy + half);
+    cairo_move_to(cr, cx + half, cy - half);
+    cairo_line_to(cr, cx - half, cy + half);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    centredText(cr, spec.label, cx, cy, half * 1.5, half * 1.8, Rgb{0.1, 0.1, 0.1}, false);
+}
+
+void drawCard(cairo_t* cr, const PictureSpec& spec, double w, double h) {
+    const double border = std::min(w, h) * 0.045;
+    roundedRect(cr, 0, 0, w, h, std::min(w, h) * 0.12);
+    setColour(cr, spec.color);
+    cairo_fill(cr);
+    roundedRect(cr, border, border, w - 2 * border, h - 2 * border, std::min(w, h) * 0.09);
+    setColour(cr, Rgb{1.0, 0.99, 0.96});
+    cairo_fill(cr);
+    if (spec.emblem == "grid") {
+        writingGrid(cr, spec, w / 2, h * 0.4, h * 0.27);
+        centredText(cr, spec.caption, w / 2, h * 0.82, h * 0.12, w * 0.84, spec.color.darker(0.35));
+        return;
+    }
+    emblem(cr, spec, w / 2, h * 0.3, h * 0.18);
+    centredText(cr, spec.note, w / 2, h * 0.545, h * 0.065, w * 0.84, spec.color.darker(0.3), false);
+    centredText(cr, spec.label, w / 2, h * 0.69, h * 0.16, w * 0.86, Rgb{0.12, 0.12, 0.12});
+    centredText(cr, spec.caption, w / 2, h * 0.865, h * 0.075, w * 0.84, spec.color.darker(0.35), false);
+}
+
+// "k/n" names step k of an n-frame burst; anything else the full burst.
+double burstProgress(const std::string& label) {
+    int k = 0, n = 0;
+    if (std::sscanf(label.c_str(), "%d/%d", &k, &n) == 2 && n > 0 && k >= 1 && k <= n) {
+        return static_cast<double>(k) / n;
+    }
+    return 1.0;
+}
+
+void drawFrame(cairo_t* cr, const PictureSpec& spec, double w, double h) {
+    const double p = burstProgress(spec.label);
+    const double cx = w / 2, cy = h / 2, full = std::min(w, h) / 2 * 0.95;
+    const double radius = full * (0.3 + 0.7 * p);
+    const double alpha = 1.0 - 0.55 * p;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, radius * 0.85, 0, 2 * kPi);
+    setColour(cr, spec.color, alpha);
+    cairo_set_line_width(cr, full * 0.1);
+    cairo_stroke(cr);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * kPi / 4 + p * 0.4;
+        cairo_new_path(cr);
+        star(cr, cx + radius * std::cos(a), cy + radius * std::sin(a), full * 0.12, full * 0.05, 4);
+        setColour(cr, spec.color.lighter(0.3), alpha);
+        cairo_fill(cr);
+    }
+}
+
+void drawBackground(cairo_t* cr, const PictureSpec& spec, double w, double h) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, h);
+    const Rgb top = spec.color.lighter(0.6), bottom = spec.color.lighter(0.15);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, gradient);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+    // A few soft bubbles so the ground does not look empty.
+    const double bubbles[5][3] = {{0.12, 0.18, 0.09}, {0.85, 0.3, 0.13}, {0.2, 0.7, 0.11},
+                                  {0.78, 0.82, 0.08}, {0.5, 0.5, 0.06}};
+    for (const auto& b : bubbles) {
+        cairo_new_path(cr);
+        cairo_arc(cr, w * b[0], h * b[1], std::min(w, h) * b[2], 0, 2 * kPi);
+        setColour(cr, Rgb{1, 1, 1}, 0.18);
+        cairo_fill(cr);
+    }
+    centredText(cr, spec.label, w / 2, std::min(h * 0.04, 24.0) + 4, std::min(h * 0.04, 24.0), w * 0.9,
+                spec.color.darker(0.5), false, 0.55);
+}
+
+void drawButton(cairo_t* cr, const PictureSpec& spec, double w, double h) {
+    const double r = std::min(w, h) * 0.28, lift = h * 0.08;
+    roundedRect(cr, 0, lift, w, h - lift, r);
+    setColour(cr, spec.color.darker(0.3));
+    cairo_fill(cr);
+    roundedRect(cr, 0, 0, w, h - lift, r);
+    cairo_pattern_t* face = cairo_pattern_create_linear(0, 0, 0, h - lift);
+    const Rgb top = spec.color.lighter(0.35);
+    cairo_pattern_add_color_stop_rgb(face, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(face, 1, spec.color.r, spec.color.g, spec.color.b);
+    cairo_set_source(cr, face);
+    cairo_fill(cr);
+    cairo_pattern_destroy(face);
+    centredText(cr, spec.label, w / 2, (h - lift) / 2, (h - lift) * 0.5, w * 0.84, textOn(spec.color));
+}
+
+void drawPicture(cairo_t* cr, const PictureSpec& spec) {
+    const double w = spec.width, h = spec.height, m = std::min(w, h);
+    const std::string& style = spec.style;
+    if (style == "card") {
+        drawCard(cr, spec, w, h);
+    } else if (style == "panel") {
+        roundedRect(cr, 0, 0, w, h, m * 0.14);
+        setColour(cr, spec.color);
+        cairo_fill(cr);
+        roundedRect(cr, m * 0.04, m * 0.04, w - m * 0.08, h - m * 0.08, m * 0.11);
+        setColour(cr, spec.color.lighter(0.35));
+        cairo_set_line_width(cr, std::max(1.0, m * 0.02));
+        cairo_stroke(cr);
+        centredText(cr, spec.label, w / 2, h / 2, std::min(h * 0.4, 48.0), w * 0.86, textOn(spec.color));
+    } else if (style == "button") {
+        drawButton(cr, spec, w, h);
+    } else if (style == "background") {
+        drawBackground(cr, spec, w, h);
+    } else if (style == "letter" || style == "digit") {
+        roundedRect(cr, 0, 0, w, h, m * 0.2);
+        setColour(cr, spec.color);
+        cairo_fill(cr);
+        centredText(cr, spec.label, w / 2 + m * 0.03, h / 2 + m * 0.03, m * 0.72, w * 0.86, spec.color.darker(0.45));
+        centredText(cr, spec.label, w / 2, h / 2, m * 0.72, w * 0.86, Rgb{1, 1, 1});
+    } else if (style == "icon") {
+        cairo_arc(cr, w / 2, h / 2, m / 2, 0, 2 * kPi);
+        setColour(cr, Rgb{1, 1, 1});
+        cairo_fill(cr);
+        cairo_arc(cr, w / 2, h / 2, m / 2 * 0.88, 0, 2 * kPi);
+        setColour(cr, spec.color);
+        cairo_fill(cr);
+        centredText(cr, spec.label, w / 2, h / 2, m * 0.32, m * 0.72, textOn(spec.color));
+    } else if (style == "dot") {
+        cairo_arc(cr, w / 2, h / 2, m / 2, 0, 2 * kPi);
+        setColour(cr, spec.color);
+        cairo_fill(cr);
+    } else if (style == "frame") {
+        drawFrame(cr, spec, w, h);
+    } else if (style == "dim") {
+        cairo_rectangle(cr, 0, 0, w, h);
+        setColour(cr, spec.color, 160.0 / 255.0);
+        cairo_fill(cr);
+    } else {
+        cairo_rectangle(cr, 0, 0, w, h);
+        setColour(cr, spec.color);
+        cairo_fill(cr);
+        centredText(cr, spec.label, w / 2, h / 2, std::min(h * 0.4, 40.0), w * 0.86, textOn(spec.color));
+    }
+}
+
+}  // namespace
+
+bool PictureDrawer::draw(const PictureSpec& spec, const std::string& path) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height);
+    cairo_t* cr = cairo_create(surface);
+    drawPicture(cr, spec);
+    cairo_surface_flush(surface);
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    if (ok) {
+        AtomicFile file(path);
+        ok = cairo_surface_write_to_png(surface, file.temporaryPath().c_str()) == CAIRO_STATUS_SUCCESS && file.commit();
+    }
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+}  // namespace packgen

@@ -1,0 +1,17 @@
+#pragma once
+// Draws one placeholder picture of the pack with cairo and writes it as PNG.
+
+#include <string>
+
+#include "tools/packgen/PackPlan.h"
+
+namespace packgen {
+
+class PictureDrawer {
+public:
+    // Draws `spec` in its style and writes it to `path` atomically; false
+    // when the surface cannot be made or the file cannot be written.
+    static bool draw(const PictureSpec& spec, const std::string& path);
+};
+
+}  // namespace packgen
