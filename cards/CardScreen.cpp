@@ -1,8 +1,9 @@
 #include "cards/CardScreen.h"
 
 #include <cstdlib>
-#include <ctime>
 
+#include "platform/action/ScaleTo.h"
+#include "platform/action/Sequence.h"
 #include "platform/director/Director.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListener.h"
@@ -11,6 +12,7 @@
 #include "platform/services/AudioEngine.h"
 #include "platform/services/ConfigTable.h"
 #include "platform/ui/Button.h"
+#include "shell/DateUtils.h"
 
 using platform::Vec2;
 
@@ -26,7 +28,7 @@ void CardScreen::playVoice(const std::string& file)
 bool CardScreen::initScreen()
 {
     if (!Layer::init()) return false;
-    std::srand(unsigned(std::time(nullptr)));
+    std::srand(unsigned(DateUtils::getMillSecond()));
     auto* audio = platform::AudioEngine::getInstance();
     if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
     winSize = platform::Director::getInstance()->getWinSize();
@@ -88,4 +90,11 @@ void CardScreen::listen(const std::function<bool(platform::Touch*)>& began, cons
         if (key == platform::KeyCode::BACK && back) back();
     };
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void CardScreen::scaleOnce(platform::Node* node, float f)
+{
+    node->setScale(ratioW() * f, ratioH() * f);
+    auto* pulse = platform::ScaleBy::create(0.05f, 1.2f);
+    node->runAction(platform::Sequence::create(pulse, static_cast<platform::FiniteTimeAction*>(pulse->reverse())));
 }

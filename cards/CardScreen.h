@@ -31,6 +31,9 @@ public:
     // Stops the music channel when it plays, then plays `file` on it once.
     static void playVoice(const std::string& file);
 
+    // Sets the node's scale to (W x f, H x f) and pulses it once (x 1.2 over 0.05 s and back).
+    void scaleOnce(platform::Node* node, float f);
+
 protected:
     // Layer set-up, reseed, stop the music, take window size and text table; false when the layer fails.
     bool initScreen();

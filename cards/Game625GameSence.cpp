@@ -6,8 +6,6 @@
 #include "cards/WordCardModuleProfile.h"
 #include "cards/WordCardSences.h"
 #include "gif/InstantGifData.h"
-#include "platform/action/ScaleTo.h"
-#include "platform/action/Sequence.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
@@ -250,13 +248,6 @@ void Game625GameSence::playObjVoice(int id, int kind)
     const char* middle = kind == 1 ? "objcall_" : (kind == 2 ? "objen_" : "");
     std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", (std::string("game625_") + middle).c_str(), id, ".mp3");
     playVoice(nameBuf);
-}
-
-void Game625GameSence::scaleOnce(platform::Node* node, float factor)
-{
-    node->setScale(ratioW() * factor, ratioH() * factor);
-    auto* pulse = platform::ScaleBy::create(0.05f, 1.2f);
-    node->runAction(platform::Sequence::create({pulse, pulse->reverse()}));
 }
 
 void Game625GameSence::playCardVoice() { playObjVoice(currentCardId, 3); }

@@ -55,8 +55,6 @@ public:
     int getPrevObjId(int id) const;
     // Plays voice `kind` of card id: 1 "objcall", 2 "objen", 3 the card voice.
     void playObjVoice(int id, int kind);
-    // Sets the node's scale to (W x f, H x f) and pulses it once.
-    void scaleOnce(platform::Node* node, float factor);
 
     int getCurrentCardId() const { return currentCardId; }
     // The stroke-order animation or the fallback label, whichever was built (null for neither).

@@ -5,8 +5,6 @@
 #include "cards/WordCardModule.h"
 #include "cards/WordCardModuleProfile.h"
 #include "platform/action/CallFunc.h"
-#include "platform/action/ScaleTo.h"
-#include "platform/action/Sequence.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
@@ -246,13 +244,6 @@ void WordCardSence::playObjVoice(int id, int kind)
 int WordCardSence::getNextObjId(int id) const { return nextCardId(id, profile.cardCount); }
 
 int WordCardSence::getPrevObjId(int id) const { return prevCardId(id, profile.cardCount); }
-
-void WordCardSence::scaleOnce(platform::Node* node, float f)
-{
-    node->setScale(winSize.width / 480.f * f, winSize.height / 800.f * f);
-    auto* pulse = platform::ScaleBy::create(0.05f, 1.2f);
-    node->runAction(platform::Sequence::create({pulse, pulse->reverse()}));
-}
 
 void WordCardSence::autoPlayTick(float)
 {

@@ -51,8 +51,6 @@ public:
     // The next and previous card ids with wrap-around.
     int getNextObjId(int id) const;
     int getPrevObjId(int id) const;
-    // Sets the node's scale to (W x f, H x f) and pulses it once.
-    void scaleOnce(platform::Node* node, float f);
 
     // The card this layer shows.
     int getCurrentCardId() const { return currentCardId; }

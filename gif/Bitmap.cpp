@@ -47,8 +47,9 @@ std::uint32_t* Bitmap::getAddr(int x, int y) const
 
 std::uint32_t Bitmap::packPixel(Rgba colour)
 {
+    const std::uint8_t bytes[4] = {colour.r, colour.g, colour.b, colour.a};
     std::uint32_t word = 0;
-    std::memcpy(&word, &colour, sizeof(word));
+    std::memcpy(&word, bytes, sizeof(word));
     return word;
 }
 

@@ -18,6 +18,7 @@ public:
 
     // Sets the size; the pixels (if any) are not touched.
     void setSize(int width, int height);
+    // Size in pixels.
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
     // New uninitialised block for a bitmap without pixels; false when the size

@@ -15,6 +15,7 @@ public:
     long ReadData(unsigned char* dst, long len);
     // Drops the copy; size and position become 0.
     void ReleaseData();
+    // Bytes held and the read position.
     long getSize() const { return long(m_data.size()); }
     long getPosition() const { return m_position; }
 

@@ -82,6 +82,14 @@ void drawFrame(Bitmap& canvas, const GifFileType& gif, const SavedImage& frame, 
     }
 }
 
+bool usesBackup(const GifFileType& gif)
+{
+    for (int i = 0; i < gif.ImageCount; ++i)
+        if (GifFrameControl::of(gif.SavedImages[i]).disposal == 3)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool GifCompositor::compose(const GifFileType& gif, int currentIndex, Bitmap& canvas, GifCompositorState& state)
@@ -95,12 +103,15 @@ bool GifCompositor::compose(const GifFileType& gif, int currentIndex, Bitmap& ca
         return true;
 
     int start = 0;
-    if (state.lastDrawnIndex >= 0 && canvas.hasData() && state.backup.hasData()) {
+    if (state.lastDrawnIndex >= 0 && canvas.hasData()) {
         start = state.lastDrawnIndex < currentIndex ? state.lastDrawnIndex + 1 : 0;
     } else {
+        // The backup is only ever read back after a disposal-3 frame, so a
+        // file without one never pays for a second canvas.
+        state.usesBackup = usesBackup(gif);
         state.backup.setSize(gif.SWidth, gif.SHeight);
         if ((!canvas.hasData() && !canvas.allocateBitmap()) ||
-            (!state.backup.hasData() && !state.backup.allocateBitmap()))
+            (state.usesBackup && !state.backup.hasData() && !state.backup.allocateBitmap()))
             return false;
     }
     const int end = currentIndex < 0 ? 0 : std::min(currentIndex, gif.ImageCount - 1);
@@ -113,7 +124,8 @@ bool GifCompositor::compose(const GifFileType& gif, int currentIndex, Bitmap& ca
             if (!control.transparent && backgroundColour(gif, background))
                 state.fillColor = background;
             canvas.eraseColor(state.fillColor);
-            state.backup.eraseColor(state.fillColor);
+            if (state.usesBackup)
+                state.backup.eraseColor(state.fillColor);
         } else {
             const SavedImage& previous = gif.SavedImages[i - 1];
             const GifFrameControl previousControl = GifFrameControl::of(previous);

@@ -11,6 +11,7 @@
 
 struct GifCompositorState {
     Bitmap backup;           // the picture to return to after a disposal-3 frame
+    bool usesBackup = false; // some frame has disposal 3; otherwise the backup stays empty
     int lastDrawnIndex = -1; // the frame the canvas shows; -1 before the first composition
     Rgba fillColor;          // this decoder's fill; transparent black until frame 0 sets it
 };

@@ -13,6 +13,7 @@ public:
 
     // Retains the new frame (null is fine) and releases the one held before.
     void setSpriteFrame(platform::SpriteFrame* frame);
+    // The held sprite frame (may be null), the delay in ms and the frame index.
     platform::SpriteFrame* getSpriteFrame() const { return m_spriteFrame; }
     unsigned getDelay() const { return m_delay; }
     int getIndex() const { return m_index; }

@@ -25,6 +25,7 @@ public:
     void updateGif(unsigned ms) override;
     // "<path>_instant_<instance number>", whatever the index.
     std::string getGifFrameName(int index) override;
+    // This sprite's number (its own counter, 1 for the first of a run).
     unsigned getInstanceNumber() const { return m_instanceNumber; }
 
 private:

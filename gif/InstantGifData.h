@@ -27,6 +27,7 @@ public:
     void updateGif(unsigned ms) override;
     // "<full path>_instant_<instance number>", whatever the index.
     std::string getGifFrameName(int index) override;
+    // This sprite's number (1 for the first of a run).
     unsigned getInstanceNumber() const { return m_instanceNumber; }
     // The decoder (null when init failed before creating one).
     GIFMovieData* getDecoder() const { return m_decoder.get(); }

@@ -8,4 +8,5 @@ struct Rgba {
     std::uint8_t g = 0;
     std::uint8_t b = 0;
     std::uint8_t a = 0;
+    bool operator==(const Rgba&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cards/WordCardSences.h"
 #include "platform/director/Director.h"
 #include "platform/director/Transitions.h"
 #include "platform/input/EventDispatcher.h"
@@ -32,7 +33,18 @@ bool GateSence::changeBgMusic = true;
 // entry opens nothing.
 Scene* GateSence::moduleScene(int entry)
 {
-    (void)entry;
+    using CardFactory = Scene* (*)(int, bool);
+    static const CardFactory cardScenes[] = {
+        &Game617GameSence::createScene, &Game618GameSence::createScene, &Game619GameSence::createScene,
+        &Game620GameSence::createScene, &Game621GameSence::createScene, &Game622GameSence::createScene,
+        &Game623GameSence::createScene, &Game625GameSence::createScene,
+    };
+    static const int cardModules[] = {617, 618, 619, 620, 621, 622, 623, 625};
+    if (entry >= 1 && entry <= 8) {
+        const int card = KeyValueStore::getInstance()->getIntegerForKey(
+            "itemId_game" + std::to_string(cardModules[entry - 1]), 1);
+        return cardScenes[entry - 1](card, false);
+    }
     return nullptr;
 }
 // ---------------------------------------------------------------------------

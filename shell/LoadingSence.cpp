@@ -82,26 +82,29 @@ bool LoadingSence::init()
     percentLabel->setScale(sx, sy);
     addChild(percentLabel);
 
-    total = kTotal;
+    const std::vector<std::string> names = preloadNames();
+    total = static_cast<int>(names.size());
     loaded = 0;
-    for (const char* name : kNamedPictures) {
-        requestLoad(name);
-    }
-    for (const NumberedSet& set : kNumberedPictures) {
-        for (int n = 1; n <= set.count; ++n) {
-            std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", set.prefix, n, ".png");
-            requestLoad(nameBuf);
-        }
+    // Each completion keeps the layer alive: it is always delivered, on a later frame.
+    RefPtr<LoadingSence> self(this);
+    for (const std::string& name : names) {
+        TextureCache::getInstance()->addImageAsync(name, [self](Texture* texture) { self->loadingCallBack(texture); });
     }
     AudioEngine::getInstance()->preloadEffect("ef_btn.mp3");
     return true;
 }
 
-void LoadingSence::requestLoad(const char* name)
+std::vector<std::string> LoadingSence::preloadNames()
 {
-    // The completion keeps the layer alive: it is always delivered, on a later frame.
-    RefPtr<LoadingSence> self(this);
-    TextureCache::getInstance()->addImageAsync(name, [self](Texture* texture) { self->loadingCallBack(texture); });
+    std::vector<std::string> names(std::begin(kNamedPictures), std::end(kNamedPictures));
+    char buffer[255];
+    for (const NumberedSet& set : kNumberedPictures) {
+        for (int n = 1; n <= set.count; ++n) {
+            std::snprintf(buffer, sizeof buffer, "%s%d%s", set.prefix, n, ".png");
+            names.push_back(buffer);
+        }
+    }
+    return names;
 }
 
 void LoadingSence::loadingCallBack(Texture*)

@@ -4,6 +4,7 @@
 // the main menu, without a transition, when the 67th load has completed.
 
 #include <string>
+#include <vector>
 
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
@@ -38,17 +39,16 @@ public:
     // Copies "tobru.db" into the writable folder unless it is there already.
     void preDBThread();
 
-    // Number of pictures requested.
-    static constexpr int kTotal = 67;
+    // The 67 picture names the screen requests, in request order.
+    static std::vector<std::string> preloadNames();
 
 private:
-    void requestLoad(const char* name);
 
     platform::Size winSize;
     platform::ConfigTable* config = nullptr;
     char nameBuf[255] = {};
     platform::Label* loadingLabel = nullptr;
     platform::Label* percentLabel = nullptr;
-    int total = kTotal;
+    int total = 67;
     int loaded = 0;
 };

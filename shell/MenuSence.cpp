@@ -28,6 +28,8 @@
 
 using namespace platform;
 
+int MenuSence::baseModeConfirmShowdCount = 0;
+
 namespace {
 
 struct TitleSlot {
@@ -155,6 +157,10 @@ void MenuSence::buildMainScreen()
     jubaoBtn = addSprite(main, cache->addImage("c_jubao_show_btn.png"), 9, 40, 0.3f, 0.3f, 0);
     scaleBigToSmallRepeat(jubaoBtn);
     beianBg = addSprite(main, cache->addImage("app_beian_number_bg.png"), 50, 2.5f, 0.55f, 0.82f, 0);
+    // Named for tests and tours, which look at what the buttons show.
+    soundBtn->setName("soundBtn");
+    myBtn->setName("myBtn");
+    jubaoBtn->setName("jubaoBtn");
     Label* number = Label::createWithSystemFont(config->getValue("app_beian_number", Value()).asString(), "Arial", 36);
     number->setTextColor(Color4B{255, 255, 255, 255});
     SenceEffects::placeAt(number, 50, 2.5f);

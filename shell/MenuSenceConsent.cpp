@@ -15,6 +15,7 @@
 
 using namespace platform;
 
+// Each dialog's panel carries a name, so that tests and tours can see which dialog is up.
 namespace {
 
 const int kDialogZ = 5;
@@ -54,7 +55,7 @@ void MenuSence::buildDialogs()
 
     std::vector<Node*>& first = firstYszcNodes;
     addSprite(first, dim, 50, 50, 1, 1, kDialogZ);
-    addSprite(first, panel, 50, 40, 0.75f, 0.5f, kDialogZ);
+    addSprite(first, panel, 50, 40, 0.75f, 0.5f, kDialogZ)->setName("firstYszcPanel");
     addLabel(first, "yszc_yyxy_title", 60, kBlack, 50, 62, kDialogZ);
     addLabel(first, "yszc_yyxy_content", 38, kBlack, 51, 41, kDialogZ, Size(690, 500));
     addLabel(first, "yszc_yyxy_dianjichakan", 38, kBlack, 25, 33, kDialogZ);
@@ -68,7 +69,7 @@ void MenuSence::buildDialogs()
 
     std::vector<Node*>& second = secondYszcNodes;
     addSprite(second, dim, 50, 50, 1, 1, kDialogZ);
-    addSprite(second, panel, 49.5f, 40, 0.9f, 0.35f, kDialogZ);
+    addSprite(second, panel, 49.5f, 40, 0.9f, 0.35f, kDialogZ)->setName("secondYszcPanel");
     addLabel(second, "second_yszc_yhxy_title", 60, kBlack, 50, 53, kDialogZ);
     addLabel(second, "second_yszc_yyxy_content", 38, kBlack, 51, 40, kDialogZ, kWideBox);
     secondExitBtn = addSprite(second, cache->getTextureForKey("yszc_btn_second_exit.png"), 22, 27, 0.6f, 0.6f,
@@ -80,14 +81,14 @@ void MenuSence::buildDialogs()
 
     std::vector<Node*>& base = baseModeNodes;
     addSprite(base, dim, 50, 50, 1, 1, kDialogZ);
-    addSprite(base, panel, 49.5f, 40, 0.85f, 0.18f, kDialogZ);
+    addSprite(base, panel, 49.5f, 40, 0.85f, 0.18f, kDialogZ)->setName("baseModePanel");
     addLabel(base, "basemode_content", 38, kBlack, 51, 40, kDialogZ, kWideBox);
     baseUseBtn = addSprite(base, cache->addImage("yszc_base_use.png"), 30, 35, 0.6f, 0.6f, kDialogZ);
     baseShowPolicyBtn = addSprite(base, cache->addImage("yszc_base_showprivce.png"), 70, 35, 0.6f, 0.6f, kDialogZ);
 
     std::vector<Node*>& age = age14Nodes;
     addSprite(age, dim, 50, 50, 1, 1, kDialogZ);
-    addSprite(age, panel, 50, 40, 0.85f, 0.3f, kDialogZ);
+    addSprite(age, panel, 50, 40, 0.85f, 0.3f, kDialogZ)->setName("age14Panel");
     addLabel(age, "confirm_age14_title", 60, kBlack, 50, 52, kDialogZ);
     addLabel(age, "confirm_age14_content", 38, kBlack, 50, 40, kDialogZ, kWideBox);
     addButtonWidget(age, "confirm_age14_btn_less", 30, 30, 0, true);
@@ -95,7 +96,7 @@ void MenuSence::buildDialogs()
 
     std::vector<Node*>& parent = parentConfirmNodes;
     addSprite(parent, dim, 50, 50, 1, 1, kDialogZ);
-    addSprite(parent, panel, 50, 40, 0.85f, 0.35f, kDialogZ);
+    addSprite(parent, panel, 50, 40, 0.85f, 0.35f, kDialogZ)->setName("parentConfirmPanel");
     addLabel(parent, "confirm_parent_title", 60, kBlack, 50, 54, kDialogZ);
     addLabel(parent, "confirm_parent_content", 38, kBlack, 50, 42, kDialogZ, kWideBox);
     addLabel(parent, "confirm_parent_diancichakan", 38, kBlack, 25, 39, kDialogZ);

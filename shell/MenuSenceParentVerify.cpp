@@ -39,7 +39,7 @@ void MenuSence::buildParentVerify()
     TextureCache* cache = TextureCache::getInstance();
     std::vector<Node*>& pad = parentVerifyNodes;
     addSprite(pad, cache->getTextureForKey("yszc_blackbg.png"), 50, 50, 1, 1, kPadZ);
-    addSprite(pad, cache->getTextureForKey("yszc_bg.png"), 50, 50, 0.85f, 0.85f, kPadZ);
+    addSprite(pad, cache->getTextureForKey("yszc_bg.png"), 50, 50, 0.85f, 0.85f, kPadZ)->setName("parentVerifyPanel");
     addLabel(pad, "parent_verify_tip1", 40, kBlack, 50, 86, kPadZ, Size(800, 200));
     Sprite* code = addSprite(pad, cache->addImage("validate_code_oss.png"), 50, 70, 0.45f, 0.45f, kPadZ);
     code->setScale(SenceEffects::scaleX() * 0.45f);
@@ -58,7 +58,9 @@ void MenuSence::buildParentVerify()
         pad.push_back(digit);
     }
     wrongSprite = addSprite(pad, cache->addImage("validate_wrong.png"), 50, 42, 0.5f, 0.5f, kPadZ + 2);
+    wrongSprite->setName("padCross");
     rightSprite = addSprite(pad, cache->addImage("validate_right.png"), 50, 42, 0.5f, 0.5f, kPadZ + 2);
+    rightSprite->setName("padTick");
     clearBtn = addSprite(pad, cache->addImage("validate_clear.png"), 90, 42, 0.5f, 0.5f, kPadZ);
     setupNumberButtons();
     verifyCancelBtn = addSprite(pad, cache->addImage("comment_btn_cancel.png"), 50, 10, 0.7f, 0.7f, kPadZ);
@@ -90,6 +92,7 @@ void MenuSence::buildLoadingOverlay()
                           kPadZ);
     loadingSprite = addSprite(overlay, TextureCache::getInstance()->addImage("validate_loading1.png"), 50, 40, 0.85f,
                               0.85f, kPadZ);
+    loadingSprite->setName("loadingSpinner");
     loadingShown = false;
     loadingBg->setVisible(false);
     loadingSprite->setVisible(false);
@@ -106,6 +109,7 @@ void MenuSence::showLoading()
 
 void MenuSence::hideLoading()
 {
+    loadingSprite->setName("loadingSpinner");
     loadingShown = false;
     loadingBg->setVisible(false);
     loadingSprite->stopAllActions();

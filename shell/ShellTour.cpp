@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "cards/CardsTour.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Scene.h"
@@ -126,6 +127,7 @@ void platform::runAppTour(platform::TourDriver& tour)
     tour.back();
     tour.step(1.2);
     tour.screenshot("menu-again");
+    runCardsTour(tour);
 
     policyHost.stop();
     serverThread.join();

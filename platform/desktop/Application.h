@@ -21,15 +21,20 @@ public:
     virtual ~Application() = default;
     // Returns whether the launch succeeded.
     virtual bool applicationDidFinishLaunching() = 0;
+    // The window was minimised (the app went to the background).
     virtual void applicationDidEnterBackground() = 0;
+    // The window was restored (the app comes back to the foreground).
     virtual void applicationWillEnterForeground() = 0;
+    // Called before the window is made; the app may set its context attributes here.
     virtual void initGLContextAttrs() {}
     // The GL attributes handed to the platform by initGLContextAttrs().
     static void setGLContextAttrs(const GLContextAttrs& attrs);
+    // The attributes last set (the defaults until then).
     static GLContextAttrs getGLContextAttrs();
 
     // The one owner slot: giving it a new object destroys the one it held.
     static void setInstance(std::unique_ptr<Application> app);
+    // The object in the slot, or null.
     static Application* getInstance();
 };
 

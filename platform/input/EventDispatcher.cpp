@@ -45,17 +45,6 @@ private:
     std::vector<EventListener*> m_listeners;
 };
 
-void collectInDrawOrder(Node* node, std::vector<Node*>& out)
-{
-    const auto& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        collectInDrawOrder(children[i], out);
-    out.push_back(node);
-    for (; i < children.size(); ++i)
-        collectInDrawOrder(children[i], out);
-}
-
 bool isDescendantOrSelf(const Node* node, const Node* ancestor)
 {
     for (const Node* n = node; n; n = n->getParent())
@@ -146,7 +135,7 @@ struct EventDispatcher::Impl {
         std::vector<EventListener*> result = before;
         if (Scene* running = Director::getInstance()->getRunningScene(); running && !byNode.empty()) {
             std::vector<Node*> drawOrder;
-            collectInDrawOrder(running, drawOrder);
+            running->collectInDrawOrder(drawOrder);
             for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
                 auto found = byNode.find(*it);
                 if (found != byNode.end())

@@ -1,9 +1,12 @@
 #include "platform/render/TextureCache.h"
 
+#include <atomic>
+
 namespace platform {
 
 namespace {
-ImageCodec* g_codec = nullptr;
+// Read by the texture loader thread while the main thread may install another.
+std::atomic<ImageCodec*> g_codec{nullptr};
 }
 
 void ImageCodec::install(ImageCodec* codec)

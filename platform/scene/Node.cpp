@@ -245,6 +245,16 @@ std::vector<Node*> Node::getChildrenInDrawOrder() const
     return m_children;
 }
 
+void Node::collectInDrawOrder(std::vector<Node*>& out)
+{
+    std::size_t i = 0;
+    for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i)
+        m_children[i]->collectInDrawOrder(out);
+    out.push_back(this);
+    for (; i < m_children.size(); ++i)
+        m_children[i]->collectInDrawOrder(out);
+}
+
 AffineTransform Node::getNodeToParentTransform() const
 {
     if (m_transformDirty) {

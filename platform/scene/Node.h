@@ -93,6 +93,9 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup);
     // Children in drawing order (z, then insertion order).
     std::vector<Node*> getChildrenInDrawOrder() const;
+    // Appends this node and its descendants in drawing order (back to front;
+    // children below z 0 go before their parent).
+    void collectInDrawOrder(std::vector<Node*>& out);
 
     // Transforms.
     AffineTransform getNodeToParentTransform() const;

@@ -8,6 +8,23 @@
 
 namespace platform {
 
+namespace {
+
+// new, the given init, autorelease; null when the init fails.
+template <class Init>
+Sprite* makeSprite(Init init)
+{
+    Sprite* sprite = new (std::nothrow) Sprite();
+    if (sprite && init(*sprite)) {
+        sprite->autorelease();
+        return sprite;
+    }
+    delete sprite;
+    return nullptr;
+}
+
+}  // namespace
+
 Sprite* Sprite::create()
 {
     return createWithInit<Sprite>();
@@ -23,23 +40,17 @@ Sprite* Sprite::create(const std::string& name)
 
 Sprite* Sprite::createWithTexture(Texture* texture)
 {
-    return createWithInit<Sprite>(texture);
+    return makeSprite([&](Sprite& sprite) { return sprite.initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect)
 {
-    return createWithInit<Sprite>(texture, rect);
+    return makeSprite([&](Sprite& sprite) { return sprite.initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
 {
-    Sprite* sprite = new (std::nothrow) Sprite();
-    if (sprite && sprite->initWithSpriteFrame(frame)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    return makeSprite([&](Sprite& sprite) { return sprite.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& key)

@@ -2,9 +2,11 @@
 // Installs the SDL implementations of the platform seams (renderer, image
 // codec, text rasterizer) into the Director and the render registries.
 
+#include <functional>
 #include <string>
 
 #include "platform/base/Types.h"
+#include "platform/render/Texture.h"
 
 namespace platform::sdl {
 
@@ -17,5 +19,11 @@ bool installWindowBackend(const Size& windowSize, const std::string& title);
 void shutdownBackend();
 // Writes the last drawn frame as PNG; false when nothing is installed or the write fails.
 bool saveScreenshot(const std::string& path);
+// Reads the last drawn frame as RGBA (rows top-down); false when nothing is installed.
+bool readScreen(Image& out);
+// Polls the window's events into the Director's input (also while frames are stopped).
+void pumpEvents();
+// Called with true when the window is minimised and false when it is restored.
+void setBackgroundHandler(std::function<void(bool background)> handler);
 
 }  // namespace platform::sdl

@@ -51,6 +51,12 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b)
     return out;
 }
 
+// Whether `value` is zero next to `scale`, allowing for the rounding of sin and cos.
+bool nearZero(float value, float scale)
+{
+    return std::fabs(value) <= 1e-5f * scale;
+}
+
 SDL_FPoint toPoint(const AffineTransform& t, float x, float y, float height)
 {
     const Vec2 p = t.apply(Vec2(x, y));
@@ -159,7 +165,10 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& sourceTexels, const 
         return;
     const float height = targetHeight();
     const AffineTransform& t = nodeToWorld;
-    if (t.b == 0.f && t.c == 0.f) {
+    const float scale = std::fabs(t.a) + std::fabs(t.b) + std::fabs(t.c) + std::fabs(t.d);
+    const SDL_Rect src{int(std::lround(sourceTexels.origin.x)), int(std::lround(sourceTexels.origin.y)),
+                       int(std::lround(sourceTexels.size.width)), int(std::lround(sourceTexels.size.height))};
+    if (nearZero(t.b, scale) && nearZero(t.c, scale)) {
         // Axis-aligned: a plain copy, the software renderer's fastest path.
         float left = t.a * localRect.getMinX() + t.tx;
         float right = t.a * localRect.getMaxX() + t.tx;
@@ -174,8 +183,6 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& sourceTexels, const 
             std::swap(top, bottom);
             flip |= SDL_FLIP_VERTICAL;
         }
-        const SDL_Rect src{int(std::lround(sourceTexels.origin.x)), int(std::lround(sourceTexels.origin.y)),
-                           int(std::lround(sourceTexels.size.width)), int(std::lround(sourceTexels.size.height))};
         const SDL_FRect dst{left, height - top, right - left, top - bottom};
         SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(sdlTexture, tint.a);
@@ -183,6 +190,25 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& sourceTexels, const 
             SDL_RenderCopyF(m_renderer, sdlTexture, &src, &dst);
         else
             SDL_RenderCopyExF(m_renderer, sdlTexture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    if (nearZero(t.a, scale) && nearZero(t.d, scale)) {
+        // A quarter turn. SDL's software renderer maps such triangles wrongly
+        // (it takes them for an unturned rectangle), so copy with a 90 degree
+        // turn instead: the texture's x runs down the screen, its y leftwards,
+        // after the flips that the signs ask for.
+        const Vec2 centre = t.apply(Vec2(localRect.getMidX(), localRect.getMidY()));
+        const float w = std::fabs(t.b) * localRect.size.width;
+        const float h = std::fabs(t.c) * localRect.size.height;
+        const SDL_FRect dst{centre.x - w / 2.f, height - centre.y - h / 2.f, w, h};
+        int flip = SDL_FLIP_NONE;
+        if (t.b > 0.f)
+            flip |= SDL_FLIP_HORIZONTAL;
+        if (t.c < 0.f)
+            flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+        SDL_RenderCopyExF(m_renderer, sdlTexture, &src, &dst, 90.0, nullptr, SDL_RendererFlip(flip));
         return;
     }
     // Rotated or skewed: two textured triangles, tinted by the vertex colour.
@@ -208,7 +234,8 @@ void SdlRenderer::drawSolidRect(const Rect& localRect, const AffineTransform& no
         return;
     const float height = targetHeight();
     const AffineTransform& t = nodeToWorld;
-    if (t.b == 0.f && t.c == 0.f) {
+    const float scale = std::fabs(t.a) + std::fabs(t.b) + std::fabs(t.c) + std::fabs(t.d);
+    if (nearZero(t.b, scale) && nearZero(t.c, scale)) {
         const float x0 = t.a * localRect.getMinX() + t.tx;
         const float x1 = t.a * localRect.getMaxX() + t.tx;
         const float y0 = t.d * localRect.getMinY() + t.ty;

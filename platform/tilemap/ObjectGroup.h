@@ -15,6 +15,7 @@ class ObjectGroup : public Ref {
 public:
     // Null only when out of memory.
     static ObjectGroup* create(const std::string& name, std::vector<ValueMap> objects);
+    // The set-up behind create(); false when it fails.
     bool init(const std::string& name, std::vector<ValueMap> objects);
 
     const std::string& getGroupName() const { return m_name; }
@@ -23,6 +24,7 @@ public:
     // The first object with this "name"; an empty map when none has it.
     ValueMap getObject(const std::string& name) const;
 
+    // For the create() factory; use that.
     ObjectGroup() = default;
 
 private:

@@ -20,6 +20,7 @@ public:
     // A number that no set of `tileSets` serves gets a sprite without texture.
     static TileLayer* create(const std::string& name, int columns, int rows, const Size& mapTileSize,
                              const std::vector<std::uint32_t>& gids, const std::vector<TileSet*>& tileSets);
+    // The set-up behind create(); false when it fails.
     bool init(const std::string& name, int columns, int rows, const Size& mapTileSize,
               const std::vector<std::uint32_t>& gids, const std::vector<TileSet*>& tileSets);
 
@@ -36,6 +37,7 @@ public:
     // Lower-left corner of the cell in the layer's space.
     Vec2 getPositionAt(const Vec2& cell) const;
 
+    // For the create() factory; use that.
     TileLayer() = default;
 
 private:

@@ -23,6 +23,7 @@ public:
     // layer data that cannot be decoded or does not fill its layer.
     static TileMap* create(const std::string& tmxFile);
     ~TileMap() override;
+    // The set-up behind create(); false when it fails.
     bool init(const std::string& tmxFile);
 
     // Columns x rows of the map.
@@ -35,6 +36,7 @@ public:
     ObjectGroup* getObjectGroup(const std::string& name) const;
     const std::vector<ObjectGroup*>& getObjectGroups() const { return m_objectGroups; }
 
+    // For the create() factory; use that.
     TileMap() = default;
 
 private:

@@ -33,6 +33,7 @@ public:
     // Null when the tile size is not positive. `texture` may be null.
     static TileSet* create(const Def& def, Texture* texture);
     ~TileSet() override;
+    // The set-up behind create(); false when it fails.
     bool init(const Def& def, Texture* texture);
 
     std::uint32_t getFirstGid() const { return m_def.firstGid; }
@@ -41,6 +42,7 @@ public:
     // Texels of tile `gid` (flags removed) in the picture, top-left origin.
     Rect getRectForGid(std::uint32_t gid) const;
 
+    // For the create() factory; use that.
     TileSet() = default;
 
 private:

@@ -20,6 +20,7 @@ public:
     static Button* create(const std::string& normalImage = "", const std::string& selectedImage = "",
                           const std::string& disableImage = "", TextureResType type = TextureResType::LOCAL);
     ~Button() override;
+    // The set-up behind create(); false when it fails.
     bool init(const std::string& normalImage, const std::string& selectedImage, const std::string& disableImage,
               TextureResType type);
 
@@ -50,9 +51,9 @@ public:
     // The title's label, or null while no title was set.
     Label* getTitleRenderer() const { return m_title; }
 
+    // Draws the picture of the current state stretched over the content size.
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, std::uint8_t opacity) override;
-
-protected:
+    // For the create() factories; use those.
     Button() = default;
 
 private:

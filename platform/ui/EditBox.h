@@ -35,6 +35,7 @@ public:
     static EditBox* create(const Size& size, const std::string& normalImage,
                            TextureResType type = TextureResType::LOCAL);
     ~EditBox() override;
+    // The set-up behind create(); false when it fails.
     bool init(const Size& size, const std::string& normalImage, TextureResType type);
 
     // The box that has the focus, or null.
@@ -91,13 +92,17 @@ public:
     Label* getTextLabel() const { return m_textLabel; }
     Label* getPlaceholderLabel() const { return m_placeholderLabel; }
 
+    // Entering starts watching for taps outside; leaving drops the focus silently.
     void onEnter() override;
     void onExit() override;
+    // Resizes the box; the text area follows.
     void setContentSize(const Size& size) override;
+    // Draws the stretched background picture.
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, std::uint8_t opacity) override;
+    // For the create() factories; use those.
+    EditBox() = default;
 
 protected:
-    EditBox() = default;
     void onClicked() override;
 
 private:

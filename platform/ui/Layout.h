@@ -33,10 +33,11 @@ public:
     void setClippingEnabled(bool enabled) { m_clipping = enabled; }
     bool isClippingEnabled() const override { return m_clipping; }
 
+    // Draws the children inside a clip rectangle when clipping is on.
     void visit(Renderer& renderer, const AffineTransform& parentToWorld, std::uint8_t parentOpacity) override;
+    // Draws the background colour, then the background picture.
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, std::uint8_t opacity) override;
-
-protected:
+    // For the create() factories; use those.
     Layout() = default;
 
 private:

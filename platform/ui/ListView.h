@@ -34,6 +34,7 @@ public:
 
     void setItemsMargin(float margin);
     float getItemsMargin() const { return m_margin; }
+    // Changing the direction or the view size lays the items out again.
     void setDirection(Direction direction) override;
     void setContentSize(const Size& size) override;
     // Places the items and sizes the inner container now (also done on every change).
@@ -52,10 +53,12 @@ public:
     // brings the list back within its ends. An index out of range does nothing.
     void jumpToItem(int index, const Vec2& positionRatioInView, const Vec2& itemAnchorPoint);
 
+    // Same as removeAllItems().
     void removeAllChildren() override;
+    // For the create() factories; use those.
+    ListView() = default;
 
 protected:
-    ListView() = default;
     void handlePressLogic(Touch* touch, Widget* sender) override;
     void handleReleaseLogic(Touch* touch, Widget* sender, bool cancelled) override;
 

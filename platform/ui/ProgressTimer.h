@@ -21,6 +21,7 @@ public:
     // Null for a null sprite. The sprite is kept, not added as a child.
     static ProgressTimer* create(Sprite* sprite);
     ~ProgressTimer() override;
+    // The set-up behind create(); false when it fails.
     bool init(Sprite* sprite);
 
     void setType(Type type) { m_type = type; }
@@ -37,9 +38,9 @@ public:
     // The part of the picture shown now, in node space.
     Rect getVisibleRect() const;
 
+    // Draws the shown part of the sprite's picture.
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, std::uint8_t opacity) override;
-
-protected:
+    // For the create() factories; use those.
     ProgressTimer() = default;
 
 private:

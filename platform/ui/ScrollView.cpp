@@ -153,6 +153,13 @@ void ScrollView::removeAllChildren()
     m_inner->removeAllChildren();
 }
 
+void ScrollView::onExit()
+{
+    m_pressed = false;
+    m_dragging = false;
+    Layout::onExit();
+}
+
 bool ScrollView::isCurrentPress(const Touch* touch) const
 {
     return m_pressed && touch->getId() == m_pressTouchId;

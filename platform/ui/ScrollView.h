@@ -39,6 +39,7 @@ public:
 
     // A vertical view of size zero; null only when out of memory.
     static ScrollView* create();
+    // The set-up behind create(); false when it fails.
     bool init() override;
 
     virtual void setDirection(Direction direction) { m_direction = direction; }
@@ -75,6 +76,7 @@ public:
     // Scroll events (replaces an earlier callback).
     void addEventListener(const ccScrollViewCallback& callback) { m_scrollCallback = callback; }
 
+    // Children are added to, and removed from, the inner container.
     void addChild(Node* child) override;
     void addChild(Node* child, int localZOrder) override;
     void addChild(Node* child, int localZOrder, int tag) override;
@@ -82,11 +84,16 @@ public:
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildren() override;
 
+    // Follows a child's press; past the drag threshold it cancels the child and scrolls.
     void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
+    // Draws the clipped content, then the scroll bars while dragging or springing back.
     void visit(Renderer& renderer, const AffineTransform& parentToWorld, std::uint8_t parentOpacity) override;
+    // Leaving the scene drops a press or drag in progress.
+    void onExit() override;
+    // For the create() factories; use those.
+    ScrollView() = default;
 
 protected:
-    ScrollView() = default;
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;

@@ -32,6 +32,7 @@ public:
     // A bare widget (no picture), not touch enabled; null only when out of memory.
     static Widget* create();
     ~Widget() override;
+    // The set-up behind create(); false when it fails.
     bool init() override;
 
     // Whether this widget claims touches at all.
@@ -77,11 +78,13 @@ public:
     // later phases of that touch still reach the ancestors, not the callback.
     void cancelTouchByParent();
 
+    // Entering the scene registers the touch listener; leaving removes it and drops a press.
     void onEnter() override;
     void onExit() override;
+    // For the create() factories; use those.
+    Widget() = default;
 
 protected:
-    Widget() = default;
     virtual bool onTouchBegan(Touch* touch, Event* event);
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);

@@ -39,7 +39,7 @@ TEST(PageTest, DerivesPagesAndWindow)
         {1, 15, 15, 10, {1, 0, 1, 1, 1, 1, 1, 1}},
         // No records per page: nothing to page, and no division by zero.
         {1, 18, 0, 10, {0, 0, 1, 0, 0, 1, 1, 0}},
-        {2, 18, -3, 10, {0, 3, 1, 0, 0, 1, 1, 0}},
+        {2, 18, -3, 10, {0, -3, 1, 0, 0, 1, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << ", " << c.records << " records, " << c.perPage

@@ -70,6 +70,10 @@ bool FormServer::start()
         return false;
     }
     m_thread = std::thread([server = m_server.get()] { server->listen_after_bind(); });
+    // stop() only reaches a server that is already running.
+    while (!m_server->is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return true;
 }
 

@@ -24,6 +24,7 @@ struct TestServices {
     std::unique_ptr<platform::HttpClient> http;
     std::unique_ptr<platform::RecordingUrlOpener> opener;
     std::unique_ptr<platform::RecordingHostBridge> host;
+    std::unique_ptr<FormServer> server;
 };
 
 std::unique_ptr<TestServices>& installed()
@@ -73,6 +74,7 @@ void uninstallTestServices()
     if (!installed()) {
         return;
     }
+    installed()->server.reset();
     platform::HostBridge::setInstance(nullptr);
     platform::UrlOpener::setInstance(nullptr);
     platform::HttpClient::setInstance(nullptr);
@@ -122,6 +124,21 @@ platform::SqliteKeyValueStore& store()
 platform::DesktopFileUtils& fileUtils()
 {
     return *current().files;
+}
+
+FormServer& formServer()
+{
+    TestServices& services = current();
+    if (!services.server) {
+        services.server = std::make_unique<FormServer>();
+        if (!services.server->start()) {
+            std::fprintf(stderr, "testsupport: the loopback server could not start\n");
+            std::abort();
+        }
+        services.settings->setPolicyHostBaseUrl(services.server->baseUrl() + "/");
+        services.settings->setFormServerBaseUrl(services.server->baseUrl());
+    }
+    return *services.server;
 }
 
 bool waitForHttpAnswers(double wallSeconds)

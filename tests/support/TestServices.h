@@ -12,6 +12,7 @@
 #include "platform/services/RecordingHostBridge.h"
 #include "platform/services/RecordingUrlOpener.h"
 #include "platform/services/SqliteKeyValueStore.h"
+#include "tests/support/FormServer.h"
 
 namespace testsupport {
 
@@ -29,6 +30,10 @@ platform::RecordingHostBridge& recordingHostBridge();
 const std::vector<platform::HostCall>& hostCalls();
 platform::SqliteKeyValueStore& store();
 platform::DesktopFileUtils& fileUtils();
+
+// A loopback server started on first use; Settings' policy host and form
+// server then point at it. Stopped by uninstallTestServices().
+FormServer& formServer();
 
 // Runs frames (sleeping 2 ms of wall time between them) until every HTTP
 // request sent has had its answer delivered; false when that takes longer

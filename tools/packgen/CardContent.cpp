@@ -264,7 +264,7 @@ bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std
         ok = strings.add(key(m.number, "objen", w.id), w.english, w.origin, errors) && ok;
         ok = strings.add(key(m.number, "objyb", w.id), w.phonetic, w.origin, errors) && ok;
 
-        PictureSpec picture;
+        PictureEntry picture;
         picture.name = key(m.number, "obj", w.id) + ".png";
         picture.width = picture.height = m.pictureSize;
         picture.style = "card";
@@ -278,9 +278,9 @@ bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std
         picture.origin = w.origin;
         plan.pictures.push_back(picture);
 
-        plan.voices.push_back(VoiceSpec{key(m.number, "objcn", w.id) + ".mp3", "zh", w.chinese, w.origin});
-        plan.voices.push_back(VoiceSpec{key(m.number, "objen", w.id) + ".mp3", "en", w.english, w.origin});
-        plan.voices.push_back(VoiceSpec{key(m.number, "objcall", w.id) + ".mp3", "zh",
+        plan.voices.push_back(VoiceEntry{key(m.number, "objcn", w.id) + ".mp3", "zh", w.chinese, w.origin});
+        plan.voices.push_back(VoiceEntry{key(m.number, "objen", w.id) + ".mp3", "en", w.english, w.origin});
+        plan.voices.push_back(VoiceEntry{key(m.number, "objcall", w.id) + ".mp3", "zh",
                                         replaceAll(m.sentence, "{word}", w.chinese), w.origin});
     }
     const CardModule* characterModule = module(kCharacterModule);
@@ -299,7 +299,7 @@ bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std
             ok = strings.add(key(kCharacterModule, "bh", id), std::to_string(count->second), c.origin, errors) && ok;
         }
 
-        PictureSpec picture;
+        PictureEntry picture;
         picture.name = "game625_" + std::to_string(id) + "_pic.png";
         picture.width = picture.height = characterModule->pictureSize;
         picture.style = "card";
@@ -312,7 +312,7 @@ bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std
         plan.pictures.push_back(picture);
 
         const std::string sentence = replaceAll(replaceAll(characterModule->sentence, "{word}", c.character), "{ci}", firstWord);
-        plan.voices.push_back(VoiceSpec{"game625_" + std::to_string(id) + ".mp3", "zh", sentence, c.origin});
+        plan.voices.push_back(VoiceEntry{"game625_" + std::to_string(id) + ".mp3", "zh", sentence, c.origin});
     }
     return ok;
 }

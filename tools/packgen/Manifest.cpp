@@ -81,70 +81,70 @@ bool Manifest::parseLine(const std::string& rawLine, const std::string& origin, 
         return false;
     }
     if (kind == "picture") {
-        PictureSpec spec;
-        spec.name = name;
-        spec.origin = origin;
+        PictureEntry entry;
+        entry.name = name;
+        entry.origin = origin;
         if (!endsWith(name, ".png")) {
             error = "a picture name must end in .png";
             return false;
         }
-        if (!parseInt(nextField(line, pos), 1, 4096, spec.width) ||
-            !parseInt(nextField(line, pos), 1, 4096, spec.height)) {
+        if (!parseInt(nextField(line, pos), 1, 4096, entry.width) ||
+            !parseInt(nextField(line, pos), 1, 4096, entry.height)) {
             error = "WIDTH and HEIGHT must be whole numbers from 1 to 4096";
             return false;
         }
-        spec.style = nextField(line, pos);
-        if (kPictureStyles.count(spec.style) == 0) {
-            error = "unknown STYLE \"" + spec.style + "\"";
+        entry.style = nextField(line, pos);
+        if (kPictureStyles.count(entry.style) == 0) {
+            error = "unknown STYLE \"" + entry.style + "\"";
             return false;
         }
-        if (!Rgb::parse(nextField(line, pos), spec.color)) {
+        if (!Rgb::parse(nextField(line, pos), entry.color)) {
             error = "COLOR must be #rrggbb";
             return false;
         }
-        spec.label = restOfLine(line, pos);
-        plan.pictures.push_back(spec);
+        entry.label = restOfLine(line, pos);
+        plan.pictures.push_back(entry);
         return true;
     }
     if (kind == "sound") {
-        SoundSpec spec;
-        spec.name = name;
-        spec.origin = origin;
+        SoundEntry entry;
+        entry.name = name;
+        entry.origin = origin;
         if (!endsWith(name, ".mp3")) {
             error = "a sound name must end in .mp3";
             return false;
         }
-        spec.kind = nextField(line, pos);
-        if (kSoundKinds.count(spec.kind) == 0) {
-            error = "unknown sound KIND \"" + spec.kind + "\"";
+        entry.kind = nextField(line, pos);
+        if (kSoundKinds.count(entry.kind) == 0) {
+            error = "unknown sound KIND \"" + entry.kind + "\"";
             return false;
         }
-        if (!parseSeconds(nextField(line, pos), spec.seconds) || !restOfLine(line, pos).empty()) {
+        if (!parseSeconds(nextField(line, pos), entry.seconds) || !restOfLine(line, pos).empty()) {
             error = "SECONDS must be one number above 0 and at most 600";
             return false;
         }
-        plan.sounds.push_back(spec);
+        plan.sounds.push_back(entry);
         return true;
     }
     if (kind == "voice") {
-        VoiceSpec spec;
-        spec.name = name;
-        spec.origin = origin;
+        VoiceEntry entry;
+        entry.name = name;
+        entry.origin = origin;
         if (!endsWith(name, ".mp3")) {
             error = "a voice name must end in .mp3";
             return false;
         }
-        spec.lang = nextField(line, pos);
-        if (spec.lang != "zh" && spec.lang != "en") {
+        entry.lang = nextField(line, pos);
+        if (entry.lang != "zh" && entry.lang != "en") {
             error = "LANG must be zh or en";
             return false;
         }
-        spec.text = restOfLine(line, pos);
-        if (spec.text.empty()) {
+        entry.text = restOfLine(line, pos);
+        if (entry.text.empty()) {
             error = "a voice needs a TEXT";
             return false;
         }
-        plan.voices.push_back(spec);
+        plan.voices.push_back(entry);
         return true;
     }
     error = "unknown entry \"" + kind + "\" (picture, sound or voice)";

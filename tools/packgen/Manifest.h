@@ -3,7 +3,8 @@
 //   picture NAME WIDTH HEIGHT STYLE COLOR LABEL
 //   sound NAME KIND SECONDS
 //   voice NAME LANG TEXT
-// '#' starts a comment line; LABEL and TEXT are the rest of the line.
+// '#' starts a comment line; LABEL and TEXT are the rest of the line. For the
+// frame style a LABEL "k/n" draws step k of an n-frame burst.
 
 #include <string>
 #include <vector>

@@ -50,12 +50,18 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-std::string pictureRecipe(const PictureSpec& p) {
+std::string pictureRecipe(const PictureEntry& p) {
     std::ostringstream r;
     r << "picture|" << p.width << 'x' << p.height << '|' << p.style << '|' << p.color.r << ',' << p.color.g << ','
       << p.color.b << '|' << p.label << '|' << p.caption << '|' << p.note << '|' << p.emblem << '|' << p.tint.r << ','
       << p.tint.g << ',' << p.tint.b << '|' << p.count;
     return r.str();
+}
+
+// The tracing scenes look a character's animation up by its UTF-16 code
+// unit in four upper-case hexadecimal digits.
+std::string strokeGifName(const std::string& character) {
+    return "bihua/" + Utf8::hexKey(Utf8::codePoint(character)) + ".gif";
 }
 
 struct Output {
@@ -87,7 +93,8 @@ bool PackBuilder::run() {
     std::map<std::string, int> strokeCounts;
     std::map<std::string, std::string> strokeJson;
     std::vector<std::string> allowedMissing;
-    for (const auto& [character, usedBy] : content.charactersUsed()) {
+    const std::map<std::string, std::string> used = content.charactersUsed();
+    for (const auto& [character, usedBy] : used) {
         StrokeData data;
         std::string error;
         const std::string path = m_options.strokesDir + "/" + character + ".json";
@@ -112,14 +119,14 @@ bool PackBuilder::run() {
     content.addTo(plan, strings, strokeCounts, errors);
 
     if (fs::exists(res + "/settings.plist")) {
-        plan.copies.push_back(CopySpec{"settings.plist", res + "/settings.plist", res + "/settings.plist"});
+        plan.copies.push_back(CopyEntry{"settings.plist", res + "/settings.plist", res + "/settings.plist"});
     }
     if (!strokes.empty()) {
         const std::string licence = m_options.strokesDir + "/" + kStrokeLicence;
         if (!fs::exists(licence)) errors.push_back(licence + ": the stroke data's licence is missing");
-        plan.copies.push_back(CopySpec{std::string("bihua/") + kStrokeLicence, licence, licence});
+        plan.copies.push_back(CopyEntry{std::string("bihua/") + kStrokeLicence, licence, licence});
         const std::string notice = res + "/content/stroke-data-notice.txt";
-        plan.copies.push_back(CopySpec{"bihua/NOTICE.txt", notice, notice});
+        plan.copies.push_back(CopyEntry{"bihua/NOTICE.txt", notice, notice});
     }
 
     // One file per name, whoever defines it.
@@ -128,10 +135,11 @@ bool PackBuilder::run() {
         const auto [it, fresh] = owners.emplace(name, origin);
         if (!fresh) errors.push_back(origin + ": \"" + name + "\" is already defined in " + it->second);
     };
-    for (const PictureSpec& p : plan.pictures) claim(p.name, p.origin);
-    for (const SoundSpec& s : plan.sounds) claim(s.name, s.origin);
-    for (const VoiceSpec& v : plan.voices) claim(v.name, v.origin);
-    for (const CopySpec& c : plan.copies) claim(c.name, c.origin);
+    for (const PictureEntry& p : plan.pictures) claim(p.name, p.origin);
+    for (const SoundEntry& s : plan.sounds) claim(s.name, s.origin);
+    for (const VoiceEntry& v : plan.voices) claim(v.name, v.origin);
+    for (const CopyEntry& c : plan.copies) claim(c.name, c.origin);
+    for (const auto& [character, data] : strokes) claim(strokeGifName(character), used.at(character));
 
     if (!errors.empty()) {
         for (const std::string& e : errors) std::cerr << "packgen: " << e << '\n';
@@ -144,7 +152,7 @@ bool PackBuilder::run() {
     const std::string self = BuildState::hash(readFile("/proc/self/exe"));
     const SoundMaker sounds(m_options.tools, out + "/.work");
     std::vector<Output> outputs;
-    for (const PictureSpec& p : plan.pictures) {
+    for (const PictureEntry& p : plan.pictures) {
         const std::string path = out + "/" + p.name;
         outputs.push_back({p.name, BuildState::hash(self + pictureRecipe(p)), [p, path](std::string& error) {
                                if (PictureDrawer::draw(p, path)) return true;
@@ -152,7 +160,7 @@ bool PackBuilder::run() {
                                return false;
                            }});
     }
-    for (const SoundSpec& s : plan.sounds) {
+    for (const SoundEntry& s : plan.sounds) {
         const std::string path = out + "/" + s.name;
         std::ostringstream recipe;
         recipe << kAudioRecipeVersion << "|sound|" << s.kind << '|' << s.seconds;
@@ -162,7 +170,7 @@ bool PackBuilder::run() {
                                return false;
                            }});
     }
-    for (const VoiceSpec& v : plan.voices) {
+    for (const VoiceEntry& v : plan.voices) {
         const std::string path = out + "/" + v.name;
         const std::string recipe = std::string(kAudioRecipeVersion) + "|voice|" + v.lang + '|' + v.text;
         outputs.push_back({v.name, BuildState::hash(recipe), [v, path, &sounds](std::string& error) {
@@ -173,7 +181,7 @@ bool PackBuilder::run() {
     }
     const int gifSize = m_options.strokeGifSize;
     for (const auto& [character, data] : strokes) {
-        const std::string name = "bihua/" + Utf8::hexKey(Utf8::codePoint(character)) + ".gif";
+        const std::string name = strokeGifName(character);
         const std::string path = out + "/" + name;
         const StrokeData* source = &data;
         const std::string c = character;
@@ -184,7 +192,7 @@ bool PackBuilder::run() {
                                return false;
                            }});
     }
-    for (const CopySpec& c : plan.copies) {
+    for (const CopyEntry& c : plan.copies) {
         const std::string path = out + "/" + c.name;
         outputs.push_back({c.name, BuildState::hash("copy|" + readFile(c.sourcePath)), [c, path](std::string& error) {
                                AtomicFile file(path);

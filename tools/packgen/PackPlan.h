@@ -9,7 +9,7 @@
 
 namespace packgen {
 
-struct PictureSpec {
+struct PictureEntry {
     std::string name;
     int width = 0;
     int height = 0;
@@ -29,7 +29,7 @@ struct PictureSpec {
     std::string origin;
 };
 
-struct SoundSpec {
+struct SoundEntry {
     std::string name;
     // click, right, wrong, pop, whoosh, music, chime.
     std::string kind;
@@ -37,7 +37,7 @@ struct SoundSpec {
     std::string origin;
 };
 
-struct VoiceSpec {
+struct VoiceEntry {
     std::string name;
     // "zh" or "en".
     std::string lang;
@@ -45,17 +45,17 @@ struct VoiceSpec {
     std::string origin;
 };
 
-struct CopySpec {
+struct CopyEntry {
     std::string name;
     std::string sourcePath;
     std::string origin;
 };
 
 struct PackPlan {
-    std::vector<PictureSpec> pictures;
-    std::vector<SoundSpec> sounds;
-    std::vector<VoiceSpec> voices;
-    std::vector<CopySpec> copies;
+    std::vector<PictureEntry> pictures;
+    std::vector<SoundEntry> sounds;
+    std::vector<VoiceEntry> voices;
+    std::vector<CopyEntry> copies;
 };
 
 }  // namespace packgen

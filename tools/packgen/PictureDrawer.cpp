@@ -76,12 +76,12 @@ void heart(cairo_t* cr, double cx, double cy, double r) {
 }
 
 // The theme's emblem in a circle of radius r.
-void emblem(cairo_t* cr, const PictureSpec& spec, double cx, double cy, double r) {
-    const Rgb& tint = spec.tint;
-    const std::string& kind = spec.emblem;
+void emblem(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double r) {
+    const Rgb& tint = entry.tint;
+    const std::string& kind = entry.emblem;
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-    setColour(cr, spec.color.lighter(0.82));
+    setColour(cr, entry.color.lighter(0.82));
     cairo_fill(cr);
     if (kind == "star") {
         star(cr, cx, cy, r * 0.8, r * 0.36, 5);
@@ -131,7 +131,7 @@ void emblem(cairo_t* cr, const PictureSpec& spec, double cx, double cy, double r
         cairo_fill(cr);
     } else if (kind == "dots") {
         // As many dots as the card's number, in rows of up to five.
-        const int count = std::max(1, spec.count);
+        const int count = std::max(1, entry.count);
         const int perRow = count > 5 ? 5 : count;
         const int rows = (count + perRow - 1) / perRow;
         const double step = r * 1.4 / std::max(perRow, 2);
@@ -168,11 +168,11 @@ void emblem(cairo_t* cr, const PictureSpec& spec, double cx, double cy, double r
 }
 
 // A square writing grid with the character in it, as exercise books have.
-void writingGrid(cairo_t* cr, const PictureSpec& spec, double cx, double cy, double half) {
+void writingGrid(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double half) {
     cairo_rectangle(cr, cx - half, cy - half, 2 * half, 2 * half);
     setColour(cr, Rgb{1, 1, 1});
     cairo_fill_preserve(cr);
-    setColour(cr, spec.color);
+    setColour(cr, entry.color);
     cairo_set_line_width(cr, half * 0.04);
     cairo_stroke(cr);
     const double dashes[] = {half * 0.06, half * 0.05};
@@ -188,26 +188,26 @@ void writingGrid(cairo_t* cr, const PictureSpec& spec, double cx, double cy, dou
     cairo_line_to(cr, cx - half, cy + half);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    centredText(cr, spec.label, cx, cy, half * 1.5, half * 1.8, Rgb{0.1, 0.1, 0.1}, false);
+    centredText(cr, entry.label, cx, cy, half * 1.5, half * 1.8, Rgb{0.1, 0.1, 0.1}, false);
 }
 
-void drawCard(cairo_t* cr, const PictureSpec& spec, double w, double h) {
+void drawCard(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     const double border = std::min(w, h) * 0.045;
     roundedRect(cr, 0, 0, w, h, std::min(w, h) * 0.12);
-    setColour(cr, spec.color);
+    setColour(cr, entry.color);
     cairo_fill(cr);
     roundedRect(cr, border, border, w - 2 * border, h - 2 * border, std::min(w, h) * 0.09);
     setColour(cr, Rgb{1.0, 0.99, 0.96});
     cairo_fill(cr);
-    if (spec.emblem == "grid") {
-        writingGrid(cr, spec, w / 2, h * 0.4, h * 0.27);
-        centredText(cr, spec.caption, w / 2, h * 0.82, h * 0.12, w * 0.84, spec.color.darker(0.35));
+    if (entry.emblem == "grid") {
+        writingGrid(cr, entry, w / 2, h * 0.4, h * 0.27);
+        centredText(cr, entry.caption, w / 2, h * 0.82, h * 0.12, w * 0.84, entry.color.darker(0.35));
         return;
     }
-    emblem(cr, spec, w / 2, h * 0.3, h * 0.18);
-    centredText(cr, spec.note, w / 2, h * 0.545, h * 0.065, w * 0.84, spec.color.darker(0.3), false);
-    centredText(cr, spec.label, w / 2, h * 0.69, h * 0.16, w * 0.86, Rgb{0.12, 0.12, 0.12});
-    centredText(cr, spec.caption, w / 2, h * 0.865, h * 0.075, w * 0.84, spec.color.darker(0.35), false);
+    emblem(cr, entry, w / 2, h * 0.3, h * 0.18);
+    centredText(cr, entry.note, w / 2, h * 0.545, h * 0.065, w * 0.84, entry.color.darker(0.3), false);
+    centredText(cr, entry.label, w / 2, h * 0.69, h * 0.16, w * 0.86, Rgb{0.12, 0.12, 0.12});
+    centredText(cr, entry.caption, w / 2, h * 0.865, h * 0.075, w * 0.84, entry.color.darker(0.35), false);
 }
 
 // "k/n" names step k of an n-frame burst; anything else the full burst.
@@ -219,28 +219,28 @@ double burstProgress(const std::string& label) {
     return 1.0;
 }
 
-void drawFrame(cairo_t* cr, const PictureSpec& spec, double w, double h) {
-    const double p = burstProgress(spec.label);
+void drawFrame(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double p = burstProgress(entry.label);
     const double cx = w / 2, cy = h / 2, full = std::min(w, h) / 2 * 0.95;
     const double radius = full * (0.3 + 0.7 * p);
     const double alpha = 1.0 - 0.55 * p;
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, radius * 0.85, 0, 2 * kPi);
-    setColour(cr, spec.color, alpha);
+    setColour(cr, entry.color, alpha);
     cairo_set_line_width(cr, full * 0.1);
     cairo_stroke(cr);
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4 + p * 0.4;
         cairo_new_path(cr);
         star(cr, cx + radius * std::cos(a), cy + radius * std::sin(a), full * 0.12, full * 0.05, 4);
-        setColour(cr, spec.color.lighter(0.3), alpha);
+        setColour(cr, entry.color.lighter(0.3), alpha);
         cairo_fill(cr);
     }
 }
 
-void drawBackground(cairo_t* cr, const PictureSpec& spec, double w, double h) {
+void drawBackground(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, h);
-    const Rgb top = spec.color.lighter(0.6), bottom = spec.color.lighter(0.15);
+    const Rgb top = entry.color.lighter(0.6), bottom = entry.color.lighter(0.15);
     cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
     cairo_rectangle(cr, 0, 0, w, h);
@@ -256,82 +256,82 @@ void drawBackground(cairo_t* cr, const PictureSpec& spec, double w, double h) {
         setColour(cr, Rgb{1, 1, 1}, 0.18);
         cairo_fill(cr);
     }
-    centredText(cr, spec.label, w / 2, std::min(h * 0.04, 24.0) + 4, std::min(h * 0.04, 24.0), w * 0.9,
-                spec.color.darker(0.5), false, 0.55);
+    centredText(cr, entry.label, w / 2, std::min(h * 0.04, 24.0) + 4, std::min(h * 0.04, 24.0), w * 0.9,
+                entry.color.darker(0.5), false, 0.55);
 }
 
-void drawButton(cairo_t* cr, const PictureSpec& spec, double w, double h) {
+void drawButton(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     const double r = std::min(w, h) * 0.28, lift = h * 0.08;
     roundedRect(cr, 0, lift, w, h - lift, r);
-    setColour(cr, spec.color.darker(0.3));
+    setColour(cr, entry.color.darker(0.3));
     cairo_fill(cr);
     roundedRect(cr, 0, 0, w, h - lift, r);
     cairo_pattern_t* face = cairo_pattern_create_linear(0, 0, 0, h - lift);
-    const Rgb top = spec.color.lighter(0.35);
+    const Rgb top = entry.color.lighter(0.35);
     cairo_pattern_add_color_stop_rgb(face, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(face, 1, spec.color.r, spec.color.g, spec.color.b);
+    cairo_pattern_add_color_stop_rgb(face, 1, entry.color.r, entry.color.g, entry.color.b);
     cairo_set_source(cr, face);
     cairo_fill(cr);
     cairo_pattern_destroy(face);
-    centredText(cr, spec.label, w / 2, (h - lift) / 2, (h - lift) * 0.5, w * 0.84, textOn(spec.color));
+    centredText(cr, entry.label, w / 2, (h - lift) / 2, (h - lift) * 0.5, w * 0.84, textOn(entry.color));
 }
 
-void drawPicture(cairo_t* cr, const PictureSpec& spec) {
-    const double w = spec.width, h = spec.height, m = std::min(w, h);
-    const std::string& style = spec.style;
+void drawPicture(cairo_t* cr, const PictureEntry& entry) {
+    const double w = entry.width, h = entry.height, m = std::min(w, h);
+    const std::string& style = entry.style;
     if (style == "card") {
-        drawCard(cr, spec, w, h);
+        drawCard(cr, entry, w, h);
     } else if (style == "panel") {
         roundedRect(cr, 0, 0, w, h, m * 0.14);
-        setColour(cr, spec.color);
+        setColour(cr, entry.color);
         cairo_fill(cr);
         roundedRect(cr, m * 0.04, m * 0.04, w - m * 0.08, h - m * 0.08, m * 0.11);
-        setColour(cr, spec.color.lighter(0.35));
+        setColour(cr, entry.color.lighter(0.35));
         cairo_set_line_width(cr, std::max(1.0, m * 0.02));
         cairo_stroke(cr);
-        centredText(cr, spec.label, w / 2, h / 2, std::min(h * 0.4, 48.0), w * 0.86, textOn(spec.color));
+        centredText(cr, entry.label, w / 2, h / 2, std::min(h * 0.4, 48.0), w * 0.86, textOn(entry.color));
     } else if (style == "button") {
-        drawButton(cr, spec, w, h);
+        drawButton(cr, entry, w, h);
     } else if (style == "background") {
-        drawBackground(cr, spec, w, h);
+        drawBackground(cr, entry, w, h);
     } else if (style == "letter" || style == "digit") {
         roundedRect(cr, 0, 0, w, h, m * 0.2);
-        setColour(cr, spec.color);
+        setColour(cr, entry.color);
         cairo_fill(cr);
-        centredText(cr, spec.label, w / 2 + m * 0.03, h / 2 + m * 0.03, m * 0.72, w * 0.86, spec.color.darker(0.45));
-        centredText(cr, spec.label, w / 2, h / 2, m * 0.72, w * 0.86, Rgb{1, 1, 1});
+        centredText(cr, entry.label, w / 2 + m * 0.03, h / 2 + m * 0.03, m * 0.72, w * 0.86, entry.color.darker(0.45));
+        centredText(cr, entry.label, w / 2, h / 2, m * 0.72, w * 0.86, Rgb{1, 1, 1});
     } else if (style == "icon") {
         cairo_arc(cr, w / 2, h / 2, m / 2, 0, 2 * kPi);
         setColour(cr, Rgb{1, 1, 1});
         cairo_fill(cr);
         cairo_arc(cr, w / 2, h / 2, m / 2 * 0.88, 0, 2 * kPi);
-        setColour(cr, spec.color);
+        setColour(cr, entry.color);
         cairo_fill(cr);
-        centredText(cr, spec.label, w / 2, h / 2, m * 0.32, m * 0.72, textOn(spec.color));
+        centredText(cr, entry.label, w / 2, h / 2, m * 0.32, m * 0.72, textOn(entry.color));
     } else if (style == "dot") {
         cairo_arc(cr, w / 2, h / 2, m / 2, 0, 2 * kPi);
-        setColour(cr, spec.color);
+        setColour(cr, entry.color);
         cairo_fill(cr);
     } else if (style == "frame") {
-        drawFrame(cr, spec, w, h);
+        drawFrame(cr, entry, w, h);
     } else if (style == "dim") {
         cairo_rectangle(cr, 0, 0, w, h);
-        setColour(cr, spec.color, 160.0 / 255.0);
+        setColour(cr, entry.color, 160.0 / 255.0);
         cairo_fill(cr);
     } else {
         cairo_rectangle(cr, 0, 0, w, h);
-        setColour(cr, spec.color);
+        setColour(cr, entry.color);
         cairo_fill(cr);
-        centredText(cr, spec.label, w / 2, h / 2, std::min(h * 0.4, 40.0), w * 0.86, textOn(spec.color));
+        centredText(cr, entry.label, w / 2, h / 2, std::min(h * 0.4, 40.0), w * 0.86, textOn(entry.color));
     }
 }
 
 }  // namespace
 
-bool PictureDrawer::draw(const PictureSpec& spec, const std::string& path) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height);
+bool PictureDrawer::draw(const PictureEntry& entry, const std::string& path) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
     cairo_t* cr = cairo_create(surface);
-    drawPicture(cr, spec);
+    drawPicture(cr, entry);
     cairo_surface_flush(surface);
     bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);

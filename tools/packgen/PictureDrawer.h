@@ -9,9 +9,9 @@ namespace packgen {
 
 class PictureDrawer {
 public:
-    // Draws `spec` in its style and writes it to `path` atomically; false
+    // Draws `entry` in its style and writes it to `path` atomically; false
     // when the surface cannot be made or the file cannot be written.
-    static bool draw(const PictureSpec& spec, const std::string& path);
+    static bool draw(const PictureEntry& entry, const std::string& path);
 };
 
 }  // namespace packgen

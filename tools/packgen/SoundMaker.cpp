@@ -69,10 +69,10 @@ bool SoundMaker::encode(const std::string& wav, const std::string& path, std::st
     return ok;
 }
 
-bool SoundMaker::makeSound(const SoundSpec& spec, const std::string& path, std::string& error) const {
+bool SoundMaker::makeSound(const SoundEntry& entry, const std::string& path, std::string& error) const {
     const std::vector<std::string> format = {"-r", "22050", "-c", "1", "-b", "16"};
     const std::string wav = scratchName(".wav");
-    const double s = spec.seconds;
+    const double s = entry.seconds;
     auto soxSynth = [&](const std::string& out, const std::vector<std::string>& effects) {
         std::vector<std::string> argv = {m_tools.sox, "-n"};
         argv.insert(argv.end(), format.begin(), format.end());
@@ -81,22 +81,22 @@ bool SoundMaker::makeSound(const SoundSpec& spec, const std::string& path, std::
         return ProcessRunner::run(argv, error);
     };
     bool ok = false;
-    if (spec.kind == "pop") {
+    if (entry.kind == "pop") {
         ok = soxSynth(wav, {"synth", number(s), "sine", "300-900", "fade", "q", "0.005", number(s), number(s * 0.6),
                             "vol", "0.6"});
-    } else if (spec.kind == "whoosh") {
+    } else if (entry.kind == "whoosh") {
         ok = soxSynth(wav, {"synth", number(s), "pinknoise", "fade", "q", number(s / 2), number(s), number(s / 2),
                             "vol", "0.35"});
     } else {
         std::vector<std::string> pieces;
         ok = true;
-        for (const Note& note : notesFor(spec.kind, s)) {
+        for (const Note& note : notesFor(entry.kind, s)) {
             const std::string piece = scratchName(".wav");
             pieces.push_back(piece);
-            const double fadeOut = std::min(note.seconds * 0.5, spec.kind == "chime" ? note.seconds * 0.8 : 0.06);
+            const double fadeOut = std::min(note.seconds * 0.5, entry.kind == "chime" ? note.seconds * 0.8 : 0.06);
             ok = ok && soxSynth(piece, {"synth", number(note.seconds), note.wave, number(note.frequency), "fade", "q",
                                         "0.005", number(note.seconds), number(fadeOut), "vol",
-                                        spec.kind == "wrong" ? "0.25" : "0.5"});
+                                        entry.kind == "wrong" ? "0.25" : "0.5"});
         }
         if (ok) {
             std::vector<std::string> argv = {m_tools.sox};
@@ -115,19 +115,19 @@ bool SoundMaker::makeSound(const SoundSpec& spec, const std::string& path, std::
     return encode(wav, path, error);
 }
 
-bool SoundMaker::makeVoice(const VoiceSpec& spec, const std::string& path, std::string& error) const {
+bool SoundMaker::makeVoice(const VoiceEntry& entry, const std::string& path, std::string& error) const {
     // The text goes through a file: it is never parsed as options.
     const std::string textFile = scratchName(".txt");
     {
         std::ofstream out(textFile, std::ios::binary);
-        out << spec.text << '\n';
+        out << entry.text << '\n';
         if (!out) {
             error = "cannot write " + textFile;
             return false;
         }
     }
     const std::string wav = scratchName(".wav");
-    const bool zh = spec.lang == "zh";
+    const bool zh = entry.lang == "zh";
     const bool ok = ProcessRunner::run({m_tools.espeak, "-v", zh ? "cmn" : "en-us", "-s", zh ? "130" : "140", "-f",
                                         textFile, "-w", wav},
                                        error);

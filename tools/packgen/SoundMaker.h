@@ -19,12 +19,12 @@ public:
     // Intermediate files go to `workDir` (created when needed).
     SoundMaker(AudioTools tools, std::string workDir);
 
-    // Synthesises the effect or music of `spec` into `path`; false with
+    // Synthesises the effect or music of `entry` into `path`; false with
     // `error` set when a tool fails.
-    bool makeSound(const SoundSpec& spec, const std::string& path, std::string& error) const;
-    // Speaks the text of `spec` (Mandarin or American English) into `path`;
+    bool makeSound(const SoundEntry& entry, const std::string& path, std::string& error) const;
+    // Speaks the text of `entry` (Mandarin or American English) into `path`;
     // false with `error` set when a tool fails.
-    bool makeVoice(const VoiceSpec& spec, const std::string& path, std::string& error) const;
+    bool makeVoice(const VoiceEntry& entry, const std::string& path, std::string& error) const;
 
 private:
     std::string scratchName(const std::string& suffix) const;

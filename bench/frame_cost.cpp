@@ -1,0 +1,169 @@
+// What the scene graph adds to drawing: 300 sprites and 30 labels drawn
+// headless at 480 x 800 through the Director, against the same pictures drawn
+// by plain SDL render calls on an identical software renderer. Prints both
+// median frame times and their ratio (goal: at most 1.3).
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/director/Director.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace {
+
+constexpr int WIDTH = 480;
+constexpr int HEIGHT = 800;
+constexpr int SPRITES = 300;
+constexpr int LABELS = 30;
+constexpr int PICTURES = 10;
+constexpr int FRAMES = 300;
+
+// A fixed sequence, so both sides place the same things at the same spots.
+struct Lcg {
+    unsigned state = 12345u;
+    int next(int bound)
+    {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 8) % unsigned(bound));
+    }
+};
+
+struct Placed {
+    int picture;
+    float x;
+    float y;
+};
+
+platform::Image picture(int index)
+{
+    platform::Image image;
+    image.width = 48;
+    image.height = 48;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const bool inside = (x - 24) * (x - 24) + (y - 24) * (y - 24) < 22 * 22;
+            image.rgba.insert(image.rgba.end(), {std::uint8_t(index * 25), std::uint8_t(x * 5), std::uint8_t(y * 5),
+                                                 std::uint8_t(inside ? 255 : 0)});
+        }
+    return image;
+}
+
+double medianMillis(int frames, const std::function<void()>& frame)
+{
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+SDL_Texture* uploadPlain(SDL_Renderer* renderer, const platform::Image& image)
+{
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    std::vector<std::uint8_t> argb(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+    SDL_UpdateTexture(texture, nullptr, argb.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace
+
+int main()
+{
+    if (!platform::sdl::installHeadlessBackend(platform::Size(WIDTH, HEIGHT))) {
+        std::fprintf(stderr, "no headless renderer\n");
+        return 1;
+    }
+    Lcg random;
+    std::vector<Placed> sprites;
+    for (int i = 0; i < SPRITES; ++i)
+        sprites.push_back({i % PICTURES, float(random.next(WIDTH)), float(random.next(HEIGHT))});
+    std::vector<Placed> labels;
+    for (int i = 0; i < LABELS; ++i)
+        labels.push_back({i, float(random.next(WIDTH - 100) + 50), float(random.next(HEIGHT - 40) + 20)});
+
+    platform::Director* director = platform::Director::getInstance();
+    director->setAnimationInterval(0.025);
+    platform::Scene* scene = platform::Scene::create();
+    std::vector<platform::Texture*> textures;
+    for (int i = 0; i < PICTURES; ++i)
+        textures.push_back(platform::TextureCache::getInstance()->addImage(picture(i), "bench-" + std::to_string(i)));
+    for (const Placed& p : sprites) {
+        platform::Sprite* sprite = platform::Sprite::createWithTexture(textures[std::size_t(p.picture)]);
+        sprite->setPosition(p.x, p.y);
+        scene->addChild(sprite);
+    }
+    std::vector<platform::Label*> labelNodes;
+    for (const Placed& p : labels) {
+        platform::Label* label =
+            platform::Label::createWithSystemFont("标签 Label " + std::to_string(p.picture), "Arial", 20);
+        label->setPosition(p.x, p.y);
+        scene->addChild(label);
+        labelNodes.push_back(label);
+    }
+    director->runWithScene(scene);
+    director->mainLoop();  // uploads every texture once before timing
+    const double sceneMillis = medianMillis(FRAMES, [director] { director->mainLoop(); });
+
+    // The same pictures, positions and sizes, drawn by hand.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* plain = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawBlendMode(plain, SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Texture*> plainPictures;
+    for (platform::Texture* texture : textures)
+        plainPictures.push_back(uploadPlain(plain, texture->getImage()));
+    std::vector<SDL_Texture*> plainLabels;
+    for (platform::Label* label : labelNodes)
+        plainLabels.push_back(label->getTexture() ? uploadPlain(plain, label->getTexture()->getImage()) : nullptr);
+    auto drawAt = [plain](SDL_Texture* texture, float x, float y) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const SDL_FRect dst{x - float(w) / 2.f, float(HEIGHT) - y - float(h) / 2.f, float(w), float(h)};
+        SDL_RenderCopyF(plain, texture, nullptr, &dst);
+    };
+    const double plainMillis = medianMillis(FRAMES, [&] {
+        SDL_SetRenderDrawColor(plain, 0, 0, 0, 255);
+        SDL_RenderClear(plain);
+        for (const Placed& p : sprites)
+            drawAt(plainPictures[std::size_t(p.picture)], p.x, p.y);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (plainLabels[i])
+                drawAt(plainLabels[i], labels[i].x, labels[i].y);
+        SDL_RenderFlush(plain);
+    });
+
+    std::printf("frame_cost: %d sprites + %d labels at %dx%d, median of %d frames\n", SPRITES, LABELS, WIDTH, HEIGHT,
+                FRAMES);
+    std::printf("  scene graph (Director frame): %.3f ms\n", sceneMillis);
+    std::printf("  plain SDL render calls:       %.3f ms\n", plainMillis);
+    std::printf("  ratio: %.3f (goal <= 1.3)\n", sceneMillis / plainMillis);
+
+    for (SDL_Texture* texture : plainPictures)
+        SDL_DestroyTexture(texture);
+    for (SDL_Texture* texture : plainLabels)
+        if (texture)
+            SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(plain);
+    SDL_FreeSurface(surface);
+    director->reset();
+    platform::TextureCache::getInstance()->removeAllTextures();
+    platform::sdl::shutdownBackend();
+    return 0;
+}

@@ -1,0 +1,111 @@
+#include "platform/desktop/DesktopRunner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <thread>
+
+#include "platform/desktop/Application.h"
+#include "platform/desktop/Tour.h"
+#include "platform/director/Director.h"
+#include "platform/render/TextureCache.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/services/DesktopServices.h"
+
+namespace platform {
+
+int DesktopRunner::run()
+{
+    Application* app = Application::getInstance();
+    if (!app) {
+        std::fprintf(stderr, "no application to run\n");
+        return 1;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(m_options.writableDir, error);
+    installDesktopServices(m_options.resourceDir, m_options.writableDir);
+    app->initGLContextAttrs();
+
+    const bool headless = m_options.headless || !m_options.tourDir.empty();
+    const bool installed = headless ? sdl::installHeadlessBackend(m_options.windowSize)
+                                    : sdl::installWindowBackend(m_options.windowSize, "qumfen");
+    if (!installed) {
+        std::fprintf(stderr, "cannot open the %s\n", headless ? "headless renderer" : "window");
+        shutdown();
+        return 1;
+    }
+    sdl::setBackgroundHandler([](bool background) {
+        if (Application* current = Application::getInstance()) {
+            if (background)
+                current->applicationDidEnterBackground();
+            else
+                current->applicationWillEnterForeground();
+        }
+    });
+    if (!app->applicationDidFinishLaunching()) {
+        shutdown();
+        return 1;
+    }
+    bool ok = true;
+    if (m_options.tourDir.empty())
+        runPaced();
+    else
+        ok = runTour();
+    shutdown();
+    return ok ? 0 : 1;
+}
+
+void DesktopRunner::runPaced()
+{
+    using Clock = std::chrono::steady_clock;
+    Director* director = Director::getInstance();
+    Clock::time_point next = Clock::now();
+    while (!director->hasEnded()) {
+        const auto interval = std::chrono::microseconds(director->getFrameIntervalMicros());
+        if (!director->isAnimationRunning()) {
+            // Stopped frames do nothing, but the window must still hear its restore.
+            sdl::pumpEvents();
+            std::this_thread::sleep_for(interval);
+            next = Clock::now();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        if (now < next) {
+            std::this_thread::sleep_until(next);
+            continue;
+        }
+        director->mainLoop();
+        next += interval;
+        // After a long stall (a debugger, a suspended machine) start afresh
+        // instead of racing through the missed frames.
+        if (Clock::now() - next > interval * 10)
+            next = Clock::now();
+    }
+}
+
+bool DesktopRunner::runTour()
+{
+    TourDriver tour(m_options.tourDir);
+    try {
+        runAppTour(tour);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tour stopped: %s\n", e.what());
+        return false;
+    }
+    return tour.failedScreenshots() == 0;
+}
+
+void DesktopRunner::shutdown()
+{
+    Director* director = Director::getInstance();
+    if (!director->hasEnded())
+        director->end();
+    director->reset();
+    Application::setInstance(nullptr);
+    TextureCache::getInstance()->removeAllTextures();
+    sdl::shutdownBackend();
+    uninstallDesktopServices();
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Text to pixels with SDL_ttf. Every font name maps to one sans face (Latin
+// and pinyin tone marks) found through fontconfig; characters it lacks are
+// drawn with a CJK face. Fonts are opened once per pixel size.
+
+#include <map>
+#include <string>
+
+#include "platform/render/TextLayout.h"
+#include "platform/render/TextRasterizer.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform::sdl {
+
+class SdlTextRasterizer : public TextRasterizer {
+public:
+    // Finds the font files; TTF_Init must have succeeded.
+    SdlTextRasterizer();
+    ~SdlTextRasterizer() override;
+    SdlTextRasterizer(const SdlTextRasterizer&) = delete;
+    SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
+
+    bool rasterize(const std::string& utf8, const TextStyle& style, Image& out) override;
+    // The sans and CJK font files in use (empty when none was found).
+    const std::string& sansFile() const { return m_sans.file; }
+    const std::string& cjkFile() const { return m_cjk.file; }
+
+private:
+    struct FontFile {
+        std::string file;
+        int index = 0;
+    };
+    struct FontPair {
+        TTF_Font* sans = nullptr;
+        TTF_Font* cjk = nullptr;
+    };
+    // A stretch of one line drawn with one font.
+    struct Run {
+        TTF_Font* font = nullptr;
+        std::string utf8;
+    };
+
+    FontPair fontsForSize(int pixels);
+    std::vector<Run> splitRuns(const std::u32string& line, const FontPair& fonts) const;
+    float measure(const std::u32string& line, const FontPair& fonts) const;
+
+    FontFile m_sans;
+    FontFile m_cjk;
+    std::map<int, FontPair> m_fonts;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,56 @@
+#pragma once
+// A headless app around one word-card screen: the harness, a folder of small
+// fixture pictures (and one stroke-order GIF) as the only resource folder,
+// and the texts of a few cards.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Types.h"
+#include "platform/render/Texture.h"
+#include "store/SqliteManager.h"
+#include "tests/support/Harness.h"
+
+class CardsFixture : public ::testing::Test {
+public:
+    // The folder of fixture pictures, shared by the tests of a suite.
+    static std::string fixtureDir;
+
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    testsupport::Harness& app() { return *harness; }
+    // The first layer of type T in the running scene (the incoming one during a transition).
+    template <class T>
+    T* layer() const
+    {
+        std::vector<T*> found = harness->findNodes<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+    // The kind of the latest scene change ("fade", "slideInR", ...).
+    std::string lastTransitionKind() const { return harness->lastTransition().kind; }
+    // Runs `scene` and lets a frame pass.
+    void show(platform::Scene* scene);
+    // Steps until no transition runs (at most `seconds`).
+    void settle(double seconds = 1.2);
+    // A stroke with touch 0 in window points: down, `moves` even moves, up.
+    void stroke(const platform::Vec2& from, const platform::Vec2& to, int moves = 5);
+    // Every row of `table`, newest first.
+    std::vector<SqliteRow> rows(const std::string& table) const;
+    // Reads a PNG file; empty when it cannot be read.
+    static platform::Image readPng(const std::string& path);
+    // Alpha of the pixel at window point `p` of an image of the window's size.
+    static int alphaAt(const platform::Image& image, const platform::Vec2& p);
+    // Saved tracings in the writable folder.
+    std::vector<std::string> savedFiles() const;
+    // How many times the recording audio played `path` in a call of `kind`.
+    static std::size_t played(const std::string& kind, const std::string& path);
+
+    std::unique_ptr<testsupport::Harness> harness;
+};

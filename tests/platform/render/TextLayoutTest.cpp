@@ -1,0 +1,85 @@
+#include "platform/render/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+using platform::TextLayout;
+
+namespace {
+
+// Every character is 10 pixels wide.
+float tenPerCharacter(const std::u32string& text)
+{
+    return 10.f * float(text.size());
+}
+
+struct BreakCase {
+    const char* name;
+    std::string text;
+    float width;
+    std::vector<std::string> lines;
+};
+
+class TextLayoutBreak : public testing::TestWithParam<BreakCase> {};
+
+TEST_P(TextLayoutBreak, BreaksIntoExpectedLines)
+{
+    const BreakCase& c = GetParam();
+    std::vector<std::string> lines;
+    for (const std::u32string& line :
+         TextLayout::breakLines(TextLayout::decodeUtf8(c.text), c.width, tenPerCharacter))
+        lines.push_back(TextLayout::encodeUtf8(line));
+    EXPECT_EQ(lines, c.lines);
+    if (c.width > 0.f) {
+        for (const std::string& line : lines)
+            EXPECT_LE(tenPerCharacter(TextLayout::decodeUtf8(line)), c.width) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLayoutBreak,
+    testing::Values(BreakCase{"words", "hello world", 60.f, {"hello", "world"}},
+                    BreakCase{"noBox", "hello world", 0.f, {"hello world"}},
+                    BreakCase{"newline", "a\nb", 0.f, {"a", "b"}},
+                    BreakCase{"newlineInBox", "ab\ncd", 100.f, {"ab", "cd"}},
+                    BreakCase{"chinese", "你好世界", 20.f, {"你好", "世界"}},
+                    BreakCase{"closingPunctuationStaysBehind", "你好，世界", 20.f, {"你", "好，", "世界"}},
+                    BreakCase{"openingPunctuationGoesAhead", "（你好）", 20.f, {"（你", "好）"}},
+                    BreakCase{"longWordSplit", "abcdefghij", 30.f, {"abc", "def", "ghi", "j"}},
+                    BreakCase{"mixed", "I love 中文 class", 60.f, {"I love", "中文", "class"}},
+                    BreakCase{"spacesDroppedAtBreak", "ab   cd", 30.f, {"ab", "cd"}},
+                    BreakCase{"fitsExactly", "abc def", 70.f, {"abc def"}},
+                    BreakCase{"empty", "", 50.f, {""}},
+                    BreakCase{"onlyNewline", "\n", 50.f, {"", ""}}),
+    [](const testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+
+struct Utf8Case {
+    const char* name;
+    std::string bytes;
+    std::u32string codePoints;
+};
+
+class TextLayoutUtf8 : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(TextLayoutUtf8, Decodes)
+{
+    EXPECT_EQ(TextLayout::decodeUtf8(GetParam().bytes), GetParam().codePoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLayoutUtf8,
+    testing::Values(Utf8Case{"ascii", "Ab1", U"Ab1"}, Utf8Case{"twoBytes", "n\xC7\x90", U"n\u01D0"},
+                    Utf8Case{"threeBytes", "\xE4\xBD\xA0", U"\u4F60"},
+                    Utf8Case{"fourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
+                    Utf8Case{"badLead", "a\xFF" "b", U"a\uFFFDb"},
+                    Utf8Case{"truncated", "\xE4\xBD", U"\uFFFD\uFFFD"},
+                    Utf8Case{"overlong", "\xC0\xAF", U"\uFFFD\uFFFD"},
+                    Utf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}),
+    [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+
+TEST(TextLayoutUtf8, EncodesBackWhatItDecodes)
+{
+    const std::string text = "Hello 你好 nǐ hǎo 😀";
+    EXPECT_EQ(TextLayout::encodeUtf8(TextLayout::decodeUtf8(text)), text);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include "platform/sdl/SdlEventPump.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/input/EventDispatcher.h"
+#include "platform/input/EventListener.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/SdlTextInput.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+SDL_Event mouseButton(Uint32 type, Uint8 button, int x, int y)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what)
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event textInput(const char* text)
+{
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    return e;
+}
+
+class SdlEventPumpTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Scene* scene = platform::Scene::create();
+        harness.runScene(scene);
+        auto* touches = platform::EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this](platform::Touch* t, platform::Event*) {
+            record("began", t);
+            return true;
+        };
+        touches->onTouchMoved = [this](platform::Touch* t, platform::Event*) { record("moved", t); };
+        touches->onTouchEnded = [this](platform::Touch* t, platform::Event*) { record("ended", t); };
+        auto* keys = platform::EventListenerKeyboard::create();
+        keys->onKeyPressed = [this](platform::KeyCode k, platform::Event*) { log << "pressed " << int(k) << ";"; };
+        keys->onKeyReleased = [this](platform::KeyCode k, platform::Event*) { log << "released " << int(k) << ";"; };
+        auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
+        dispatcher->addEventListenerWithSceneGraphPriority(touches, scene);
+        dispatcher->addEventListenerWithSceneGraphPriority(keys, scene);
+    }
+
+    void TearDown() override
+    {
+        platform::sdl::stopTextInput();
+        platform::sdl::setTextInputHandler(nullptr);
+        platform::sdl::setTextEditKeyHandler(nullptr);
+    }
+
+    void record(const char* phase, platform::Touch* t)
+    {
+        log << phase << " " << t->getId() << " " << t->getLocation().x << "," << t->getLocation().y << ";";
+    }
+
+    std::string feed(const std::vector<SDL_Event>& events)
+    {
+        for (const SDL_Event& e : events)
+            pump.handleEvent(e);
+        harness.frames(1);
+        return log.str();
+    }
+
+    testsupport::Harness harness;
+    platform::sdl::SdlEventPump pump;
+    std::ostringstream log;
+};
+
+struct PumpCase {
+    const char* name;
+    std::vector<SDL_Event> events;
+    std::string expected;
+};
+
+class SdlEventPumpInput : public SdlEventPumpTest, public testing::WithParamInterface<PumpCase> {};
+
+TEST_P(SdlEventPumpInput, BecomesTouchesAndKeys)
+{
+    EXPECT_EQ(feed(GetParam().events), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SdlEventPumpInput,
+    testing::Values(
+        PumpCase{"leftButtonIsTouchZeroFromTheBottom",
+                 {mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10), mouseMotion(20, 30),
+                  mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 30)},
+                 "began 0 10,790;moved 0 20,770;ended 0 20,770;"},
+        PumpCase{"motionWithoutButtonIsIgnored", {mouseMotion(5, 5)}, ""},
+        PumpCase{"rightButtonIsIgnored",
+                 {mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1), mouseMotion(2, 2),
+                  mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 2, 2)},
+                 ""},
+        PumpCase{"escapeIsBack", {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)},
+                 "pressed 6;released 6;"},
+        PumpCase{"backspaceRepeatsCountOnce",
+                 {key(SDL_KEYDOWN, SDLK_BACKSPACE), key(SDL_KEYDOWN, SDLK_BACKSPACE, 1),
+                  key(SDL_KEYDOWN, SDLK_BACKSPACE, 1), key(SDL_KEYUP, SDLK_BACKSPACE)},
+                 "pressed 6;released 6;"},
+        PumpCase{"releaseWithoutPressIsIgnored", {key(SDL_KEYUP, SDLK_ESCAPE)}, ""},
+        PumpCase{"otherKeysAreIgnored", {key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_a)}, ""}),
+    [](const testing::TestParamInfo<PumpCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SdlEventPumpTest, ClosingTheWindowEndsTheDirector)
+{
+    for (const SDL_Event& e : {windowEvent(SDL_WINDOWEVENT_CLOSE), [] {
+             SDL_Event quit{};
+             quit.type = SDL_QUIT;
+             return quit;
+         }()}) {
+        platform::Director::getInstance()->reset();
+        harness.runScene(platform::Scene::create());
+        ASSERT_FALSE(platform::Director::getInstance()->hasEnded());
+        pump.handleEvent(e);
+        EXPECT_TRUE(platform::Director::getInstance()->hasEnded());
+    }
+}
+
+TEST_F(SdlEventPumpTest, MinimiseAndRestoreReachTheBackgroundHandler)
+{
+    std::vector<bool> calls;
+    pump.setBackgroundHandler([&calls](bool background) { calls.push_back(background); });
+    feed({windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+          windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SdlEventPumpTest, TypedTextAndEditingKeysGoToTheFocusedBox)
+{
+    std::string typed;
+    std::vector<platform::sdl::TextEditKey> edits;
+    platform::sdl::setTextInputHandler([&typed](const std::string& text) { typed += text; });
+    platform::sdl::setTextEditKeyHandler([&edits](platform::sdl::TextEditKey k) { edits.push_back(k); });
+
+    EXPECT_EQ(feed({textInput("ignored")}), "");
+    EXPECT_EQ(typed, "") << "nothing is typed while no box has the focus";
+
+    platform::sdl::startTextInput();
+    const std::string keys = feed({textInput("你"), textInput("a"), key(SDL_KEYDOWN, SDLK_BACKSPACE),
+                                   key(SDL_KEYUP, SDLK_BACKSPACE), key(SDL_KEYDOWN, SDLK_RETURN)});
+    EXPECT_EQ(typed, "你a");
+    EXPECT_EQ(edits, (std::vector<platform::sdl::TextEditKey>{platform::sdl::TextEditKey::DELETE_BACKWARD,
+                                                             platform::sdl::TextEditKey::SUBMIT}));
+    EXPECT_EQ(keys, "") << "Backspace edits instead of going back while a box has the focus";
+    EXPECT_EQ(feed({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}), "pressed 6;released 6;");
+}
+
+}  // namespace

@@ -1,0 +1,361 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Sprite.h"
+#include "tests/shell/ShellApp.h"
+
+namespace shelltest {
+namespace {
+
+using MenuSenceTest = ShellApp;
+
+// Consent states the host activity received, oldest first.
+std::vector<bool> consentsTold()
+{
+    std::vector<bool> states;
+    for (const platform::HostCall& call : testsupport::hostCalls()) {
+        if (call.kind == "callVoidMethod" && call.methodName == "isUserAgreeYszc" && call.succeeded) {
+            states.push_back(call.arg);
+        }
+    }
+    return states;
+}
+
+std::size_t effects(const std::string& path)
+{
+    return testsupport::recordingAudio().count("playEffect", path);
+}
+
+TEST_F(MenuSenceTest, StartDecisionFollowsTheStoredKeys)
+{
+    struct Case {
+        const char* what;
+        bool setConsent, consent, setBase, base;
+        int useTime;
+        const char* dialogs;
+        bool consentAfter;
+        std::vector<bool> told;
+        int useTimeAfter;
+        bool personalButtons;
+    };
+    const std::vector<Case> cases = {
+        {"first start", false, false, false, false, 0, "age14Panel", false, {}, 0, true},
+        {"consented", true, true, false, false, 0, "", true, {}, 0, true},
+        {"refused before", true, false, true, false, 0, "age14Panel", false, {}, 0, true},
+        {"use counter counts as consent", false, false, false, false, 3, "", true, {true}, 0, true},
+        {"negative counter is no consent", false, false, false, false, -1, "age14Panel", false, {}, -1, true},
+        {"base mode skips consent", true, false, true, true, 3, "baseModePanel", false, {}, 3, false},
+        {"base mode while consented", true, true, true, true, 0, "baseModePanel", true, {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        if (c.setConsent) {
+            store().setBoolForKey("isUserAgreeYszc", c.consent);
+        }
+        if (c.setBase) {
+            store().setBoolForKey("isBaseMode", c.base);
+        }
+        if (c.useTime != 0) {
+            store().setIntegerForKey("appUseTime_new", c.useTime);
+        }
+        bootToMenu();
+        EXPECT_EQ(shownDialogs(), c.dialogs);
+        EXPECT_EQ(store().getBoolForKey("isUserAgreeYszc", false), c.consentAfter);
+        EXPECT_EQ(consentsTold(), c.told);
+        EXPECT_EQ(store().getIntegerForKey("appUseTime_new", 0), c.useTimeAfter);
+        EXPECT_EQ(harness().findByName("myBtn")->isVisible(), c.personalButtons);
+        EXPECT_EQ(harness().findByName("jubaoBtn")->isVisible(), c.personalButtons);
+    }
+}
+
+TEST_F(MenuSenceTest, UserIdIsMadeOnceFromSixRandomDigitsAndTheSeconds)
+{
+    bootToMenu();
+    const std::string id = store().getStringForKey("user_id", "");
+    ASSERT_EQ(id.size(), 16u) << id;
+    EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) << id;
+    EXPECT_NE(id[0], '0');
+    const long long seconds = std::stoll(id.substr(6));
+    EXPECT_GE(seconds, testsupport::Harness::kClockStartMicros / 1000000);
+    EXPECT_LT(seconds, testsupport::Harness::kClockStartMicros / 1000000 + 60);
+
+    // Back from the chooser: a new menu keeps the identifier.
+    store().setBoolForKey("isUserAgreeYszc", true);
+    harness().runScene(MenuSence::createScene());
+    EXPECT_EQ(store().getStringForKey("user_id", ""), id);
+}
+
+TEST_F(MenuSenceTest, AgeQuestionLeadsToConsentDirectlyOrThroughTheParents)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<float, float>> taps;
+        const char* dialogs;
+        bool age14more;
+    };
+    const std::vector<Case> cases = {
+        {"14 or older", {{70, 30}}, "firstYszcPanel", true},
+        {"under 14", {{30, 30}}, "parentConfirmPanel", false},
+        {"under 14, parent agrees", {{30, 30}, {70, 28}}, "firstYszcPanel", false},
+        {"disagree", {{70, 30}, {32, 18}}, "secondYszcPanel", true},
+        {"base mode notice reviewed", {{70, 30}, {32, 18}, {50, 27}}, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        bootToMenu();
+        for (const auto& [x, y] : c.taps) {
+            harness().tap(x, y);
+        }
+        EXPECT_EQ(shownDialogs(), c.dialogs);
+        EXPECT_EQ(testsupport::store().getBoolForKey("age14more", true), c.age14more);
+    }
+}
+
+TEST_F(MenuSenceTest, ChoosingBaseModeHidesThePersonalButtonsAndTellsTheHostNo)
+{
+    bootToMenu();
+    harness().tap(70, 30);
+    harness().tap(32, 18);
+    harness().tap(50, 27);
+    EXPECT_EQ(shownDialogs(), "");
+    EXPECT_TRUE(store().getBoolForKey("isBaseMode", false));
+    EXPECT_FALSE(store().getBoolForKey("isUserAgreeYszc", true));
+    EXPECT_EQ(consentsTold(), std::vector<bool>{false});
+    EXPECT_FALSE(shown("myBtn"));
+    EXPECT_FALSE(shown("jubaoBtn"));
+
+    // No notice in the run in which base mode was chosen.
+    harness().runScene(MenuSence::createScene());
+    EXPECT_EQ(shownDialogs(), "");
+    EXPECT_FALSE(shown("myBtn"));
+}
+
+TEST_F(MenuSenceTest, BaseModeNoticeShowsOncePerRun)
+{
+    store().setBoolForKey("isBaseMode", true);
+    bootToMenu();
+    EXPECT_EQ(shownDialogs(), "baseModePanel");
+    harness().tap(30, 35);
+    EXPECT_EQ(shownDialogs(), "");
+    harness().runScene(MenuSence::createScene());
+    EXPECT_EQ(shownDialogs(), "");
+
+    // Reviewing the policies opens the first consent dialog.
+    MenuSence::baseModeConfirmShowdCount = 0;
+    harness().runScene(MenuSence::createScene());
+    harness().tap(70, 35);
+    EXPECT_EQ(shownDialogs(), "firstYszcPanel");
+}
+
+TEST_F(MenuSenceTest, ExitFromTheDialogsClearsConsentAndEndsAfterADelay)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<float, float>> taps;
+    };
+    const std::vector<Case> cases = {
+        {"second consent dialog", {{70, 30}, {32, 18}, {22, 27}}},
+        {"parent confirmation", {{30, 30}, {30, 28}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        store().setBoolForKey("isBaseMode", false);
+        bootToMenu();
+        for (const auto& [x, y] : c.taps) {
+            harness().tap(x, y);
+        }
+        EXPECT_FALSE(store().getBoolForKey("isUserAgreeYszc", true));
+        EXPECT_FALSE(store().getBoolForKey("isBaseMode", true));
+        EXPECT_EQ(consentsTold(), std::vector<bool>{false});
+        EXPECT_FALSE(platform::Director::getInstance()->hasEnded());
+        harness().step(0.25);
+        EXPECT_TRUE(platform::Director::getInstance()->hasEnded());
+    }
+}
+
+TEST_F(MenuSenceTest, ParentConfirmationButtonsStopActingOnceExitIsChosen)
+{
+    bootToMenu();
+    harness().tap(30, 30);
+    harness().tap(30, 28);
+    const std::size_t clicks = effects("ef_btn.mp3");
+    harness().tap(70, 28);
+    harness().tap(30, 28);
+    EXPECT_EQ(effects("ef_btn.mp3"), clicks);
+    EXPECT_EQ(shownDialogs(), "parentConfirmPanel");
+    EXPECT_EQ(consentsTold(), std::vector<bool>{false});
+}
+
+TEST_F(MenuSenceTest, PolicyLinksOpenTheirPagesAndKeepTheDialog)
+{
+    platform::Settings::getInstance()->setPolicyHostBaseUrl("https://policy.example.com/");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<float, float>> taps;
+        const char* url;
+        const char* dialog;
+    };
+    const std::vector<Case> cases = {
+        {"privacy policy", {{70, 30}, {44, 33}}, "https://policy.example.com/html/yszc/yszc_velomira_v10_2.html",
+         "firstYszcPanel"},
+        {"user agreement", {{70, 30}, {68, 33}}, "https://policy.example.com/html/yhxy/yhxy_velomira.html",
+         "firstYszcPanel"},
+        {"children's privacy", {{70, 30}, {48, 27}}, "https://policy.example.com/html/yszc/etyszc_velomira.html",
+         "firstYszcPanel"},
+        {"children's privacy from the parents", {{30, 30}, {49, 39}},
+         "https://policy.example.com/html/yszc/etyszc_velomira.html", "parentConfirmPanel"},
+    };
+    bootToMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness().runScene(MenuSence::createScene());
+        testsupport::recordingUrlOpener().clear();
+        for (const auto& [x, y] : c.taps) {
+            harness().tap(x, y);
+        }
+        EXPECT_EQ(testsupport::urlLog(), std::vector<std::string>{c.url});
+        EXPECT_EQ(shownDialogs(), c.dialog);
+        EXPECT_FALSE(store().getBoolForKey("isUserAgreeYszc", false));
+    }
+}
+
+TEST_F(MenuSenceTest, SoundButtonClicksFirstThenSwitchesTheMusic)
+{
+    store().setBoolForKey("isUserAgreeYszc", true);
+    bootToMenu();
+    platform::RecordingAudioEngine& audio = testsupport::recordingAudio();
+    EXPECT_EQ(audio.currentMusic(), "bgmusic_menu.mp3");
+    platform::TextureCache* cache = platform::TextureCache::getInstance();
+    auto* button = static_cast<platform::Sprite*>(harness().findByName("soundBtn"));
+
+    audio.clearCalls();
+    harness().tap(90, 7);
+    ASSERT_EQ(audio.calls().size(), 2u);
+    EXPECT_EQ(audio.calls()[0].kind, "playEffect");
+    EXPECT_EQ(audio.calls()[0].path, "ef_btn.mp3");
+    EXPECT_EQ(audio.calls()[1].kind, "stopBackgroundMusic");
+    EXPECT_FALSE(GameUtil::isSoundOpen);
+    EXPECT_EQ(button->getTexture(), cache->getTextureForKey("btn_sound_close.png"));
+
+    audio.clearCalls();
+    harness().tap(90, 7);
+    ASSERT_EQ(audio.calls().size(), 3u);
+    EXPECT_EQ(audio.calls()[0].kind, "playEffect");
+    EXPECT_EQ(audio.calls()[1].kind, "setBackgroundMusicVolume");
+    EXPECT_FLOAT_EQ(audio.calls()[1].volume, 0.5f);
+    EXPECT_EQ(audio.calls()[2].kind, "playBackgroundMusic");
+    EXPECT_EQ(audio.calls()[2].path, "bgmusic_menu.mp3");
+    EXPECT_TRUE(audio.calls()[2].loop);
+    EXPECT_TRUE(GameUtil::isSoundOpen);
+    EXPECT_EQ(button->getTexture(), cache->getTextureForKey("btn_sound_open.png"));
+}
+
+TEST_F(MenuSenceTest, SoundSwitchDecidesTheMenuMusicAndSomeClicks)
+{
+    store().setBoolForKey("isUserAgreeYszc", true);
+    bootToMenu();
+    platform::RecordingAudioEngine& audio = testsupport::recordingAudio();
+    harness().tap(90, 7);
+    audio.clearCalls();
+    harness().runScene(MenuSence::createScene());
+    EXPECT_EQ(audio.count("playBackgroundMusic"), 0u);
+    EXPECT_EQ(audio.count("stopBackgroundMusic"), 0u);
+
+    struct Case {
+        const char* what;
+        float x, y;
+        std::size_t clicksOff;
+    };
+    // Sound off: the complaint button and the filing link are silent, the others click.
+    const std::vector<Case> cases = {
+        {"complaint", 9, 40, 0},
+        {"filing link", 50, 2.5f, 0},
+        {"personal page", 91, 52, 1},
+        {"policy button", 9, 52, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness().runScene(MenuSence::createScene());
+        audio.clearCalls();
+        harness().tap(c.x, c.y);
+        EXPECT_EQ(effects("ef_btn.mp3"), c.clicksOff);
+    }
+}
+
+TEST_F(MenuSenceTest, ExitButtonAndBackKeyEndAtOnceOnlyWhenTheScreenIsFree)
+{
+    struct Case {
+        const char* what;
+        bool consented;
+        bool useBackKey;
+        bool ends;
+    };
+    const std::vector<Case> cases = {
+        {"exit button", true, false, true},
+        {"back key", true, true, true},
+        {"back key under the age question", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        testsupport::store().setBoolForKey("isUserAgreeYszc", c.consented);
+        bootToMenu();
+        testsupport::recordingAudio().clearCalls();
+        if (c.useBackKey) {
+            harness().back();
+        } else {
+            harness().tap(10, 7);
+        }
+        EXPECT_EQ(platform::Director::getInstance()->hasEnded(), c.ends);
+        EXPECT_EQ(testsupport::recordingAudio().count("playEffect"), 0u);
+    }
+}
+
+TEST_F(MenuSenceTest, StartOpensTheChooserAtTheSavedEntry)
+{
+    struct Case {
+        bool saved;
+        int entry;
+    };
+    for (const Case& c : std::vector<Case>{{false, 1}, {true, 7}}) {
+        SCOPED_TRACE(c.entry);
+        fresh();
+        testsupport::store().setBoolForKey("isUserAgreeYszc", true);
+        if (c.saved) {
+            testsupport::store().setIntegerForKey("savedItemNo", c.entry);
+        }
+        bootToMenu();
+        harness().tap(50, 23);
+        harness().frames(1);
+        EXPECT_EQ(harness().lastTransition().kind, "fade");
+        EXPECT_FLOAT_EQ(harness().lastTransition().duration, 1.f);
+        EXPECT_EQ(GateSence::itemNo, c.entry);
+        EXPECT_TRUE(GateSence::changeBgMusic);
+        harness().step(1.1);
+        EXPECT_FALSE(harness().findNodes<GateSence>().empty());
+    }
+}
+
+TEST_F(MenuSenceTest, DialogsSwallowTapsOnTheMainScreen)
+{
+    bootToMenu();
+    ASSERT_EQ(shownDialogs(), "age14Panel");
+    testsupport::recordingAudio().clearCalls();
+    for (const auto& [x, y] : std::vector<std::pair<float, float>>{{90, 7}, {10, 7}, {50, 23}, {9, 52}}) {
+        harness().tap(x, y);
+    }
+    harness().frames(2);
+    EXPECT_TRUE(GameUtil::isSoundOpen);
+    EXPECT_FALSE(platform::Director::getInstance()->hasEnded());
+    EXPECT_EQ(harness().lastTransition().kind, "none");
+    EXPECT_EQ(testsupport::recordingAudio().count("playEffect"), 0u);
+    EXPECT_EQ(shownDialogs(), "age14Panel");
+}
+
+}  // namespace
+}  // namespace shelltest

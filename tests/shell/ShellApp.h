@@ -1,0 +1,106 @@
+#pragma once
+// Boots the whole app headless and brings it to the main menu, with the
+// store preset by the test; helpers to look at the menu's dialogs.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/director/Director.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Settings.h"
+#include "shell/GameUtil.h"
+#include "shell/GateSence.h"
+#include "shell/MenuSence.h"
+#include "tests/support/Harness.h"
+#include "tests/support/TestServices.h"
+
+namespace shelltest {
+
+class ShellApp : public ::testing::Test {
+protected:
+    void SetUp() override { fresh(); }
+
+    void TearDown() override
+    {
+        m_harness.reset();
+        resetProcessState();
+    }
+
+    // A new harness (fresh store and folder) and the process-wide switches as at launch.
+    void fresh()
+    {
+        m_harness.reset();
+        resetProcessState();
+        m_harness = std::make_unique<testsupport::Harness>();
+    }
+
+    static void resetProcessState()
+    {
+        GameUtil::isSoundOpen = true;
+        MenuSence::baseModeConfirmShowdCount = 0;
+    }
+
+    testsupport::Harness& harness() { return *m_harness; }
+
+    platform::KeyValueStore& store() { return testsupport::store(); }
+
+    // Frames until `done` holds; the texture loader and the HTTP worker run in
+    // wall time, so each frame leaves them a moment. False after `seconds`.
+    bool stepUntil(const std::function<bool()>& done, double seconds = 20.0)
+    {
+        for (double waited = 0; waited < seconds; waited += 0.025) {
+            if (done()) {
+                return true;
+            }
+            harness().step(0.025);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    // The first layer of type T in the running scene (or the incoming one of a transition).
+    template <class T>
+    T* layer()
+    {
+        const auto found = harness().findNodes<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // Launches the app and waits until the main menu runs.
+    void bootToMenu()
+    {
+        ASSERT_TRUE(harness().bootApp());
+        ASSERT_TRUE(stepUntil([this]() { return layer<MenuSence>() != nullptr; }));
+        harness().frames(1);
+    }
+
+    // Whether the node of that name exists and is visible.
+    bool shown(const std::string& name)
+    {
+        platform::Node* node = harness().findByName(name);
+        return node && node->isVisible();
+    }
+
+    // Names of the dialogs (panels) shown right now, in a fixed order.
+    std::string shownDialogs()
+    {
+        std::string names;
+        for (const char* name : {"age14Panel", "parentConfirmPanel", "firstYszcPanel", "secondYszcPanel",
+                                 "baseModePanel", "parentVerifyPanel", "loadingSpinner"}) {
+            if (shown(name)) {
+                names += names.empty() ? name : std::string(" ") + name;
+            }
+        }
+        return names;
+    }
+
+private:
+    std::unique_ptr<testsupport::Harness> m_harness;
+};
+
+}  // namespace shelltest

@@ -1,0 +1,268 @@
+// The resource generator's readers and writers: manifest lines, the merged
+// UI text table, the card content checks, stroke outlines and the
+// stroke-order GIF writer.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gif_lib.h>
+
+#include "tools/packgen/CardContent.h"
+#include "tools/packgen/Manifest.h"
+#include "tools/packgen/StringTable.h"
+#include "tools/packgen/StrokeData.h"
+#include "tools/packgen/StrokeGif.h"
+#include "tools/packgen/SvgPath.h"
+
+using namespace packgen;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        char pattern[] = "/tmp/packgen-test-XXXXXX";
+        m_path = mkdtemp(pattern);
+    }
+    ~TempDir() { std::filesystem::remove_all(m_path); }
+    const std::string& path() const { return m_path; }
+    std::string write(const std::string& name, const std::string& content) const {
+        const std::string full = m_path + "/" + name;
+        std::ofstream(full, std::ios::binary) << content;
+        return full;
+    }
+
+private:
+    std::string m_path;
+};
+
+TEST(Manifest, ParsesEachKindOfLine) {
+    PackPlan plan;
+    std::string error;
+    ASSERT_TRUE(Manifest::parseLine("picture a/b.png 48 32 button #ff8800 开始 学习", "m:1", plan, error)) << error;
+    ASSERT_TRUE(Manifest::parseLine("picture dim.png 480 800 dim #000000", "m:2", plan, error)) << error;
+    ASSERT_TRUE(Manifest::parseLine("sound ef_btn.mp3 click 0.15", "m:3", plan, error)) << error;
+    ASSERT_TRUE(Manifest::parseLine("voice hi.mp3 zh 你好，小朋友！", "m:4", plan, error)) << error;
+    ASSERT_TRUE(Manifest::parseLine("# a comment", "m:5", plan, error));
+    ASSERT_TRUE(Manifest::parseLine("   ", "m:6", plan, error));
+    ASSERT_EQ(plan.pictures.size(), 2u);
+    EXPECT_EQ(plan.pictures[0].name, "a/b.png");
+    EXPECT_EQ(plan.pictures[0].width, 48);
+    EXPECT_EQ(plan.pictures[0].height, 32);
+    EXPECT_EQ(plan.pictures[0].label, "开始 学习");
+    EXPECT_DOUBLE_EQ(plan.pictures[0].color.r, 1.0);
+    EXPECT_EQ(plan.pictures[1].label, "");
+    ASSERT_EQ(plan.sounds.size(), 1u);
+    EXPECT_EQ(plan.sounds[0].kind, "click");
+    EXPECT_DOUBLE_EQ(plan.sounds[0].seconds, 0.15);
+    ASSERT_EQ(plan.voices.size(), 1u);
+    EXPECT_EQ(plan.voices[0].text, "你好，小朋友！");
+    EXPECT_EQ(plan.voices[0].origin, "m:4");
+}
+
+TEST(Manifest, RejectsMalformedLines) {
+    const char* bad[] = {
+        "picture a.png 48 button #ff8800 x",      // missing height
+        "picture a.png 0 10 panel #ff8800",        // empty size
+        "picture a.png 10 10 wavy #ff8800",        // unknown style
+        "picture a.png 10 10 panel ff8800",        // colour without '#'
+        "picture a.png 10 10 panel #ff88zz",       // not hexadecimal
+        "picture a.jpg 10 10 panel #ff8800",       // not a PNG
+        "picture ../a.png 10 10 panel #ff8800",    // leaves the pack
+        "picture /a.png 10 10 panel #ff8800",      // absolute
+        "picture bihua/4E00.gif 10 10 panel #ff8800",  // the generator's own folder
+        "picture a;rm.png 10 10 panel #ff8800",    // odd characters in the name
+        "sound a.mp3 bang 1",                      // unknown kind
+        "sound a.mp3 click 0",                     // no length
+        "sound a.mp3 click 1 2",                   // extra field
+        "sound a.wav click 1",                     // not an mp3
+        "voice a.mp3 fr bonjour",                  // unknown language
+        "voice a.mp3 zh",                          // no text
+        "speak a.mp3 zh 你好",                      // unknown entry
+    };
+    for (const char* line : bad) {
+        PackPlan plan;
+        std::string error;
+        EXPECT_FALSE(Manifest::parseLine(line, "m:1", plan, error)) << line;
+        EXPECT_FALSE(error.empty()) << line;
+        EXPECT_TRUE(plan.pictures.empty() && plan.sounds.empty() && plan.voices.empty()) << line;
+    }
+}
+
+TEST(StringTable, MergesPlistsAndRejectsADuplicateKey) {
+    TempDir dir;
+    const std::string head = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
+    const std::string a = dir.write("a.plist", head + "<key>one</key><string>一</string><key>empty</key><string/></dict></plist>");
+    const std::string b = dir.write("b.plist", head + "<key>two</key><string>二 &amp; 三</string></dict></plist>");
+    const std::string c = dir.write("c.plist", head + "<key>one</key><string>again</string></dict></plist>");
+    const std::string d = dir.write("d.plist", head + "<key>n</key><integer>3</integer></dict></plist>");
+    StringTable table;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(table.addPlist(a, errors));
+    EXPECT_TRUE(table.addPlist(b, errors));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(table.addPlist(c, errors));
+    EXPECT_FALSE(table.addPlist(d, errors));
+    EXPECT_FALSE(table.addPlist(dir.path() + "/missing.plist", errors));
+    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_EQ(table.entries().at("one"), "一");
+
+    const std::string out = dir.path() + "/strings.plist";
+    ASSERT_TRUE(table.write(out));
+    StringTable reread;
+    std::vector<std::string> none;
+    ASSERT_TRUE(reread.addPlist(out, none));
+    EXPECT_EQ(reread.entries(), table.entries());
+}
+
+TEST(CardContent, TellsPinyinSyllables) {
+    const struct {
+        const char* text;
+        bool syllable;
+    } cases[] = {{"bēi", true}, {"zi", true}, {"lǜ", true}, {"chuāng", true}, {"nǚ", true}, {"", false},
+                 {"Bei", false}, {"bei1", false}, {"bēi-zi", false}, {"bēí", false}, {"猫", false}};
+    for (const auto& c : cases) EXPECT_EQ(CardContent::isPinyinSyllable(c.text), c.syllable) << c.text;
+}
+
+TEST(CardContent, LoadsWellFormedContent) {
+    TempDir dir;
+    dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\n625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\n");
+    dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\t/kʌp/\n自行车\tzì-xíng-chē\tbicycle\t/ˈbaɪsɪkl/\t#ff0000\n");
+    dir.write("characters.tsv", "人\trén\t人\t大人、好人\n");
+    CardContent content;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(content.load(dir.path(), errors)) << (errors.empty() ? "" : errors[0]);
+    ASSERT_EQ(content.words().size(), 2u);
+    EXPECT_EQ(content.words()[1].id, 2);
+    EXPECT_TRUE(content.words()[1].hasTint);
+    EXPECT_EQ(content.charactersUsed().size(), 6u);
+
+    PackPlan plan;
+    StringTable strings;
+    ASSERT_TRUE(content.addTo(plan, strings, {{"人", 2}}, errors));
+    EXPECT_EQ(strings.entries().at("game617_objpy_2"), "zì-xíng-chē");
+    EXPECT_EQ(strings.entries().at("game625_bh_1"), "2");
+    EXPECT_EQ(plan.pictures.size(), 3u);
+    ASSERT_EQ(plan.voices.size(), 7u);
+    EXPECT_EQ(plan.voices[2].name, "game617_objcall_1.mp3");
+    EXPECT_EQ(plan.voices[2].text, "看，杯子。");
+    EXPECT_EQ(plan.voices[6].text, "人，大人。");
+
+    // A character without stroke data has no stroke count to show.
+    PackPlan again;
+    StringTable more;
+    EXPECT_FALSE(content.addTo(again, more, {}, errors));
+}
+
+TEST(CardContent, RejectsContentTheScenesCannotShow) {
+    const struct {
+        const char* words;
+        const char* why;
+    } cases[] = {
+        {"杯子\tbēi\tcup\t/kʌp/\n碗\twǎn\tbowl\t/boʊl/\n", "one syllable for two characters"},
+        {"杯子\tbēi-zi-a\tcup\t/kʌp/\n碗\twǎn\tbowl\t/boʊl/\n", "three syllables for two characters"},
+        {"cup\tkʌp\tcup\t/kʌp/\n碗\twǎn\tbowl\t/boʊl/\n", "a word that is not Chinese"},
+        {"我的杯子\twǒ-de-bēi-zi\tmy cup\t/maɪ kʌp/\n碗\twǎn\tbowl\t/boʊl/\n", "four characters"},
+        {"杯子\tbēi-zi\tcup\tkʌp\n碗\twǎn\tbowl\t/boʊl/\n", "transcription without slashes"},
+        {"杯子\tbēi-zi\t\t/kʌp/\n碗\twǎn\tbowl\t/boʊl/\n", "no English word"},
+        {"杯子\tbēi-zi\tcup\t/kʌp/\n", "fewer cards than the module has"},
+        {"杯子\tbēi-zi\tcup\t/kʌp/\n杯子\tbēi-zi\tcup\t/kʌp/\n", "the same word twice"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.write("modules.tsv", "617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\n");
+        dir.write("words-617.tsv", c.words);
+        CardContent content;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(content.load(dir.path(), errors)) << c.why;
+        EXPECT_FALSE(errors.empty()) << c.why;
+    }
+}
+
+TEST(SvgPath, ParsesTheCommandsOfTheStrokeData) {
+    std::vector<PathSegment> segments;
+    ASSERT_TRUE(SvgPath::parse("M 10 20 L 30 40 Q 50 60 70 80 C 1 2 3 4 5 6 Z", segments));
+    ASSERT_EQ(segments.size(), 5u);
+    EXPECT_EQ(segments[0].type, PathSegment::Type::Move);
+    EXPECT_EQ(segments[1].type, PathSegment::Type::Line);
+    EXPECT_DOUBLE_EQ(segments[1].points[1], 40);
+    EXPECT_EQ(segments[2].type, PathSegment::Type::Cubic);
+    // A quadratic curve from (30,40) over (50,60) to (70,80) as a cubic one.
+    EXPECT_NEAR(segments[2].points[0], 30 + 2.0 / 3 * 20, 1e-9);
+    EXPECT_NEAR(segments[2].points[2], 70 - 2.0 / 3 * 20, 1e-9);
+    EXPECT_DOUBLE_EQ(segments[2].points[4], 70);
+    EXPECT_EQ(segments[4].type, PathSegment::Type::Close);
+
+    ASSERT_TRUE(SvgPath::parse("m 10 10 l 5 5 h 5 v -5 z", segments));
+    ASSERT_EQ(segments.size(), 5u);
+    EXPECT_DOUBLE_EQ(segments[3].points[0], 20);
+    EXPECT_DOUBLE_EQ(segments[3].points[1], 10);
+
+    for (const char* bad : {"M 10", "X 1 2", "10 20", "M 1 2 L 3"}) {
+        EXPECT_FALSE(SvgPath::parse(bad, segments)) << bad;
+        EXPECT_TRUE(segments.empty()) << bad;
+    }
+}
+
+// A character of `strokes` horizontal bars, in the data's format.
+std::string barsCharacter(int strokes) {
+    std::string outlines, medians;
+    for (int i = 0; i < strokes; ++i) {
+        const int y = 800 - i * 200;
+        outlines += std::string(i ? "," : "") + "\"M 100 " + std::to_string(y) + " L 900 " + std::to_string(y) +
+                    " L 900 " + std::to_string(y - 80) + " L 100 " + std::to_string(y - 80) + " Z\"";
+        medians += std::string(i ? "," : "") + "[[120," + std::to_string(y - 40) + "],[880," + std::to_string(y - 40) + "]]";
+    }
+    return "{\"strokes\":[" + outlines + "],\"medians\":[" + medians + "],\"radStrokes\":[0]}";
+}
+
+TEST(StrokeData, RejectsBrokenFiles) {
+    StrokeData data;
+    std::string error;
+    EXPECT_TRUE(StrokeData::parse(barsCharacter(2), data, error)) << error;
+    EXPECT_EQ(data.outlines.size(), 2u);
+    EXPECT_EQ(data.medians[1].size(), 2u);
+    for (const char* bad : {"", "{", "{\"strokes\":[],\"medians\":[]}", "{\"strokes\":[\"M 1 2 Z\"],\"medians\":[]}",
+                            "{\"strokes\":[\"M 1 2 Z\"],\"medians\":[[[1]]]}", "{\"strokes\":[\"Q\"],\"medians\":[[[1,2]]]}"}) {
+        EXPECT_FALSE(StrokeData::parse(bad, data, error)) << bad;
+    }
+}
+
+TEST(StrokeGif, WritesOneAnimationFrameSetPerStroke) {
+    TempDir dir;
+    int previousFrames = 0;
+    for (const int strokes : {1, 2, 4}) {
+        StrokeData data;
+        std::string error;
+        ASSERT_TRUE(StrokeData::parse(barsCharacter(strokes), data, error)) << error;
+        const std::string path = dir.path() + "/bars" + std::to_string(strokes) + ".gif";
+        ASSERT_TRUE(StrokeGif::write(data, 64, path));
+        std::ifstream in(path, std::ios::binary);
+        char version[6];
+        in.read(version, 6);
+        EXPECT_EQ(std::string(version, 6), "GIF89a");
+
+        int gifError = 0;
+        GifFileType* gif = DGifOpenFileName(path.c_str(), &gifError);
+        ASSERT_NE(gif, nullptr);
+        ASSERT_EQ(DGifSlurp(gif), GIF_OK);
+        EXPECT_EQ(gif->SWidth, 64);
+        EXPECT_GT(gif->ImageCount, previousFrames);
+        previousFrames = gif->ImageCount;
+        GraphicsControlBlock first, last;
+        DGifSavedExtensionToGCB(gif, 0, &first);
+        DGifSavedExtensionToGCB(gif, gif->ImageCount - 1, &last);
+        EXPECT_EQ(first.TransparentColor, 0);
+        // The finished character stays up longer than a writing step.
+        EXPECT_GT(last.DelayTime, first.DelayTime);
+        DGifCloseFile(gif, &gifError);
+    }
+    EXPECT_FALSE(StrokeGif::write(StrokeData(), 64, dir.path() + "/empty.gif"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/empty.gif"));
+}
+
+}  // namespace
