@@ -6,6 +6,7 @@
 
 #include <malloc.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,7 +33,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRuns = 7;
+constexpr int kRuns = 15;
 
 double millisSince(Clock::time_point start)
 {
@@ -72,14 +73,21 @@ bool writePicture(const std::string& path, int width, int height, std::uint8_t g
     return platform::ImageCodec::get()->writePng(image, path);
 }
 
-bool writeWithLibpng(const platform::Image& image, const std::string& path)
+// libpng's simplified writer straight into the file; with `durable` the file
+// is also flushed to the disk, as the app's atomic writes do.
+bool writeWithLibpng(const platform::Image& image, const std::string& path, bool durable)
 {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = png_uint_32(image.width);
     png.height = png_uint_32(image.height);
     png.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&png, path.c_str(), 0, image.rgba.data(), 0, nullptr) != 0;
+    bool ok = png_image_write_to_stdio(&png, file, 0, image.rgba.data(), 0, nullptr) != 0;
+    png_image_free(&png);
+    if (durable) ok = std::fflush(file) == 0 && ::fsync(fileno(file)) == 0 && ok;
+    return std::fclose(file) == 0 && ok;
 }
 
 template <class T>
@@ -179,12 +187,19 @@ int main()
 
     platform::RenderTexture* surface = tracing->getDrawingSurface();
     std::vector<double> direct;
+    std::vector<double> durable;
+    std::vector<double> readBack;
     std::vector<double> saved;
     for (int run = 0; run < kRuns; ++run) {
-        const platform::Image pixels = surface->newImage();
         auto start = Clock::now();
-        writeWithLibpng(pixels, writable + "direct.png");
+        const platform::Image pixels = surface->newImage();
+        readBack.push_back(millisSince(start));
+        start = Clock::now();
+        writeWithLibpng(pixels, writable + "direct.png", false);
         direct.push_back(millisSince(start));
+        start = Clock::now();
+        writeWithLibpng(pixels, writable + "durable.png", true);
+        durable.push_back(millisSince(start));
 
         start = Clock::now();
         bool written = false;
@@ -197,6 +212,9 @@ int main()
     const double savedMs = median(saved);
     std::printf("save of the 480 x 800 surface: %.2f ms; libpng directly: %.2f ms; ratio %.2f (goal <= 1.2)\n",
                 savedMs, directMs, savedMs / directMs);
+    std::printf("  of which reading the surface back: %.2f ms; libpng with the file flushed to disk: %.2f ms "
+                "(ratio %.2f)\n",
+                median(readBack), median(durable), savedMs / median(durable));
 
     const auto sceneSave = Clock::now();
     tracing->saveImage();

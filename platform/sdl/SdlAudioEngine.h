@@ -21,6 +21,7 @@ public:
     SdlAudioEngine(const SdlAudioEngine&) = delete;
     SdlAudioEngine& operator=(const SdlAudioEngine&) = delete;
 
+    // AudioEngine, as documented there.
     void playBackgroundMusic(const std::string& path, bool loop) override;
     void stopBackgroundMusic() override;
     bool isBackgroundMusicPlaying() override;

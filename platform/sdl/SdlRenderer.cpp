@@ -13,10 +13,18 @@ namespace {
 // software renderer blends it without conversion.
 constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
+// Each renderer gets its own number, so a texture can tell cheaply, on every
+// draw, whether its SDL object was made by the renderer drawing it.
+std::uint64_t nextGeneration()
+{
+    static std::uint64_t generation = 0;
+    return ++generation;
+}
+
 class SdlTextureData : public TextureBackendData {
 public:
-    SdlTextureData(SDL_Texture* texture, std::weak_ptr<int> owner, bool target)
-        : m_texture(texture), m_owner(std::move(owner)), m_target(target)
+    SdlTextureData(SDL_Texture* texture, std::weak_ptr<int> owner, std::uint64_t generation, bool target)
+        : m_texture(texture), m_owner(std::move(owner)), m_generation(generation), m_target(target)
     {
     }
     ~SdlTextureData() override
@@ -24,10 +32,10 @@ public:
         if (!m_owner.expired())
             SDL_DestroyTexture(m_texture);
     }
-    bool belongsTo(const std::shared_ptr<int>& owner) const { return m_owner.lock() == owner; }
 
     SDL_Texture* m_texture;
     std::weak_ptr<int> m_owner;
+    std::uint64_t m_generation;
     bool m_target;
     std::uint64_t m_version = 0;
     bool m_nearest = false;
@@ -65,9 +73,16 @@ SDL_FPoint toPoint(const AffineTransform& t, float x, float y, float height)
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presents) : m_renderer(renderer), m_presents(presents)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presents)
+    : m_renderer(renderer), m_presents(presents), m_generation(nextGeneration())
 {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    updateTargetHeight();
+}
+
+void SdlRenderer::updateTargetHeight()
+{
+    m_targetHeight = getOutputSize().height;
 }
 
 SdlRenderer::~SdlRenderer()
@@ -89,18 +104,14 @@ Size SdlRenderer::getOutputSize() const
     return Size(float(w), float(h));
 }
 
-float SdlRenderer::targetHeight() const
-{
-    return getOutputSize().height;
-}
-
 SDL_Texture* SdlRenderer::ensureTexture(Texture& texture, bool asTarget)
 {
     const Image& image = texture.getImage();
     if (image.empty())
         return nullptr;
-    auto* data = dynamic_cast<SdlTextureData*>(texture.getBackendData());
-    const bool usable = data && data->belongsTo(m_alive) && (data->m_target || !asTarget);
+    // Only this class stores backend data in textures.
+    auto* data = static_cast<SdlTextureData*>(texture.getBackendData());
+    const bool usable = data && data->m_generation == m_generation && (data->m_target || !asTarget);
     if (usable && !data->m_target && data->m_version != texture.getVersion()) {
         int w = 0;
         int h = 0;
@@ -118,7 +129,7 @@ SDL_Texture* SdlRenderer::ensureTexture(Texture& texture, bool asTarget)
                               image.width, image.height);
         if (!sdlTexture)
             return nullptr;
-        auto created = std::make_unique<SdlTextureData>(sdlTexture, m_alive, asTarget);
+        auto created = std::make_unique<SdlTextureData>(sdlTexture, m_alive, m_generation, asTarget);
         // A target starts with the texture's own pixels (transparent for a new render texture).
         if (!upload(sdlTexture, image))
             return nullptr;
@@ -163,7 +174,7 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& sourceTexels, const 
     // Drawing a render texture into itself is undefined in SDL; skip it.
     if (!sdlTexture || sdlTexture == m_currentTarget)
         return;
-    const float height = targetHeight();
+    const float height = m_targetHeight;
     const AffineTransform& t = nodeToWorld;
     const float scale = std::fabs(t.a) + std::fabs(t.b) + std::fabs(t.c) + std::fabs(t.d);
     const SDL_Rect src{int(std::lround(sourceTexels.origin.x)), int(std::lround(sourceTexels.origin.y)),
@@ -232,7 +243,7 @@ void SdlRenderer::drawSolidRect(const Rect& localRect, const AffineTransform& no
 {
     if (color.a == 0 || (!m_clips.empty() && SDL_RectEmpty(&m_clips.back())))
         return;
-    const float height = targetHeight();
+    const float height = m_targetHeight;
     const AffineTransform& t = nodeToWorld;
     const float scale = std::fabs(t.a) + std::fabs(t.b) + std::fabs(t.c) + std::fabs(t.d);
     if (nearZero(t.b, scale) && nearZero(t.c, scale)) {
@@ -263,7 +274,7 @@ void SdlRenderer::applyClip()
 
 void SdlRenderer::pushClip(const Rect& worldRect)
 {
-    const float height = targetHeight();
+    const float height = m_targetHeight;
     const int left = int(std::floor(worldRect.getMinX()));
     const int right = int(std::ceil(worldRect.getMaxX()));
     const int top = int(std::floor(height - worldRect.getMaxY()));
@@ -297,6 +308,7 @@ void SdlRenderer::beginTarget(RenderTexture& target)
     // matching endTarget() still restores the right state.
     if (sdlTexture && SDL_SetRenderTarget(m_renderer, sdlTexture) == 0)
         m_currentTarget = sdlTexture;
+    updateTargetHeight();
     SDL_RenderSetViewport(m_renderer, nullptr);
     SDL_RenderSetScale(m_renderer, 1.f, 1.f);
     m_clips.clear();
@@ -311,6 +323,7 @@ void SdlRenderer::endTarget()
     m_targets.pop_back();
     SDL_SetRenderTarget(m_renderer, state.target);
     m_currentTarget = state.target;
+    updateTargetHeight();
     SDL_RenderSetViewport(m_renderer, &state.viewport);
     SDL_RenderSetScale(m_renderer, state.scaleX, state.scaleY);
     m_clips = std::move(state.clips);

@@ -51,7 +51,8 @@ private:
     };
 
     SDL_Texture* ensureTexture(Texture& texture, bool asTarget);
-    float targetHeight() const;
+    // Our y runs up from the bottom of the current target; SDL's down from its top.
+    void updateTargetHeight();
     void applyClip();
     void drawQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], const Color4B& color);
 
@@ -60,6 +61,8 @@ private:
     // Textures' SDL objects die with the SDL renderer; they check this token
     // before destroying themselves.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    std::uint64_t m_generation;
+    float m_targetHeight = 0.f;
     std::vector<TargetState> m_targets;
     std::vector<SDL_Rect> m_clips;
     SDL_Texture* m_currentTarget = nullptr;

@@ -23,6 +23,7 @@ public:
     void setValue(const std::string& key, const Value& value);
     // Empties the table.
     void clear();
+    // Number of entries.
     std::size_t size() const { return m_values.size(); }
 
 private:

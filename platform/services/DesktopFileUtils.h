@@ -15,6 +15,7 @@ public:
     // Creates the writable folder (and its parents) when missing.
     DesktopFileUtils(const std::string& writablePath, const std::vector<std::string>& searchPaths);
 
+    // FileUtils, as documented there.
     std::string getWritablePath() const override { return m_writablePath; }
     void setWritablePath(const std::string& path) override;
     void setSearchPaths(const std::vector<std::string>& paths) override;

@@ -28,6 +28,7 @@ class DesktopHostBridge : public HostBridge {
 public:
     explicit DesktopHostBridge(bool echo = true) : m_echo(echo) {}
 
+    // HostBridge, as documented there, each call also logged.
     bool getStaticMethodInfo(HostMethodInfo& info, const std::string& className,
                              const std::string& methodName, const std::string& signature) override;
     HostObject callStaticObjectMethod(const HostMethodInfo& info) override;
@@ -39,6 +40,7 @@ public:
     const std::vector<HostCall>& calls() const { return m_calls; }
     // The consent states the host activity received, oldest first.
     const std::vector<bool>& consentStates() const { return m_consentStates; }
+    // Forgets the log and the consent states.
     void clear();
 
 protected:

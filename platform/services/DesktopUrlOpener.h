@@ -13,7 +13,7 @@ namespace platform {
 
 class DesktopUrlOpener : public UrlOpener {
 public:
-    // `program` is looked up on PATH.
+    // `program` is looked up on PATH when an address is opened.
     explicit DesktopUrlOpener(std::string program = "xdg-open");
     ~DesktopUrlOpener() override;
     DesktopUrlOpener(const DesktopUrlOpener&) = delete;

@@ -39,8 +39,10 @@ public:
     void send(HttpRequest* request);
     // Seconds allowed to connect and for the whole transfer (10 and 30 by default).
     void setTimeoutForConnect(double seconds) { m_connectTimeout = seconds; }
+    // The connect time-out in seconds.
     double getTimeoutForConnect() const { return m_connectTimeout; }
     void setTimeoutForRead(double seconds) { m_totalTimeout = seconds; }
+    // The whole-transfer time-out in seconds.
     double getTimeoutForRead() const { return m_totalTimeout; }
     // Requests sent whose answer has not yet been delivered (main thread).
     std::size_t getPendingCount() const { return m_pending; }

@@ -25,8 +25,10 @@ public:
 
     HttpRequest() = default;
 
+    // GET (the default) or POST.
     void setRequestType(Type type) { m_type = type; }
     Type getRequestType() const { return m_type; }
+    // The full address, "https://host/path".
     void setUrl(const std::string& url) { m_url = url; }
     const std::string& getUrl() const { return m_url; }
     // Header lines as "Name: value".
@@ -35,6 +37,7 @@ public:
     // The body's bytes, sent as they are (POST).
     void setRequestData(const char* data, std::size_t size) { m_data.assign(data, data + size); }
     const std::vector<char>& getRequestData() const { return m_data; }
+    // A free label for the sender's own use.
     void setTag(const std::string& tag) { m_tag = tag; }
     const std::string& getTag() const { return m_tag; }
     // Run on the main thread with the answer (also a failed one).
@@ -43,6 +46,7 @@ public:
 
     // Main thread: drops the callback; the answer, if any, is thrown away.
     void cancel();
+    // Whether cancel() was called (safe from any thread).
     bool isCancelled() const { return m_cancelled.load(); }
 
 private:

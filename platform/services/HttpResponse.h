@@ -25,6 +25,7 @@ public:
     // Why the request failed (empty on success).
     const std::string& getErrorBuffer() const { return m_error; }
 
+    // Filled in by the client before the callback runs.
     void setSucceed(bool succeed) { m_succeed = succeed; }
     void setResponseCode(long code) { m_responseCode = code; }
     std::vector<std::string>& headers() { return m_headers; }

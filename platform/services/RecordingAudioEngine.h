@@ -29,6 +29,7 @@ struct AudioCall {
 
 class RecordingAudioEngine : public AudioEngine {
 public:
+    // AudioEngine, as documented there, each command also logged.
     void playBackgroundMusic(const std::string& path, bool loop) override;
     void stopBackgroundMusic() override;
     bool isBackgroundMusicPlaying() override;

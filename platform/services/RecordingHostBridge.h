@@ -13,6 +13,7 @@ public:
     enum class Mode { Normal, ClassMissing, MethodMissing, NoActivity };
 
     RecordingHostBridge() : DesktopHostBridge(false) {}
+    // How the host fails from now on (Normal: it does not).
     void setMode(Mode mode) { m_mode = mode; }
     // With MethodMissing, the method that is missing (default "isUserAgreeYszc").
     void setMissingMethod(const std::string& methodName) { m_missingMethod = methodName; }

@@ -14,9 +14,11 @@ public:
     // addresses the system would never be given.
     bool openURL(const std::string& url) override;
 
+    // What later openURL() calls report.
     void setResult(bool result) { m_result = result; }
     // Every address asked for, oldest first.
     const std::vector<std::string>& urls() const { return m_urls; }
+    // Forgets the log.
     void clear() { m_urls.clear(); }
 
 private:

@@ -26,6 +26,7 @@ public:
     // The name the damaged file was moved to when opening, or empty.
     const std::string& getSetAsidePath() const { return m_setAsidePath; }
 
+    // KeyValueStore, as documented there.
     bool getBoolForKey(const std::string& key, bool defaultValue = false) override;
     std::int32_t getIntegerForKey(const std::string& key, std::int32_t defaultValue = 0) override;
     float getFloatForKey(const std::string& key, float defaultValue = 0.f) override;

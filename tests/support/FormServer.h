@@ -40,7 +40,9 @@ public:
     bool start();
     // Stops listening: later connections are refused. start() again takes a new port.
     void stop();
+    // Whether it listens.
     bool isRunning() const;
+    // The port bound by the last start().
     int port() const { return m_port; }
     // "http://127.0.0.1:<port>".
     std::string baseUrl() const;

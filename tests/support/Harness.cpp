@@ -9,6 +9,7 @@
 #include "platform/render/TextureCache.h"
 #include "platform/scene/SpriteFrameCache.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/EditBox.h"
 #include "tests/support/TestServices.h"
 
 namespace testsupport {
@@ -150,6 +151,12 @@ void Harness::back()
     input().queueKeyPressed(platform::KeyCode::BACK);
     input().queueKeyReleased(platform::KeyCode::BACK);
     frames(1);
+}
+
+bool Harness::typeText(const std::string& utf8)
+{
+    platform::ui::EditBox* box = platform::ui::EditBox::getFocused();
+    return box && box->insertText(utf8);
 }
 
 platform::Vec2 Harness::percentToWindow(float xPercent, float yPercent) const

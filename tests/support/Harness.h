@@ -55,6 +55,8 @@ public:
     void drag(float fromXPercent, float fromYPercent, float toXPercent, float toYPercent, int moves = 5);
     // The back key pressed and released, then one frame.
     void back();
+    // Types into the focused edit box (no frame runs); false when none has the focus.
+    bool typeText(const std::string& utf8);
     platform::Vec2 percentToWindow(float xPercent, float yPercent) const;
 
     platform::Scene* runningScene() const;
