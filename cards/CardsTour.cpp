@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Layout.h"
+#include "shell/GateSence.h"
 
 namespace {
 
@@ -56,8 +57,9 @@ void runCardsTour(platform::TourDriver& tour)
     store->setIntegerForKey("savedItemNo", 1);
     store->setIntegerForKey("itemId_game617", 1);
 
-    tour.tap(50.f, 23.f);
-    tour.step(1.2);
+    // From wherever the tour before left the app, the chooser centred on entry 1.
+    platform::Director::getInstance()->replaceScene(GateSence::createScene(1, true));
+    tour.step(0.1);
     tour.screenshot("cards-chooser");
     tour.tap(50.f, 45.f);
     tour.step(1.2);

@@ -1,7 +1,6 @@
 #include "shell/MenuSence.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "platform/action/CallFunc.h"

@@ -9,6 +9,7 @@
 #include "cards/WordCardSences.h"
 #include "gif/InstantGifData.h"
 #include "platform/scene/Label.h"
+#include "platform/ui/ListView.h"
 #include "platform/services/ConfigTable.h"
 #include "platform/services/KeyValueStore.h"
 #include "shell/GateSence.h"
@@ -199,4 +200,24 @@ TEST_F(CardScene, TheCharacterCardShowsItsAnimationOrItsLabel)
     EXPECT_EQ(played("playBackgroundMusic", "game625_1.mp3"), 1u);
     app().tap(90.f, 90.f);
     EXPECT_EQ(played("playBackgroundMusic", "game625_1.mp3"), 1u);
+}
+
+TEST_F(CardScene, AStripPickOpensThatCardWithAutoPlayOff)
+{
+    show(Game623GameSence::createScene(1, true));
+    std::vector<platform::ui::ListView*> strips = app().findNodes<platform::ui::ListView>();
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0]->getItems().size(), 9u);
+    platform::ui::Widget* second = strips[0]->getItem(1);
+    const platform::Vec2 p = second->convertToWorldSpace(
+        platform::Vec2(second->getContentSize().width / 2.f, second->getContentSize().height / 2.f));
+    app().touchDown(0, p.x, p.y);
+    app().frames(1);
+    app().touchUp(0, p.x, p.y);
+    app().frames(1);
+    EXPECT_EQ(lastTransitionKind(), "fade");
+    EXPECT_FLOAT_EQ(app().lastTransition().duration, 0.5f);
+    settle();
+    EXPECT_EQ(shownCard(), 2);
+    EXPECT_FALSE(Game623GameSence::isAutoPlay);
 }

@@ -121,6 +121,17 @@ TEST_F(GateSenceTest, TappingAnEntryRemembersItAndClicksEvenWithSoundOff)
     }
 }
 
+TEST_F(GateSenceTest, ASelectionWithoutAnEntryIsNotRemembered)
+{
+    harness().runScene(GateSence::createScene(1, true));
+    GateSence* gate = layer<GateSence>();
+    ASSERT_NE(gate, nullptr);
+    // No entry was pressed yet, so the list reports no selected index.
+    gate->selectedItemEvent(nullptr, true);
+    EXPECT_FALSE(store().hasKey("savedItemNo"));
+    EXPECT_EQ(harness().lastTransition().kind, "none");
+}
+
 TEST_F(GateSenceTest, SwipingTheListSelectsNothing)
 {
     harness().runScene(GateSence::createScene(5, true));

@@ -224,6 +224,16 @@ TEST_F(MenuSenceTest, PolicyLinksOpenTheirPagesAndKeepTheDialog)
     }
 }
 
+TEST_F(MenuSenceTest, FilingLinkOpensTheRegistryPage)
+{
+    platform::Settings::getInstance()->setFilingRegistryUrl("https://beian.example.com/");
+    store().setBoolForKey("isUserAgreeYszc", true);
+    bootToMenu();
+    harness().tap(50, 2.5f);
+    EXPECT_EQ(testsupport::urlLog(), std::vector<std::string>{"https://beian.example.com/"});
+    EXPECT_EQ(effects("ef_btn.mp3"), 1u);
+}
+
 TEST_F(MenuSenceTest, SoundButtonClicksFirstThenSwitchesTheMusic)
 {
     store().setBoolForKey("isUserAgreeYszc", true);

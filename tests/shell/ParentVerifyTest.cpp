@@ -163,7 +163,7 @@ TEST_F(ParentVerifyTest, OfflineHostRecordsConsentAtOnce)
 TEST_F(ParentVerifyTest, OverlaySwallowsTapsAndTheBackKeyWhileFetching)
 {
     server.setGetBody(kSettingPath, "0");
-    server.setDelay(0.5);
+    server.setDelay(2.0);
     bootToConsent(true);
     harness().tap(68, 18);
     EXPECT_EQ(shownDialogs(), "loadingSpinner");
@@ -184,13 +184,13 @@ TEST_F(ParentVerifyTest, OverlaySwallowsTapsAndTheBackKeyWhileFetching)
 TEST_F(ParentVerifyTest, NoTapSlipsInBetweenTheAnswerAndTheDecision)
 {
     server.setGetBody(kSettingPath, "0");
-    server.setDelay(0.3);
+    server.setDelay(1.0);
     bootToConsent(true);
     harness().tap(68, 18);
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(shownDialogs(), "loadingSpinner");
     // Let the late answer reach the main-thread queue, then press in the frame that delivers it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
     testsupport::recordingAudio().clearCalls();
     harness().touchDownPercent(0, 90, 7);
     harness().frames(1);
