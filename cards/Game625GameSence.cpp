@@ -209,8 +209,6 @@ void Game625GameSence::onButtonClicked(platform::Ref* sender, platform::ui::Widg
         playClick();
         changeScene(Game625RecordSence::createScene(itemNo), SceneChangeKind::Fade, 1.0f);
         break;
-    case 7:
-    case 8:
     case PICTURE:
         playCardVoice();
         break;

@@ -70,7 +70,8 @@ void RecordsSence::buildRow(const SqliteRow& cells, int tag)
     rowsByTag[tag] = cells;
     const RecordRow row = RecordRow::fromCells(cells);
 
-    auto* button = platform::ui::Button::create(module.name("record_listbg.png"), module.name("record_listbg_light.png"));
+    auto* button =
+        platform::ui::Button::create(module.name("record_listbg.png"), module.name("record_listbg_light.png"));
     button->setScale(0.8f, 0.75f);
     button->setScale9Enabled(true);
     button->setTag(tag);

@@ -219,7 +219,8 @@ void TracingSence::writeImageRunActionCallback(platform::Node* node)
     if (!recordStore) recordStore = std::make_unique<SqliteManager>();
     bool stored = false;
     if (recordStore->openOrCreateSqliteDatebase()) {
-        stored = (recordStore.get()->*module.insertRow)(pending.itemNo, pending.fontIndex, genRecordNameStr(), savedPath);
+        stored = (recordStore.get()->*module.insertRow)(pending.itemNo, pending.fontIndex, genRecordNameStr(),
+                                                        savedPath);
         recordStore->closeDataBase();
     }
     // No screen lists a file without a row.

@@ -1,11 +1,8 @@
 #include "cards/WordCardSence.h"
 
-
 #include "cards/CardText.h"
 #include "cards/WordCardModule.h"
 #include "cards/WordCardModuleProfile.h"
-#include "platform/action/CallFunc.h"
-#include "platform/director/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/AudioEngine.h"

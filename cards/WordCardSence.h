@@ -28,7 +28,17 @@ class Button;
 class WordCardSence : public CardScreen {
 public:
     // Tags of the card picture and the button column.
-    enum Tag { BACK = 1, PLAY_PAUSE = 2, NEXT = 3, PREV = 4, WRITE = 5, RECORD = 6, SOUND_CN = 7, SOUND_EN = 8, PICTURE = 9 };
+    enum Tag {
+        BACK = 1,
+        PLAY_PAUSE = 2,
+        NEXT = 3,
+        PREV = 4,
+        WRITE = 5,
+        RECORD = 6,
+        SOUND_CN = 7,
+        SOUND_EN = 8,
+        PICTURE = 9,
+    };
     static constexpr int ticksPerCardDefault = 3;
 
     WordCardSence(const WordCardModuleProfile& profile, const WordCardModule& module);
@@ -73,7 +83,6 @@ private:
 
     const WordCardModuleProfile& profile;
     const WordCardModule& module;
-    char nameBuf[255] = {};
     int tickCount = 0;
     int ticksPerCard = ticksPerCardDefault;
     float buttonScale = 0.f;

@@ -139,6 +139,7 @@ bool GateSence::init()
     };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 
+    // The chooser keeps a 0.2 s timer of its own; nothing hangs on it yet.
     schedule([](float) {}, 0.2f, "idle");
     return true;
 }

@@ -1,7 +1,6 @@
 // The platform entry of the desktop program.
 
 #include <cstdio>
-#include <filesystem>
 
 #include "platform/desktop/Application.h"
 #include "platform/desktop/DesktopOptions.h"
@@ -22,10 +21,6 @@ int main(int argc, char** argv)
         options.resourceDir = QUMFEN_DEFAULT_RESOURCE_DIR;
     if (options.writableDir.empty())
         options.writableDir = platform::DesktopOptions::defaultWritableDir();
-    // Full paths from here on: resolved names are handed around and looked up again.
-    std::error_code ignored;
-    options.resourceDir = std::filesystem::absolute(options.resourceDir, ignored).string();
-    options.writableDir = std::filesystem::absolute(options.writableDir, ignored).string();
     platform::Application::setInstance(platform::createApplication());
     return platform::DesktopRunner(options).run();
 }

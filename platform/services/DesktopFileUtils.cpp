@@ -21,6 +21,18 @@ std::string withTrailingSeparator(const std::string& path)
     return path + '/';
 }
 
+// Folders are kept absolute: the full paths handed out are then read back
+// as they are, whatever the working directory.
+std::string absoluteFolder(const std::string& path)
+{
+    if (path.empty()) {
+        return path;
+    }
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return withTrailingSeparator(error ? path : absolute.lexically_normal().string());
+}
+
 bool isRegularFile(const std::string& path)
 {
     struct stat info {};
@@ -75,7 +87,7 @@ bool DesktopFileUtils::createDirectories(const std::string& path)
 
 void DesktopFileUtils::setWritablePath(const std::string& path)
 {
-    m_writablePath = withTrailingSeparator(path);
+    m_writablePath = absoluteFolder(path);
     createDirectories(m_writablePath);
 }
 
@@ -83,13 +95,13 @@ void DesktopFileUtils::setSearchPaths(const std::vector<std::string>& paths)
 {
     m_searchPaths.clear();
     for (const std::string& path : paths) {
-        m_searchPaths.push_back(withTrailingSeparator(path));
+        m_searchPaths.push_back(absoluteFolder(path));
     }
 }
 
 void DesktopFileUtils::addSearchPathFront(const std::string& path)
 {
-    m_searchPaths.insert(m_searchPaths.begin(), withTrailingSeparator(path));
+    m_searchPaths.insert(m_searchPaths.begin(), absoluteFolder(path));
 }
 
 std::string DesktopFileUtils::fullPathForFilename(const std::string& name) const

@@ -80,7 +80,8 @@ void CardsFixture::SetUp()
     if (!std::filesystem::exists(fixtureDir + "point_black.png")) {
         const platform::Color4B grey{200, 200, 200, 255};
         for (const std::string module : {"game617_", "game623_", "game625_"}) {
-            for (const char* name : {"gamebg.png", "writebg.png", "record_bg.png"}) writePicture(module + name, 480, 800, grey);
+            for (const char* name : {"gamebg.png", "writebg.png", "record_bg.png"})
+                writePicture(module + name, 480, 800, grey);
             for (const char* name : {"top_bg1.png", "top_bg2.png"}) writePicture(module + name, 400, 400, grey);
             for (const char* name : {"bottom_bg1.png", "bottom_bg2.png"}) writePicture(module + name, 400, 200, grey);
             for (const char* name : {"btn_back.png", "btn_prev.png", "btn_next.png", "btn_pause.png", "btn_play.png",
@@ -101,9 +102,11 @@ void CardsFixture::SetUp()
             }
         }
         writePicture("point_black.png", 16, 16, {0, 0, 0, 255});
-        for (int frame = 1; frame <= 4; ++frame) writePicture("o" + std::to_string(frame) + ".png", 64, 64, {255, 200, 0, 255});
+        for (int frame = 1; frame <= 4; ++frame)
+            writePicture("o" + std::to_string(frame) + ".png", 64, 64, {255, 200, 0, 255});
         writePicture("gatebg_1.png", 300, 500, {255, 160, 0, 255});
-        for (const char* name : {"btn_fallback.png", "btn_fallback4.png"}) writePicture(name, 100, 60, {90, 90, 90, 255});
+        for (const char* name : {"btn_fallback.png", "btn_fallback4.png"})
+            writePicture(name, 100, 60, {90, 90, 90, 255});
         std::filesystem::create_directories(fixtureDir + "bihua");
         writeGif("bihua/82F9.gif");  // 苹
     }

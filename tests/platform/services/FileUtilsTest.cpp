@@ -68,6 +68,21 @@ TEST(DesktopFileUtils, NamesAreFoundInTheFirstSearchPathThatHoldsThem)
     EXPECT_EQ(files.getStringFromFile("menubg.png"), "override");
 }
 
+TEST(DesktopFileUtils, FullPathsFromRelativeFoldersReadBackAsTheyAre)
+{
+    ScratchDir dir;
+    dir.write("pack/menubg.png", "pack");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    DesktopFileUtils files("writable", {"pack"});
+    const std::string full = files.fullPathForFilename("menubg.png");
+    std::filesystem::current_path(before);
+
+    EXPECT_EQ(full, dir.file("pack/menubg.png"));
+    EXPECT_EQ(files.getWritablePath(), dir.file("writable/"));
+    EXPECT_EQ(files.getStringFromFile(full), "pack");
+}
+
 TEST(DesktopFileUtils, ReadingAMissingFileGivesNothing)
 {
     ScratchDir dir;
