@@ -83,7 +83,10 @@ void WordCardSence::buildPanels()
     addPicture(module.name("bottom_bg1.png"), at(47.f, 26.f), w * 0.95f, h * 0.5f);
     addPicture(module.name("bottom_bg2.png"), at(47.95f, 25.5f), w * 0.701f, h * 0.689f);
     addCardButton(module.name("btn_sound.png"), profile.soundButtonX, 26.f, profile.soundButtonScale, SOUND_EN);
-    addCardLabel("[" + module.text("objyb_", currentCardId) + "]", 70.f, 47.f, 30.5f);
+    std::string phonetic(1, '[');
+    phonetic += module.text("objyb_", currentCardId);
+    phonetic += ']';
+    addCardLabel(phonetic, 70.f, 47.f, 30.5f);
     addCardLabel(module.text("objen_", currentCardId), profile.englishFontSize, 47.f, 24.2f);
 }
 
