@@ -58,14 +58,15 @@ platform::Image picture(int index)
     return image;
 }
 
-double medianMillis(int frames, const std::function<void()>& frame)
+double millisOf(const std::function<void()>& frame)
 {
-    std::vector<double> times;
-    for (int i = 0; i < frames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -119,7 +120,6 @@ int main()
     }
     director->runWithScene(scene);
     director->mainLoop();  // uploads every texture once before timing
-    const double sceneMillis = medianMillis(FRAMES, [director] { director->mainLoop(); });
 
     // The same pictures, positions and sizes, drawn by hand.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -138,7 +138,7 @@ int main()
         const SDL_FRect dst{x - float(w) / 2.f, float(HEIGHT) - y - float(h) / 2.f, float(w), float(h)};
         SDL_RenderCopyF(plain, texture, nullptr, &dst);
     };
-    const double plainMillis = medianMillis(FRAMES, [&] {
+    const auto plainFrame = [&] {
         SDL_SetRenderDrawColor(plain, 0, 0, 0, 255);
         SDL_RenderClear(plain);
         for (const Placed& p : sprites)
@@ -147,7 +147,17 @@ int main()
             if (plainLabels[i])
                 drawAt(plainLabels[i], labels[i].x, labels[i].y);
         SDL_RenderFlush(plain);
-    });
+    };
+    // Frames of the two kinds alternate, so a change in the machine's load
+    // weighs on both medians alike.
+    std::vector<double> sceneTimes;
+    std::vector<double> plainTimes;
+    for (int i = 0; i < FRAMES; ++i) {
+        sceneTimes.push_back(millisOf([director] { director->mainLoop(); }));
+        plainTimes.push_back(millisOf(plainFrame));
+    }
+    const double sceneMillis = median(sceneTimes);
+    const double plainMillis = median(plainTimes);
 
     std::printf("frame_cost: %d sprites + %d labels at %dx%d, median of %d frames\n", SPRITES, LABELS, WIDTH, HEIGHT,
                 FRAMES);

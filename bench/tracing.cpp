@@ -46,15 +46,20 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Resident memory of the process in bytes (0 when unknown).
-double residentBytes()
+// A memory figure of /proc/self/status ("VmRSS:", "VmHWM:") in bytes (0 when unknown).
+double statusBytes(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) * 1024.0;
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) * 1024.0;
     return 0.0;
 }
+
+double residentBytes() { return statusBytes("VmRSS:"); }
+
+// Starts a new peak of resident memory from the present size (Linux).
+void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // Heap bytes in use (0 where the allocator does not tell).
 double heapBytes()
@@ -127,11 +132,14 @@ double measureRecords(const std::string& writable, const std::string& png, int r
     platform::Director::getInstance()->mainLoop();
     const double rssBefore = residentBytes();
     const double heapBefore = heapBytes();
+    resetPeakResident();
     const auto start = Clock::now();
     showScene(Game617RecordSence::createScene(1));
     const double built = millisSince(start);
-    std::printf("records scene, %3d rows: build and first frame %8.2f ms, resident +%7.2f MB, heap +%7.2f MB\n", rows,
-                built, (residentBytes() - rssBefore) / 1048576.0, (heapBytes() - heapBefore) / 1048576.0);
+    std::printf("records scene, %3d rows: build and first frame %8.2f ms, resident +%7.2f MB (peak +%7.2f MB), "
+                "heap +%7.2f MB\n",
+                rows, built, (residentBytes() - rssBefore) / 1048576.0,
+                (statusBytes("VmHWM:") - rssBefore) / 1048576.0, (heapBytes() - heapBefore) / 1048576.0);
     return residentBytes() - rssBefore;
 }
 

@@ -3,19 +3,14 @@
 #include <cstdio>
 
 #include "cards/StrokeOrderModel.h"
-#include "cards/WordCardModuleProfile.h"
 #include "cards/WordCardSences.h"
 #include "gif/InstantGifData.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/AudioEngine.h"
-#include "platform/services/ConfigTable.h"
-#include "platform/services/KeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "platform/services/ConfigTable.h"
 #include "platform/ui/Layout.h"
-#include "shell/GateSence.h"
-#include "store/SqliteManager.h"
 
 using platform::Vec2;
 
@@ -24,7 +19,6 @@ bool Game625GameSence::isAutoPlay = false;
 
 namespace {
 
-constexpr const char* autoPlayKey = "autoPlay";
 const platform::Color3B captionColor{89, 73, 63};
 
 }  // namespace
@@ -38,25 +32,15 @@ platform::Scene* Game625GameSence::createScene(int itemNo, bool isAutoPlay)
 
 Game625GameSence* Game625GameSence::create() { return platform::createWithInit<Game625GameSence>(); }
 
-Game625GameSence::Game625GameSence() = default;
+Game625GameSence::Game625GameSence() : CardPagingSence(wordCardModule<625>()) {}
 
 Game625GameSence::~Game625GameSence() = default;
 
 bool Game625GameSence::init()
 {
-    if (!initScreen()) return false;
-    recordStore = std::make_unique<SqliteManager>();
-    if (recordStore->openOrCreateSqliteDatebase()) {
-        recordStore->createTable_font_game625();
-        recordStore->closeDataBase();
-    }
-    // A stored card the module does not have opens card 1.
-    itemNo = validCardId(itemNo, cardCount);
-    currentCardId = itemNo;
-    tickCount = 0;
-    ticksPerCard = 3;
+    if (!initCard()) return false;
+    buttonScale = 0.45f;
 
-    const WordCardModule& module = wordCardModule<625>();
     const float w = ratioW();
     const float h = ratioH();
     addPicture("game625_gamebg.png", at(50.f, 50.f), w, h, -1);
@@ -76,20 +60,17 @@ bool Game625GameSence::init()
     addColumnButton("game625_btn_back.png", 75.f, BACK);
     addColumnButton("game625_btn_prev.png", 68.f, PREV);
     addColumnButton("game625_btn_next.png", 61.f, NEXT);
-    playPauseBtn = addColumnButton(isAutoPlay ? "game625_btn_pause.png" : "game625_btn_play.png", 54.f, PLAY_PAUSE);
+    playPauseBtn = addColumnButton(playPausePicture(isAutoPlay), 54.f, PLAY_PAUSE);
     addColumnButton("game625_btn_write.png", 47.f, WRITE);
     addColumnButton("game625_btn_writerecord.png", 40.f, RECORD);
     buildStrip();
-
-    playCardVoice();
-    listen([this](platform::Touch* touch) { return onTouchBegan(touch); }, [this] { keyback(); });
-    schedule([this](float dt) { autoPlayTick(dt); }, 1.0f, autoPlayKey);
+    startCard([this](platform::Touch* touch) { return onTouchBegan(touch); });
     return true;
 }
 
 void Game625GameSence::buildCharacter()
 {
-    const StrokeOrderModel model = StrokeOrderModel::create(wordCardModule<625>().modelText(currentCardId));
+    const StrokeOrderModel model = StrokeOrderModel::create(module.modelText(currentCardId));
     if (model.animation) {
         animation = model.animation;
         animation->setPosition(at(52.f, 40.5f));
@@ -103,22 +84,7 @@ void Game625GameSence::buildCharacter()
 
 void Game625GameSence::buildStrip()
 {
-    cardStrip = platform::ui::ListView::create();
-    cardStrip->setDirection(platform::ui::ScrollView::Direction::HORIZONTAL);
-    cardStrip->setBounceEnabled(true);
-    cardStrip->setContentSize(platform::Size(480.f, 100.f));
-    cardStrip->setScale(ratioW(), ratioH());
-    cardStrip->setItemsMargin(10.f);
-    cardStrip->setAnchorPoint(Vec2(0.5f, 0.5f));
-    cardStrip->setPosition(at(50.f, 7.f));
-    cardStrip->setScrollBarPositionFromCorner(Vec2(7.f, 7.f));
-    cardStrip->addEventListener(
-        [this](platform::Ref* sender, platform::ui::ListView::EventType type) { selectedItemEvent(sender, type); });
-    cardStrip->addEventListener([this](platform::Ref* sender, platform::ui::ScrollView::EventType type) {
-        selectedItemEventScrollView(sender, type);
-    });
-    addChild(cardStrip);
-    const WordCardModule& module = wordCardModule<625>();
+    addCardStrip(platform::Size(480.f, 100.f), at(50.f, 7.f), ratioW(), ratioH());
     for (int i = 1; i <= cardCount; ++i) {
         auto* button = platform::ui::Button::create("game625_listbg.png", "game625_listbg_light.png");
         button->setScale9Enabled(true);
@@ -132,7 +98,7 @@ void Game625GameSence::buildStrip()
         addLabel(module.text("cn_", i), 120.f, platform::Color3B::BLACK,
                  Vec2(itemSize.width / 2.f, itemSize.height / 2.f), 0.5f, 0.5f, item);
     }
-    cardStrip->jumpToItem(currentCardId - 1, Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f));
+    centreCardStrip();
 }
 
 platform::ui::Button* Game625GameSence::addColumnButton(const std::string& picture, float yPercent, int tag)
@@ -171,95 +137,12 @@ void Game625GameSence::onButtonClicked(platform::Ref* sender, platform::ui::Widg
     if (type != platform::ui::Widget::TouchEventType::ENDED) return;
     auto* node = dynamic_cast<platform::Node*>(sender);
     if (!node) return;
-    switch (node->getTag()) {
-    case BACK:
-        keyback();
-        break;
-    case PLAY_PAUSE:
-        playClick();
-        if (isAutoPlay) {
-            auto* audio = platform::AudioEngine::getInstance();
-            if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
-            isAutoPlay = false;
-            playPauseBtn->loadTextureNormal("game625_btn_play.png");
-        } else {
-            playCardVoice();
-            isAutoPlay = true;
-            tickCount = 0;
-            playPauseBtn->loadTextureNormal("game625_btn_pause.png");
-        }
-        break;
-    case NEXT:
-        stopTick();
-        playClick();
-        openCard(getNextObjId(currentCardId), false, SceneChangeKind::SlideInRight, 0.5f);
-        break;
-    case PREV:
-        stopTick();
-        playClick();
-        openCard(getPrevObjId(currentCardId), false, SceneChangeKind::SlideInLeft, 0.5f);
-        break;
-    case WRITE:
-        stopTick();
-        playClick();
-        changeScene(Game625WriteSence::createScene(itemNo, 1), SceneChangeKind::Fade, 1.0f);
-        break;
-    case RECORD:
-        stopTick();
-        playClick();
-        changeScene(Game625RecordSence::createScene(itemNo), SceneChangeKind::Fade, 1.0f);
-        break;
-    case PICTURE:
-        playCardVoice();
-        break;
-    default:
-        break;
-    }
+    // The card picture plays the voice without the click.
+    if (!onColumnButton(node->getTag()) && node->getTag() == PICTURE) playCardVoice();
 }
 
-void Game625GameSence::selectedItemEvent(platform::Ref*, platform::ui::ListView::EventType type)
+void Game625GameSence::playCardVoice()
 {
-    if (type != platform::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
-    const int card = cardStrip->getCurSelectedIndex() + 1;
-    stopTick();
-    playClick();
-    openCard(card, false, SceneChangeKind::Fade, 0.5f);
-}
-
-void Game625GameSence::selectedItemEventScrollView(platform::Ref*, platform::ui::ScrollView::EventType) {}
-
-void Game625GameSence::keyback()
-{
-    playClick();
-    stopTick();
-    auto* store = platform::KeyValueStore::getInstance();
-    store->setIntegerForKey("itemId_game625", currentCardId);
-    changeScene(GateSence::createScene(store->getIntegerForKey("savedItemNo", 1), true), SceneChangeKind::FlipX, 1.0f);
-}
-
-int Game625GameSence::getNextObjId(int id) const { return nextCardId(id, cardCount); }
-
-int Game625GameSence::getPrevObjId(int id) const { return prevCardId(id, cardCount); }
-
-void Game625GameSence::playObjVoice(int id, int kind)
-{
-    const char* middle = kind == 1 ? "objcall_" : (kind == 2 ? "objen_" : "");
-    std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", (std::string("game625_") + middle).c_str(), id, ".mp3");
+    std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", "game625_", currentCardId, ".mp3");
     playVoice(nameBuf);
-}
-
-void Game625GameSence::playCardVoice() { playObjVoice(currentCardId, 3); }
-
-void Game625GameSence::autoPlayTick(float)
-{
-    if (!isAutoPlay) return;
-    ++tickCount;
-    if (tickCount == ticksPerCard) openCard(getNextObjId(currentCardId), true, SceneChangeKind::Fade, 0.5f);
-}
-
-void Game625GameSence::stopTick() { unschedule(autoPlayKey); }
-
-void Game625GameSence::openCard(int id, bool autoPlay, SceneChangeKind kind, float seconds)
-{
-    changeScene(createScene(id, autoPlay), kind, seconds);
 }

@@ -4,15 +4,11 @@
 // radical, stroke count and words, one card voice, the button column, manual
 // and automatic paging and the card strip.
 
-#include <memory>
 #include <string>
 
-#include "cards/CardScreen.h"
-#include "cards/SceneChange.h"
-#include "platform/ui/ListView.h"
+#include "cards/CardPagingSence.h"
 
 class InstantGifData;
-class SqliteManager;
 
 namespace platform {
 class Label;
@@ -22,10 +18,11 @@ class Button;
 }
 }  // namespace platform
 
-class Game625GameSence : public CardScreen {
+class Game625GameSence : public CardPagingSence {
 public:
     static constexpr int cardCount = 98;
-    enum Tag { BACK = 1, PLAY_PAUSE = 2, NEXT = 3, PREV = 4, WRITE = 5, RECORD = 6, PICTURE = 9 };
+    // Tag of the card picture (the column's are CardPagingSence's).
+    enum Tag { PICTURE = 9 };
 
     // The card the next card layer shows (1 to 98).
     static int itemNo;
@@ -44,19 +41,7 @@ public:
 
     // The card picture's and buttons' handler: acts when a touch ends, by tag.
     void onButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type);
-    // The strip's selection listener: acts on the end of a selection.
-    void selectedItemEvent(platform::Ref* sender, platform::ui::ListView::EventType type);
-    // The strip's scroll listener; it does nothing.
-    void selectedItemEventScrollView(platform::Ref* sender, platform::ui::ScrollView::EventType type);
-    // The back action: click, stop the tick, store the card, flip to the chooser.
-    void keyback();
-    // The next and previous card ids with wrap-around (98 -> 1, 1 -> 98).
-    int getNextObjId(int id) const;
-    int getPrevObjId(int id) const;
-    // Plays voice `kind` of card id: 1 "objcall", 2 "objen", 3 the card voice.
-    void playObjVoice(int id, int kind);
 
-    int getCurrentCardId() const { return currentCardId; }
     // The stroke-order animation or the fallback label, whichever was built (null for neither).
     InstantGifData* getAnimation() const { return animation; }
     platform::Label* getFallbackLabel() const { return fallbackLabel; }
@@ -68,19 +53,10 @@ private:
     platform::Label* addInfoLabel(const std::string& text, float fontSize, const platform::Color3B& color,
                                   float xPercent, float yPercent, bool leftAligned);
     bool onTouchBegan(platform::Touch* touch);
-    void playCardVoice();
-    void autoPlayTick(float dt);
-    void stopTick();
-    void openCard(int id, bool autoPlay, SceneChangeKind kind, float seconds);
+    // Stops the music channel and plays "game625_" + card + ".mp3".
+    void playCardVoice() override;
 
     char nameBuf[255] = {};
-    int tickCount = 0;
-    int ticksPerCard = 3;
-    float buttonScale = 0.45f;
-    platform::ui::Button* playPauseBtn = nullptr;
-    platform::ui::ListView* cardStrip = nullptr;
-    int currentCardId = 1;
-    std::unique_ptr<SqliteManager> recordStore;
     platform::Label* pinyinLabel = nullptr;
     InstantGifData* animation = nullptr;
     platform::Label* fallbackLabel = nullptr;

@@ -5,23 +5,13 @@
 #include "cards/WordCardModuleProfile.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/AudioEngine.h"
-#include "platform/services/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
-#include "shell/GateSence.h"
-#include "store/SqliteManager.h"
 
 using platform::Vec2;
 
-namespace {
-
-constexpr const char* autoPlayKey = "autoPlay";
-
-}  // namespace
-
 WordCardSence::WordCardSence(const WordCardModuleProfile& profile, const WordCardModule& module)
-    : profile(profile), module(module)
+    : CardPagingSence(module), profile(profile)
 {
 }
 
@@ -29,19 +19,7 @@ WordCardSence::~WordCardSence() = default;
 
 bool WordCardSence::init()
 {
-    if (!initScreen()) return false;
-
-    recordStore = std::make_unique<SqliteManager>();
-    if (recordStore->openOrCreateSqliteDatebase()) {
-        (recordStore.get()->*module.createTable)();
-        recordStore->closeDataBase();
-    }
-
-    tickCount = 0;
-    ticksPerCard = ticksPerCardDefault;
-    // A stored card the module does not have (an old or damaged store) opens card 1.
-    *module.cardItemNo = validCardId(*module.cardItemNo, profile.cardCount);
-    currentCardId = *module.cardItemNo;
+    if (!initCard()) return false;
 
     const float w = ratioW();
     const float h = ratioH();
@@ -53,17 +31,12 @@ bool WordCardSence::init()
     addCardButton(module.name("btn_back.png"), 83.f, 86.5f, buttonScale, BACK);
     addCardButton(module.name("btn_prev.png"), 83.f, 81.2f, buttonScale, PREV);
     addCardButton(module.name("btn_next.png"), 83.f, 75.9f, buttonScale, NEXT);
-    playPauseBtn = addCardButton(module.name(*module.cardAutoPlay ? "btn_pause.png" : "btn_play.png"), 83.f, 70.6f,
-                             buttonScale, PLAY_PAUSE);
+    playPauseBtn = addCardButton(playPausePicture(*module.cardAutoPlay), 83.f, 70.6f, buttonScale, PLAY_PAUSE);
     addCardButton(module.name("btn_write.png"), 83.f, 65.3f, buttonScale, WRITE);
     addCardButton(module.name("btn_writerecord.png"), 83.f, 60.0f, buttonScale, RECORD);
     buildPanels();
     buildStrip();
-
-    playObjVoice(currentCardId, 3);
-
-    listen(nullptr, [this] { keyback(); });
-    schedule([this](float dt) { autoPlayTick(dt); }, 1.0f, autoPlayKey);
+    startCard(nullptr);
     return true;
 }
 
@@ -102,23 +75,7 @@ void WordCardSence::buildLabelRow(const std::vector<std::string>& pieces, float 
 void WordCardSence::buildStrip()
 {
     const float w = ratioW();
-    const float h = ratioH();
-    cardStrip = platform::ui::ListView::create();
-    cardStrip->setDirection(platform::ui::ScrollView::Direction::HORIZONTAL);
-    cardStrip->setBounceEnabled(true);
-    cardStrip->setContentSize(platform::Size(480.f, 130.f));
-    cardStrip->setItemsMargin(10.f);
-    cardStrip->setAnchorPoint(Vec2(0.5f, 0.5f));
-    cardStrip->setPosition(winSize.width * 0.5f, winSize.height * 0.08f);
-    cardStrip->setScale(w, profile.stripScaledByWidth ? w : h);
-    cardStrip->setScrollBarPositionFromCorner(Vec2(7.f, 7.f));
-    cardStrip->addEventListener(
-        [this](platform::Ref* sender, platform::ui::ListView::EventType type) { selectedItemEvent(sender, type); });
-    cardStrip->addEventListener([this](platform::Ref* sender, platform::ui::ScrollView::EventType type) {
-        selectedItemEventScrollView(sender, type);
-    });
-    addChild(cardStrip);
-
+    addCardStrip(platform::Size(480.f, 130.f), at(50.f, 8.f), w, profile.stripScaledByWidth ? w : ratioH());
     for (int i = 1; i <= profile.cardCount; ++i) {
         auto* button = platform::ui::Button::create(module.name("listbg.png"), module.name("listbg_light.png"));
         button->setScale9Enabled(true);
@@ -135,7 +92,7 @@ void WordCardSence::buildStrip()
         item->addChild(thumbnail);
         cardStrip->pushBackCustomItem(item);
     }
-    cardStrip->jumpToItem(currentCardId - 1, Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f));
+    centreCardStrip();
 }
 
 platform::ui::Button* WordCardSence::addCardButton(const std::string& picture, float xPercent, float yPercent,
@@ -158,46 +115,10 @@ void WordCardSence::onButtonClicked(platform::Ref* sender, platform::ui::Widget:
     if (type != platform::ui::Widget::TouchEventType::ENDED) return;
     auto* node = dynamic_cast<platform::Node*>(sender);
     if (!node) return;
+    if (onColumnButton(node->getTag())) return;
     switch (node->getTag()) {
-    case BACK:
-        keyback();
-        break;
-    case PLAY_PAUSE:
-        playClick();
-        if (*module.cardAutoPlay) {
-            auto* audio = platform::AudioEngine::getInstance();
-            if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
-            *module.cardAutoPlay = false;
-            playPauseBtn->loadTextureNormal(module.name("btn_play.png"));
-        } else {
-            playObjVoice(currentCardId, 3);
-            *module.cardAutoPlay = true;
-            tickCount = 0;
-            playPauseBtn->loadTextureNormal(module.name("btn_pause.png"));
-        }
-        break;
-    case NEXT:
-        stopTick();
-        playClick();
-        openCard(getNextObjId(currentCardId), false, SceneChangeKind::SlideInRight, 0.5f);
-        break;
-    case PREV:
-        stopTick();
-        playClick();
-        openCard(getPrevObjId(currentCardId), false, SceneChangeKind::SlideInLeft, 0.5f);
-        break;
-    case WRITE:
-        stopTick();
-        playClick();
-        changeScene(module.writeScene(*module.cardItemNo, 1), SceneChangeKind::Fade, 1.0f);
-        break;
-    case RECORD:
-        stopTick();
-        playClick();
-        changeScene(module.recordScene(*module.cardItemNo), SceneChangeKind::Fade, 1.0f);
-        break;
     case SOUND_CN:
-        playObjVoice(currentCardId, 3);
+        playCardVoice();
         break;
     case SOUND_EN:
         playObjVoice(currentCardId, 2);
@@ -208,26 +129,6 @@ void WordCardSence::onButtonClicked(platform::Ref* sender, platform::ui::Widget:
     default:
         break;
     }
-}
-
-void WordCardSence::selectedItemEvent(platform::Ref*, platform::ui::ListView::EventType type)
-{
-    if (type != platform::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
-    const int index = cardStrip->getCurSelectedIndex();
-    stopTick();
-    playClick();
-    openCard(index + 1, false, SceneChangeKind::Fade, 0.5f);
-}
-
-void WordCardSence::selectedItemEventScrollView(platform::Ref*, platform::ui::ScrollView::EventType) {}
-
-void WordCardSence::keyback()
-{
-    playClick();
-    stopTick();
-    auto* store = platform::KeyValueStore::getInstance();
-    store->setIntegerForKey("itemId_game" + std::to_string(module.number), currentCardId);
-    changeScene(GateSence::createScene(store->getIntegerForKey("savedItemNo", 1), true), SceneChangeKind::FlipX, 1.0f);
 }
 
 void WordCardSence::split(const std::string& text, const std::string& delimiters, std::vector<std::string>& out)
@@ -241,20 +142,4 @@ void WordCardSence::playObjVoice(int id, int kind)
     playVoice(module.numbered(middle, id, ".mp3"));
 }
 
-int WordCardSence::getNextObjId(int id) const { return nextCardId(id, profile.cardCount); }
-
-int WordCardSence::getPrevObjId(int id) const { return prevCardId(id, profile.cardCount); }
-
-void WordCardSence::autoPlayTick(float)
-{
-    if (!*module.cardAutoPlay) return;
-    ++tickCount;
-    if (tickCount == ticksPerCard) openCard(getNextObjId(currentCardId), true, SceneChangeKind::Fade, 0.5f);
-}
-
-void WordCardSence::stopTick() { unschedule(autoPlayKey); }
-
-void WordCardSence::openCard(int id, bool autoPlay, SceneChangeKind kind, float seconds)
-{
-    changeScene(module.cardScene(id, autoPlay), kind, seconds);
-}
+void WordCardSence::playCardVoice() { playObjVoice(currentCardId, 3); }

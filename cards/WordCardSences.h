@@ -12,9 +12,16 @@
 #include "platform/base/Ref.h"
 #include "store/SqliteManager.h"
 
-// The store operations and records back picture of module N.
+// The store operations of a module's table of saved tracings and its records back picture.
+struct TracingTable {
+    bool (SqliteManager::*create)();
+    bool (SqliteManager::*insert)(int, int, std::string, std::string);
+    bool (SqliteManager::*remove)(int);
+    const char* backPicture;
+};
+// The row of module N; every module has its own (below).
 template <int N>
-struct TracingTable;
+inline constexpr TracingTable tracingTable{};
 
 template <int N>
 const WordCardModule& wordCardModule();
@@ -109,73 +116,50 @@ using Game623RecordSence = RecordSence<623>;
 using Game625RecordSence = RecordSence<625>;
 
 template <>
-struct TracingTable<617> {
-    static constexpr auto create = &SqliteManager::createTable_font_game617;
-    static constexpr auto insert = &SqliteManager::insertTable_font_game617;
-    static constexpr auto remove = &SqliteManager::deleteTable_font_game617;
-    static constexpr const char* backPicture = "btn_fallback4.png";
-};
+inline constexpr TracingTable tracingTable<617>{&SqliteManager::createTable_font_game617,
+                                                &SqliteManager::insertTable_font_game617,
+                                                &SqliteManager::deleteTable_font_game617, "btn_fallback4.png"};
 template <>
-struct TracingTable<618> {
-    static constexpr auto create = &SqliteManager::createTable_font_game618;
-    static constexpr auto insert = &SqliteManager::insertTable_font_game618;
-    static constexpr auto remove = &SqliteManager::deleteTable_font_game618;
-    static constexpr const char* backPicture = "btn_fallback.png";
-};
+inline constexpr TracingTable tracingTable<618>{&SqliteManager::createTable_font_game618,
+                                                &SqliteManager::insertTable_font_game618,
+                                                &SqliteManager::deleteTable_font_game618, "btn_fallback.png"};
 template <>
-struct TracingTable<619> {
-    static constexpr auto create = &SqliteManager::createTable_font_game619;
-    static constexpr auto insert = &SqliteManager::insertTable_font_game619;
-    static constexpr auto remove = &SqliteManager::deleteTable_font_game619;
-    static constexpr const char* backPicture = "btn_fallback3.png";
-};
+inline constexpr TracingTable tracingTable<619>{&SqliteManager::createTable_font_game619,
+                                                &SqliteManager::insertTable_font_game619,
+                                                &SqliteManager::deleteTable_font_game619, "btn_fallback3.png"};
 template <>
-struct TracingTable<620> {
-    static constexpr auto create = &SqliteManager::createTable_font_game620;
-    static constexpr auto insert = &SqliteManager::insertTable_font_game620;
-    static constexpr auto remove = &SqliteManager::deleteTable_font_game620;
-    static constexpr const char* backPicture = "btn_fallback5.png";
-};
+inline constexpr TracingTable tracingTable<620>{&SqliteManager::createTable_font_game620,
+                                                &SqliteManager::insertTable_font_game620,
+                                                &SqliteManager::deleteTable_font_game620, "btn_fallback5.png"};
 template <>
-struct TracingTable<621> {
-    static constexpr auto create = &SqliteManager::createTable_font_game621;
-    static constexpr auto insert = &SqliteManager::insertTable_font_game621;
-    static constexpr auto remove = &SqliteManager::deleteTable_font_game621;
-    static constexpr const char* backPicture = "btn_fallback4.png";
-};
+inline constexpr TracingTable tracingTable<621>{&SqliteManager::createTable_font_game621,
+                                                &SqliteManager::insertTable_font_game621,
+                                                &SqliteManager::deleteTable_font_game621, "btn_fallback4.png"};
 template <>
-struct TracingTable<622> {
-    static constexpr auto create = &SqliteManager::createTable_font_game622;
-    static constexpr auto insert = &SqliteManager::insertTable_font_game622;
-    static constexpr auto remove = &SqliteManager::deleteTable_font_game622;
-    static constexpr const char* backPicture = "btn_fallback4.png";
-};
+inline constexpr TracingTable tracingTable<622>{&SqliteManager::createTable_font_game622,
+                                                &SqliteManager::insertTable_font_game622,
+                                                &SqliteManager::deleteTable_font_game622, "btn_fallback4.png"};
 template <>
-struct TracingTable<623> {
-    static constexpr auto create = &SqliteManager::createTable_font_game623;
-    static constexpr auto insert = &SqliteManager::insertTable_font_game623;
-    static constexpr auto remove = &SqliteManager::deleteTable_font_game623;
-    static constexpr const char* backPicture = "btn_fallback.png";
-};
+inline constexpr TracingTable tracingTable<623>{&SqliteManager::createTable_font_game623,
+                                                &SqliteManager::insertTable_font_game623,
+                                                &SqliteManager::deleteTable_font_game623, "btn_fallback.png"};
 template <>
-struct TracingTable<625> {
-    static constexpr auto create = &SqliteManager::createTable_font_game625;
-    static constexpr auto insert = &SqliteManager::insertTable_font_game625;
-    static constexpr auto remove = &SqliteManager::deleteTable_font_game625;
-    static constexpr const char* backPicture = "btn_fallback4.png";
-};
+inline constexpr TracingTable tracingTable<625>{&SqliteManager::createTable_font_game625,
+                                                &SqliteManager::insertTable_font_game625,
+                                                &SqliteManager::deleteTable_font_game625, "btn_fallback4.png"};
 
 // The module row of N, built once from its classes.
 template <int N>
 const WordCardModule& wordCardModule()
 {
+    static_assert(tracingTable<N>.backPicture != nullptr, "every module has its row of tracingTable");
     static const WordCardModule module = [] {
         WordCardModule m;
         m.number = N;
-        m.createTable = TracingTable<N>::create;
-        m.insertRow = TracingTable<N>::insert;
-        m.deleteRow = TracingTable<N>::remove;
-        m.recordBackPicture = TracingTable<N>::backPicture;
+        m.createTable = tracingTable<N>.create;
+        m.insertRow = tracingTable<N>.insert;
+        m.deleteRow = tracingTable<N>.remove;
+        m.recordBackPicture = tracingTable<N>.backPicture;
         m.writeItemNo = &WriteSence<N>::itemNo;
         m.writeFontIndex = &WriteSence<N>::currentWriteFontIndex;
         m.recordItemNo = &RecordSence<N>::itemNo;

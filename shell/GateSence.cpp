@@ -20,6 +20,7 @@
 #include "shell/LoadingSence.h"
 #include "shell/MenuSence.h"
 #include "shell/SenceEffects.h"
+#include "shell/SenceScene.h"
 
 using namespace platform;
 
@@ -53,13 +54,7 @@ Scene* GateSence::createScene(int itemNo, bool changeBgMusic)
 {
     GateSence::itemNo = itemNo;
     GateSence::changeBgMusic = changeBgMusic;
-    GateSence* layer = create();
-    if (!layer) {
-        return nullptr;
-    }
-    Scene* scene = Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return SenceScene::holding(create());
 }
 
 GateSence* GateSence::create()

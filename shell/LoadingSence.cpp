@@ -12,6 +12,7 @@
 #include "platform/services/ConfigTable.h"
 #include "platform/services/FileUtils.h"
 #include "shell/MenuSence.h"
+#include "shell/SenceScene.h"
 
 using namespace platform;
 
@@ -43,13 +44,7 @@ const NumberedSet kNumberedPictures[] = {
 
 Scene* LoadingSence::createScene()
 {
-    LoadingSence* layer = create();
-    if (!layer) {
-        return nullptr;
-    }
-    Scene* scene = Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return SenceScene::holding(create());
 }
 
 LoadingSence* LoadingSence::create()

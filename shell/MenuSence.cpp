@@ -23,6 +23,7 @@
 #include "shell/GameUtil.h"
 #include "shell/GateSence.h"
 #include "shell/SenceEffects.h"
+#include "shell/SenceScene.h"
 #include "shell/UrlJoin.h"
 
 using namespace platform;
@@ -45,13 +46,7 @@ const char* const kMenuMusic = "bgmusic_menu.mp3";
 
 Scene* MenuSence::createScene()
 {
-    MenuSence* layer = create();
-    if (!layer) {
-        return nullptr;
-    }
-    Scene* scene = Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return SenceScene::holding(create());
 }
 
 MenuSence* MenuSence::create()

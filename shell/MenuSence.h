@@ -127,7 +127,7 @@ private:
     void toggleSound();
     void onSettingFetched(bool ok, const std::string& body);
     void decideParentVerify(const std::string& body);
-    void recordConsentAtOnce();
+    void recordConsent();
     void openPolicyPage(const char* path);
     void playClick();
     void playClickIfOn();

@@ -184,8 +184,7 @@ void MenuSence::startDecision()
     }
     if (store->getIntegerForKey("appUseTime_new", 0) > 0) {
         store->setIntegerForKey("appUseTime_new", 0);
-        callAndroid(true);
-        setUserAgreeYszc(true);
+        recordConsent();
     }
     if (!isUserAgreeYszc()) {
         showAge14Confirm();

@@ -2,6 +2,7 @@
 // fetch of the setting, the decision it drives and the check pad.
 
 #include <cstdio>
+#include <string>
 
 #include "platform/action/Animate.h"
 #include "platform/action/Animation.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/AudioEngine.h"
+#include "platform/services/ConfigTable.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Settings.h"
@@ -43,6 +45,14 @@ void MenuSence::buildParentVerify()
     addLabel(pad, "parent_verify_tip1", 40, kBlack, 50, 86, kPadZ, Size(800, 200));
     Sprite* code = addSprite(pad, cache->addImage("validate_code_oss.png"), 50, 70, 0.45f, 0.45f, kPadZ);
     code->setScale(SenceEffects::scaleX() * 0.45f);
+    // The sum is a setting, so the picture carries it as a label rather than in its pixels.
+    Label* target = Label::createWithSystemFont(config->getValue("parent_verify_sum", Value()).asString() +
+                                                    std::to_string(Settings::getInstance()->getParentalCheckTargetSum()),
+                                                "Arial", 48);
+    target->setTextColor(Color4B{0, 0, 0, 255});
+    target->setPosition(code->getContentSize().width * 0.5f, code->getContentSize().height * 0.5f);
+    target->setName("padTargetSum");
+    code->addChild(target);
     addLabel(pad, "parent_verify_tip2", 40, kBlack, 50, 48, kPadZ, Size(800, 200));
     codeBoxes.clear();
     for (int i = 0; i < kBoxCount; ++i) {
@@ -109,7 +119,6 @@ void MenuSence::showLoading()
 
 void MenuSence::hideLoading()
 {
-    loadingSprite->setName("loadingSpinner");
     loadingShown = false;
     loadingBg->setVisible(false);
     loadingSprite->stopAllActions();
@@ -147,7 +156,7 @@ void MenuSence::onSettingFetched(bool ok, const std::string& body)
 {
     hideLoading();
     if (!ok) {
-        recordConsentAtOnce();
+        recordConsent();
         return;
     }
     // Input stays blocked until the decision has run on a later pass.
@@ -166,12 +175,13 @@ void MenuSence::decideParentVerify(const std::string& body)
     if (always || whenUnder14) {
         showParentVerify();
     } else {
-        recordConsentAtOnce();
+        recordConsent();
     }
 }
 
-void MenuSence::recordConsentAtOnce()
+void MenuSence::recordConsent()
 {
+    // The host hears of the consent before the store holds it.
     callAndroid(true);
     setUserAgreeYszc(true);
 }
@@ -179,9 +189,6 @@ void MenuSence::recordConsentAtOnce()
 void MenuSence::showParentVerify()
 {
     parentVerifyShown = true;
-    // A blink still running from an earlier visit would flash the cross or tick back on.
-    wrongSprite->stopAllActions();
-    rightSprite->stopAllActions();
     showGroup(parentVerifyNodes, true);
     for (int i = 0; i < kBoxCount; ++i) {
         static_cast<Label*>(getChildByTag(kDigitLabelTag + i))->setString("");
@@ -194,6 +201,9 @@ void MenuSence::showParentVerify()
 void MenuSence::hideParentVerify()
 {
     parentVerifyShown = false;
+    // A result blink still running would flash the cross or tick over whatever comes next.
+    wrongSprite->stopAllActions();
+    rightSprite->stopAllActions();
     showGroup(parentVerifyNodes, false);
 }
 
@@ -233,8 +243,7 @@ void MenuSence::checkVerification()
     rightSprite->setVisible(false);
     AudioEngine* audio = AudioEngine::getInstance();
     if (sum == Settings::getInstance()->getParentalCheckTargetSum()) {
-        callAndroid(true);
-        setUserAgreeYszc(true);
+        recordConsent();
         if (GameUtil::isSoundOpen) {
             audio->playEffect("ef_right.mp3", false, 1.f, 0.f, 1.f);
         }

@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,6 +68,22 @@ void tapDigit(platform::TourDriver& tour, int n)
     tour.tap(17.f + 17.f * (n % 5), n < 5 ? 30.f : 22.f);
 }
 
+// Whether the main menu runs and its node of that name is visible.
+bool shown(platform::TourDriver& tour, const std::string& name)
+{
+    MenuSence* menu = runningLayer<MenuSence>(tour);
+    const platform::Node* node = menu ? menu->getChildByName(name) : nullptr;
+    return node && node->isVisible();
+}
+
+// Stops the tour when a step did not reach the screen it should have.
+void require(bool reached, const char* what)
+{
+    if (!reached) {
+        throw std::runtime_error(std::string("the tour did not reach ") + what);
+    }
+}
+
 }  // namespace
 
 void platform::runAppTour(platform::TourDriver& tour)
@@ -79,28 +96,29 @@ void platform::runAppTour(platform::TourDriver& tour)
     });
     const int port = policyHost.bind_to_any_port("127.0.0.1");
     std::thread serverThread([&policyHost]() { policyHost.listen_after_bind(); });
+    // The server thread must be joined however the tour ends.
+    struct StopServer {
+        httplib::Server& server;
+        std::thread& thread;
+        ~StopServer()
+        {
+            server.stop();
+            thread.join();
+        }
+    } stopServer{policyHost, serverThread};
     platform::Settings::getInstance()->setPolicyHostBaseUrl("http://127.0.0.1:" + std::to_string(port) + "/");
 
-    platform::KeyValueStore* store = platform::KeyValueStore::getInstance();
-    const bool baseMode = store->getBoolForKey("isBaseMode", false);
-    const bool consented =
-        store->getBoolForKey("isUserAgreeYszc", false) || store->getIntegerForKey("appUseTime_new", 0) > 0;
-
+    // The runner gives the tour a fresh writable folder: this is a first launch.
     tour.step(0.1);
     tour.screenshot("loading");
     stepUntil(tour, 20.0, [&tour]() { return runningLayer<MenuSence>(tour) != nullptr; });
     tour.step(0.5);
-    tour.screenshot(baseMode ? "menu-base-mode-notice" : (consented ? "menu" : "age-question"));
+    require(shown(tour, "age14Panel"), "the age question");
+    tour.screenshot("age-question");
 
-    // Reach the first consent dialog the way this store's state offers it.
-    if (baseMode) {
-        tour.tap(70, 35);
-    } else if (consented) {
-        tour.tap(9, 52);
-    } else {
-        tour.tap(70, 30);
-    }
+    tour.tap(70, 30);
     tour.step(0.5);
+    require(shown(tour, "firstYszcPanel"), "the consent dialog");
     tour.screenshot("consent");
 
     tour.tap(68, 18);
@@ -108,6 +126,7 @@ void platform::runAppTour(platform::TourDriver& tour)
     tour.screenshot("fetching-setting");
     stepUntil(tour, 10.0, []() { return platform::HttpClient::getInstance()->getPendingCount() == 0; });
     tour.step(0.1);
+    require(shown(tour, "parentVerifyPanel"), "the parental check pad");
     tour.screenshot("parental-check-pad");
 
     const std::vector<int> digits = digitsSumming(platform::Settings::getInstance()->getParentalCheckTargetSum());
@@ -119,16 +138,18 @@ void platform::runAppTour(platform::TourDriver& tour)
     tour.step(0.3);
     tour.screenshot("pad-passed");
     tour.step(1.5);
+    require(platform::KeyValueStore::getInstance()->getBoolForKey("isUserAgreeYszc", false) &&
+                !shown(tour, "parentVerifyPanel"),
+            "the main menu with consent recorded");
     tour.screenshot("menu-consented");
 
     tour.tap(50, 23);
     tour.step(1.2);
+    require(runningLayer<GateSence>(tour) != nullptr, "the module chooser");
     tour.screenshot("module-chooser");
     tour.back();
     tour.step(1.2);
+    require(runningLayer<MenuSence>(tour) != nullptr, "the main menu again");
     tour.screenshot("menu-again");
     runCardsTour(tour);
-
-    policyHost.stop();
-    serverThread.join();
 }

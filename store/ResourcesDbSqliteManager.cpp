@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/services/FileUtils.h"
+#include "store/SqliteFile.h"
 
 namespace {
 
@@ -25,30 +25,15 @@ ResourcesDbSqliteManager::~ResourcesDbSqliteManager()
 
 bool ResourcesDbSqliteManager::openSqliteDatebase()
 {
-    closeDataBase();
-    platform::FileUtils* files = platform::FileUtils::getInstance();
-    if (!files) {
-        m_resultCode = SQLITE_CANTOPEN;
-        return false;
-    }
-    const std::string path = files->getWritablePath() + kDatabaseName;
     // Read-only and without SQLITE_OPEN_CREATE: an empty file here would stop
     // the loading screen from ever copying the real one.
-    m_resultCode = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr);
-    if (m_resultCode != SQLITE_OK) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        return false;
-    }
-    return true;
+    m_resultCode = SqliteFile::open(kDatabaseName, SQLITE_OPEN_READONLY, m_db);
+    return m_resultCode == SQLITE_OK;
 }
 
 void ResourcesDbSqliteManager::closeDataBase()
 {
-    if (m_db) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-    }
+    SqliteFile::close(m_db);
 }
 
 std::vector<SqliteRow> ResourcesDbSqliteManager::searchData(std::string sql)

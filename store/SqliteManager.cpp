@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/services/FileUtils.h"
+#include "store/SqliteFile.h"
 
 namespace {
 
@@ -38,38 +38,13 @@ SqliteManager::~SqliteManager()
 
 bool SqliteManager::openOrCreateSqliteDatebase()
 {
-    closeDataBase();
-    platform::FileUtils* files = platform::FileUtils::getInstance();
-    if (!files) {
-        m_resultCode = SQLITE_CANTOPEN;
-        return false;
-    }
-    const std::string path = files->getWritablePath() + kDatabaseName;
-    m_resultCode = sqlite3_open(path.c_str(), &m_db);
-    if (m_resultCode != SQLITE_OK) {
-        // SQLite may hand back a handle even on failure; it must still be closed.
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        return false;
-    }
-    return true;
+    m_resultCode = SqliteFile::open(kDatabaseName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, m_db);
+    return m_resultCode == SQLITE_OK;
 }
 
 void SqliteManager::closeDataBase()
 {
-    if (m_db) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-    }
-}
-
-bool SqliteManager::useDatabase(const std::function<void(SqliteManager&)>& operation)
-{
-    if (!openOrCreateSqliteDatebase())
-        return false;
-    operation(*this);
-    closeDataBase();
-    return true;
+    SqliteFile::close(m_db);
 }
 
 bool SqliteManager::runStatement(const std::string& sql)

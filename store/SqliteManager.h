@@ -37,8 +37,6 @@ public:
     void closeDataBase();
     // Whether a connection is open.
     bool isOpen() const { return m_db != nullptr; }
-    // Opens, runs `operation`, closes; false (operation skipped) when the open fails.
-    bool useDatabase(const std::function<void(SqliteManager&)>& operation);
     // SQLite's code of the last open, create, insert, delete or last-id read.
     int getResultCode() const { return m_resultCode; }
 

@@ -88,6 +88,16 @@ void ActionManager::removeActionByTag(int tag, Node* target)
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
+    clearTarget(target, true);
+}
+
+void ActionManager::dropAllActionsFromTarget(Node* target)
+{
+    clearTarget(target, false);
+}
+
+void ActionManager::clearTarget(Node* target, bool callStop)
+{
     Element* element = find(target);
     if (!element)
         return;
@@ -98,24 +108,9 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
         if (!action)
             continue;
         element->actions[i] = nullptr;
-        action->stop();
+        if (callStop)
+            action->stop();
         action->release();
-    }
-    --m_updating;
-    compact();
-}
-
-void ActionManager::dropAllActionsFromTarget(Node* target)
-{
-    Element* element = find(target);
-    if (!element)
-        return;
-    ++m_updating;
-    for (std::size_t i = 0; i < element->actions.size(); ++i) {
-        Action* action = element->actions[i];
-        element->actions[i] = nullptr;
-        if (action)
-            action->release();
     }
     --m_updating;
     compact();

@@ -51,6 +51,8 @@ private:
     Element* find(const Node* target) const;
     Element& findOrAdd(Node* target);
     void removeFromElement(Element& element, std::size_t index, bool callStop);
+    // Takes every action off `target`, stopping each first when `callStop`.
+    void clearTarget(Node* target, bool callStop);
     void compact();
 
     // Elements in the order their targets first got an action, and by target.

@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include "platform/desktop/Application.h"
@@ -15,12 +18,54 @@
 
 namespace platform {
 
+namespace {
+
+// A new empty folder under the system's temporary folder, removed with all it
+// holds when the object goes; path() is empty when none could be made.
+class FreshFolder {
+public:
+    FreshFolder()
+    {
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+        std::string pattern = (base / "qumfen-tour-XXXXXX").string();
+        if (!error && ::mkdtemp(pattern.data()))
+            m_path = pattern + "/";
+    }
+    ~FreshFolder()
+    {
+        std::error_code error;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, error);
+    }
+    FreshFolder(const FreshFolder&) = delete;
+    FreshFolder& operator=(const FreshFolder&) = delete;
+    // With a trailing separator.
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+}  // namespace
+
 int DesktopRunner::run()
 {
     Application* app = Application::getInstance();
     if (!app) {
         std::fprintf(stderr, "no application to run\n");
         return 1;
+    }
+    // The tour starts from a first launch every time, so it always takes the
+    // same road, and it never writes into a real user's data.
+    std::unique_ptr<FreshFolder> tourFolder;
+    if (!m_options.tourDir.empty()) {
+        tourFolder = std::make_unique<FreshFolder>();
+        if (tourFolder->path().empty()) {
+            std::fprintf(stderr, "cannot make a writable folder for the tour\n");
+            return 1;
+        }
+        m_options.writableDir = tourFolder->path();
     }
     std::error_code error;
     std::filesystem::create_directories(m_options.writableDir, error);

@@ -56,8 +56,10 @@ struct TextureCache::AsyncLoader {
             jobs.pop_front();
             lock.unlock();
             Result result{job.key, Image(), false};
-            if (ImageCodec* codec = ImageCodec::get())
+            if (ImageCodec* codec = ImageCodec::get()) {
                 result.decoded = codec->decode(job.bytes, result.image) && !result.image.empty();
+                codec->releaseThreadState();
+            }
             lock.lock();
             results.push_back(std::move(result));
             postDrainLocked();

@@ -65,6 +65,9 @@ public:
     virtual bool decode(const std::vector<std::uint8_t>& bytes, Image& out) = 0;
     // Writes an RGBA PNG (atomically: temporary file then rename).
     virtual bool writePng(const Image& image, const std::string& path) = 0;
+    // Frees what decoding kept for the calling thread; the loader thread
+    // calls it after each picture, as nothing else would before it ends.
+    virtual void releaseThreadState() {}
     // Makes `codec` (not owned; null uninstalls) the one used by the cache and render textures.
     static void install(ImageCodec* codec);
     // The installed codec, or null.

@@ -9,9 +9,11 @@
 #include "platform/director/Director.h"
 #include "platform/render/TextRasterizer.h"
 #include "platform/render/TextureCache.h"
+#include "platform/sdl/SdlEditBoxInput.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlTextInput.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 
 namespace platform::sdl {
@@ -70,6 +72,9 @@ void releaseRenderer()
     b.surface = nullptr;
     if (b.window) {
         director->setInputPump(nullptr);
+        stopTextInput();
+        setTextInputHandler(nullptr);
+        setTextEditKeyHandler(nullptr);
         SDL_DestroyWindow(b.window);
     }
     b.window = nullptr;
@@ -132,7 +137,8 @@ bool installWindowBackend(const Size& windowSize, const std::string& title)
     }
     b.headless = false;
     useRenderer(native, true, windowSize);
-    Director::getInstance()->setInputPump([] { backend().pump.pump(); });
+    connectEditBoxInput();
+    Director::getInstance()->setInputPump([] { pumpEvents(); });
     return true;
 }
 
@@ -170,8 +176,12 @@ bool saveScreenshot(const std::string& path)
 
 void pumpEvents()
 {
-    if (backend().window)
-        backend().pump.pump();
+    if (!backend().window)
+        return;
+    // A box that took or lost the focus in the last frame turns typing on or off
+    // before this frame's keys are read.
+    followEditBoxFocus();
+    backend().pump.pump();
 }
 
 void setBackgroundHandler(std::function<void(bool background)> handler)

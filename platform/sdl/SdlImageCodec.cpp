@@ -10,6 +10,11 @@
 
 namespace platform::sdl {
 
+void SdlImageCodec::releaseThreadState()
+{
+    SDL_TLSCleanup();
+}
+
 bool SdlImageCodec::decode(const std::vector<std::uint8_t>& bytes, Image& out)
 {
     out = Image();

@@ -13,6 +13,8 @@ public:
     // Writes a temporary file next to `path`, flushes it and renames it over
     // `path`; false (and no file left behind) on any failure.
     bool writePng(const Image& image, const std::string& path) override;
+    // Frees SDL's per-thread state (the error text of a failed decode).
+    void releaseThreadState() override;
 };
 
 }  // namespace platform::sdl

@@ -42,7 +42,8 @@ std::string matchFont(const char* family, const char* lang, int& index)
 
 SdlTextRasterizer::SdlTextRasterizer()
 {
-    if (FcInit()) {
+    m_fontconfigStarted = FcInit();
+    if (m_fontconfigStarted) {
         m_sans.file = matchFont(SANS_FAMILY, nullptr, m_sans.index);
         m_cjk.file = matchFont(CJK_FAMILY, "zh-cn", m_cjk.index);
     }
@@ -56,6 +57,10 @@ SdlTextRasterizer::~SdlTextRasterizer()
         if (fonts.sans)
             TTF_CloseFont(fonts.sans);
     }
+    // Nothing else in the program asks fontconfig; its configuration would
+    // otherwise stay allocated until exit.
+    if (m_fontconfigStarted)
+        FcFini();
 }
 
 SdlTextRasterizer::FontPair SdlTextRasterizer::fontsForSize(int pixels)

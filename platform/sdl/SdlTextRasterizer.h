@@ -45,6 +45,7 @@ private:
     std::vector<Run> splitRuns(const std::u32string& line, const FontPair& fonts) const;
     float measure(const std::u32string& line, const FontPair& fonts) const;
 
+    bool m_fontconfigStarted = false;
     FontFile m_sans;
     FontFile m_cjk;
     std::map<int, FontPair> m_fonts;

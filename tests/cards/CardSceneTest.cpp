@@ -157,6 +157,8 @@ TEST_F(CardScene, VoicesOfTheButtonsAndThePicture)
         {&Game617GameSence::createScene, 88.f, 46.f, "game617_objcn_1.mp3"},
         {&Game617GameSence::createScene, 88.f, 26.f, "game617_objen_1.mp3"},
         {&Game617GameSence::createScene, 35.f, 73.f, "game617_objcall_1.mp3"},
+        {&Game620GameSence::createScene, 35.f, 73.f, "game620_objcn_1.mp3"},
+        {&Game620GameSence::createScene, 90.f, 26.f, "game620_objen_1.mp3"},
         {&Game625GameSence::createScene, 52.f, 70.f, "game625_1.mp3"},
     };
     for (const Case& c : cases) {

@@ -79,7 +79,7 @@ void CardsFixture::SetUp()
     harness = std::make_unique<testsupport::Harness>();
     if (!std::filesystem::exists(fixtureDir + "point_black.png")) {
         const platform::Color4B grey{200, 200, 200, 255};
-        for (const std::string module : {"game617_", "game623_", "game625_"}) {
+        for (const std::string module : {"game617_", "game620_", "game623_", "game625_"}) {
             for (const char* name : {"gamebg.png", "writebg.png", "record_bg.png"})
                 writePicture(module + name, 480, 800, grey);
             for (const char* name : {"top_bg1.png", "top_bg2.png"}) writePicture(module + name, 400, 400, grey);

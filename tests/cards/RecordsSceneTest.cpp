@@ -95,6 +95,10 @@ TEST_F(RecordsScene, DeletingARowRemovesItsRowThenItsFile)
     ASSERT_EQ(left.size(), 2u);
     EXPECT_NE(left[0].at("file_path"), middle);
     EXPECT_NE(left[1].at("file_path"), middle);
+
+    tapDelete(2);
+    EXPECT_EQ(played("playEffect", "ef_btn.mp3"), 1u) << "a hidden row takes no further touches";
+    EXPECT_EQ(rows("t_font_game617").size(), 2u);
 }
 
 TEST_F(RecordsScene, AFailedRowDeleteKeepsTheFileAndTheRow)

@@ -97,6 +97,23 @@ TEST_F(TracingScene, AThreeCharacterWordLeadsToTheRecordsAfterTheThirdSave)
     }
 }
 
+TEST_F(TracingScene, AWordWithoutCharactersLeadsToTheRecordsAfterOneSave)
+{
+    show(Game617WriteSence::createScene(50, 1));  // no text for card 50
+    EXPECT_EQ(tracing()->getCharacterCount(), 0);
+    ASSERT_NE(tracing()->getCharacterLabel(), nullptr);
+    EXPECT_EQ(tracing()->getCharacterLabel()->getString(), "");
+    drawSomething();
+    pressSave();
+    app().step(1.6);
+    settle();
+    ASSERT_NE(layer<RecordsSence>(), nullptr);
+    const std::vector<SqliteRow> written = rows("t_font_game617");
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].at("item_no"), "50");
+    EXPECT_EQ(written[0].at("font_index"), "1");
+}
+
 TEST_F(TracingScene, TheCharacterCardModuleTracesItsOneCharacter)
 {
     show(Game625WriteSence::createScene(1, 4));

@@ -4,40 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "gif/Bitmap.h"
 #include "tests/gif/GifWriter.h"
-#include "tests/support/TestServices.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace giftest {
 
-class GifTest : public ::testing::Test {
+class GifTest : public testsupport::ServicesFixture {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/gif_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        testsupport::installTestServices(m_dir + "/", m_dir + "/");
-    }
-    void TearDown() override
-    {
-        testsupport::uninstallTestServices();
-        std::filesystem::remove_all(m_dir);
-    }
-    std::string path(const std::string& name) const { return m_dir + "/" + name; }
+    std::string path(const std::string& name) const { return m_dir.file(name); }
     // Writes the fixture under `name` and returns its full path.
     std::string write(const std::string& name, const TestGif& gif)
     {
         EXPECT_TRUE(writeGif(path(name), gif)) << name;
         return path(name);
     }
-
-    std::string m_dir;
 };
 
 inline Rgba pixelAt(const Bitmap& bitmap, int x, int y)

@@ -145,6 +145,20 @@ TEST(PackContent, EveryCharacterCardHasItsTextsPictureAndVoice) {
     EXPECT_TRUE(text(cardKey(625, "cn", kCharacterCards + 1)).empty());
 }
 
+TEST(PackContent, StrokeCountsAreTheCharactersOwn) {
+    // Counts a child's dictionary gives, for characters of every size.
+    const std::pair<const char*, int> known[] = {
+        {"一", 1}, {"人", 2}, {"儿", 2}, {"口", 3}, {"飞", 3}, {"马", 3}, {"手", 4}, {"长", 4}, {"书", 4},
+        {"鸟", 5}, {"出", 5}, {"耳", 6}, {"舟", 6}, {"我", 7}, {"足", 7}, {"鱼", 8}, {"国", 8}, {"看", 9},
+        {"爱", 10}, {"笑", 10}, {"黄", 11}};
+    std::map<std::string, std::string> counts;
+    for (int id = 1; id <= kCharacterCards; ++id) counts[text(cardKey(625, "cn", id))] = text(cardKey(625, "bh", id));
+    for (const auto& [character, strokes] : known) {
+        ASSERT_EQ(counts.count(character), 1u) << character;
+        EXPECT_EQ(counts[character], std::to_string(strokes)) << character;
+    }
+}
+
 TEST(PackContent, EveryTracedCharacterHasAStrokeOrderAnimationThatWritesIt) {
     std::map<std::string, int> characters;
     for (const ModuleCards& m : kWordModules) {
@@ -168,6 +182,17 @@ TEST(PackContent, EveryTracedCharacterHasAStrokeOrderAnimationThatWritesIt) {
         EXPECT_EQ(inkPixels(movie.getGifFrameByIndex(0)), 0);
         EXPECT_GT(inkPixels(movie.getGifFrameByIndex(frames - 1)), 100);
         if (strokes > 0) {
+            // Writing a stroke never adds ink (it is drawn in colour); the
+            // frame after it shows it finished in ink. So the ink grows in
+            // exactly as many frames as the character has strokes.
+            int inkSteps = 0;
+            int previousInk = 0;
+            for (int f = 1; f < frames; ++f) {
+                const int ink = inkPixels(movie.getGifFrameByIndex(unsigned(f)));
+                inkSteps += ink > previousInk;
+                previousInk = ink;
+            }
+            EXPECT_EQ(inkSteps, strokes);
             const auto known = framesByStrokes.emplace(strokes, frames);
             EXPECT_EQ(known.first->second, frames) << "characters of " << strokes << " strokes differ";
         }

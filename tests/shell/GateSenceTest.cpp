@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/EventDispatcher.h"
 #include "platform/ui/ListView.h"
 #include "tests/shell/ShellApp.h"
 
@@ -99,7 +100,13 @@ TEST_F(GateSenceTest, BackControlCountsWhereTheTouchEnds)
 TEST_F(GateSenceTest, BackKeyActsWhenReleased)
 {
     harness().runScene(GateSence::createScene(3, true));
-    harness().back();
+    platform::EventDispatcher* input = platform::Director::getInstance()->getEventDispatcher();
+    input->queueKeyPressed(platform::KeyCode::BACK);
+    harness().frames(2);
+    EXPECT_EQ(harness().lastTransition().kind, "none");
+    EXPECT_EQ(testsupport::recordingAudio().count("playEffect"), 0u);
+    input->queueKeyReleased(platform::KeyCode::BACK);
+    harness().frames(1);
     EXPECT_EQ(harness().lastTransition().kind, "fade");
     EXPECT_FLOAT_EQ(harness().lastTransition().duration, 1.f);
     EXPECT_EQ(testsupport::recordingAudio().count("playEffect", "ef_btn.mp3"), 1u);
@@ -119,6 +126,20 @@ TEST_F(GateSenceTest, TappingAnEntryRemembersItAndClicksEvenWithSoundOff)
         EXPECT_EQ(store().getIntegerForKey("savedItemNo", 0), entry);
         EXPECT_EQ(testsupport::recordingAudio().count("playEffect", "ef_btn.mp3"), 1u);
     }
+}
+
+TEST_F(GateSenceTest, OnlyTheEndOfASelectionOpensAnEntry)
+{
+    GameUtil::isSoundOpen = false;
+    harness().runScene(GateSence::createScene(9, true));
+    harness().touchDownPercent(0, 50, 45);
+    harness().frames(2);
+    EXPECT_FALSE(store().hasKey("savedItemNo"));
+    EXPECT_EQ(testsupport::recordingAudio().count("playEffect"), 0u);
+    harness().touchUpPercent(0, 50, 45);
+    harness().frames(1);
+    EXPECT_EQ(store().getIntegerForKey("savedItemNo", 0), 9);
+    EXPECT_EQ(testsupport::recordingAudio().count("playEffect", "ef_btn.mp3"), 1u);
 }
 
 TEST_F(GateSenceTest, ASelectionWithoutAnEntryIsNotRemembered)

@@ -332,7 +332,7 @@ TEST_F(MenuSenceTest, StartOpensTheChooserAtTheSavedEntry)
         bool saved;
         int entry;
     };
-    for (const Case& c : std::vector<Case>{{false, 1}, {true, 7}}) {
+    for (const Case& c : std::vector<Case>{{false, 1}, {true, 7}, {true, 9}}) {
         SCOPED_TRACE(c.entry);
         fresh();
         testsupport::store().setBoolForKey("isUserAgreeYszc", true);
@@ -348,6 +348,55 @@ TEST_F(MenuSenceTest, StartOpensTheChooserAtTheSavedEntry)
         EXPECT_TRUE(GateSence::changeBgMusic);
         harness().step(1.1);
         EXPECT_FALSE(harness().findNodes<GateSence>().empty());
+    }
+}
+
+TEST_F(MenuSenceTest, TitleLettersSpinOneAfterAnotherAndFireworksComeAndGo)
+{
+    store().setBoolForKey("isUserAgreeYszc", true);
+    bootToMenu();
+    MenuSence* menu = layer<MenuSence>();
+    ASSERT_NE(menu, nullptr);
+    platform::TextureCache* cache = platform::TextureCache::getInstance();
+    std::vector<platform::Node*> letters;
+    for (int n = 1; n <= 7; ++n) {
+        for (platform::Node* child : menu->getChildren()) {
+            auto* sprite = dynamic_cast<platform::Sprite*>(child);
+            if (sprite && sprite->getTag() == n &&
+                sprite->getTexture() == cache->getTextureForKey("title_" + std::to_string(n) + ".png")) {
+                letters.push_back(sprite);
+            }
+        }
+    }
+    ASSERT_EQ(letters.size(), 7u);
+    const platform::Size win = platform::Director::getInstance()->getWinSize();
+    // Sample in the middle of each half second: one letter turns, and the fireworks stay few and in bounds.
+    harness().step(0.25);
+    for (int half = 0; half < 21; ++half) {
+        SCOPED_TRACE(half);
+        std::string spinning;
+        for (int n = 0; n < 7; ++n) {
+            if (letters[n]->getNumberOfRunningActions() > 0) {
+                spinning += std::to_string(n + 1);
+            }
+        }
+        EXPECT_EQ(spinning, std::to_string(half % 7 + 1));
+        int fireworks = 0;
+        for (platform::Node* child : menu->getChildren()) {
+            if (child->getLocalZOrder() != 3) {
+                continue;
+            }
+            ++fireworks;
+            const platform::Vec2 at = child->getPosition();
+            EXPECT_GE(at.x, win.width * 0.05f - 0.5f);
+            EXPECT_LE(at.x, win.width * 0.95f + 0.5f);
+            EXPECT_GE(at.y, win.height * 0.40f - 0.5f);
+            EXPECT_LE(at.y, win.height * 0.90f + 0.5f);
+        }
+        EXPECT_LE(fireworks, 3);
+        // One every 0.5 s from 0.5 s on, each gone after 1.2 s.
+        EXPECT_GE(fireworks, half < 2 ? half : 2);
+        harness().step(0.5);
     }
 }
 

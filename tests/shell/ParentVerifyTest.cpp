@@ -270,6 +270,51 @@ TEST_F(ParentVerifyTest, ANewCheckStopsTheBlinkOfTheLastOne)
     EXPECT_TRUE(store().getBoolForKey("isUserAgreeYszc", false));
 }
 
+TEST_F(ParentVerifyTest, ThePadPictureStatesTheSumOfTheSetting)
+{
+    server.setGetBody(kSettingPath, "2");
+    for (const int sum : {17, 42}) {
+        SCOPED_TRACE(sum);
+        bootToConsent(true);
+        ASSERT_TRUE(platform::Settings::getInstance()->setParentalCheckTargetSum(sum));
+        // A menu built after the change, brought back to the consent dialog.
+        harness().runScene(MenuSence::createScene());
+        harness().tap(70, 30);
+        agreeAndWait();
+        ASSERT_EQ(shownDialogs(), "parentVerifyPanel");
+        auto* label = static_cast<platform::Label*>(harness().findByName("padTargetSum"));
+        ASSERT_NE(label, nullptr);
+        const std::string text = label->getString();
+        EXPECT_EQ(text.substr(text.size() - 2), std::to_string(sum));
+        EXPECT_GT(text.size(), 2u);
+        enter(rightDigits());
+        EXPECT_TRUE(store().getBoolForKey("isUserAgreeYszc", false));
+    }
+}
+
+TEST_F(ParentVerifyTest, CancelDuringAResultBlinkLeavesNoMarkOverTheConsentDialog)
+{
+    server.setGetBody(kSettingPath, "2");
+    struct Case {
+        const char* what;
+        bool right;
+    };
+    for (const Case& c : std::vector<Case>{{"wrong sum", false}, {"right sum", true}}) {
+        SCOPED_TRACE(c.what);
+        bootToConsent(true);
+        agreeAndWait();
+        enter(c.right ? rightDigits() : wrongDigits());
+        harness().tap(50, 10);
+        for (int frame = 0; frame < 40; ++frame) {
+            harness().frames(2);
+            ASSERT_FALSE(shown("padCross")) << frame;
+            ASSERT_FALSE(shown("padTick")) << frame;
+            ASSERT_EQ(shownDialogs(), "firstYszcPanel") << frame;
+        }
+        EXPECT_EQ(store().getBoolForKey("isUserAgreeYszc", false), c.right);
+    }
+}
+
 TEST_F(ParentVerifyTest, ClearAndCancel)
 {
     server.setGetBody(kSettingPath, "2");

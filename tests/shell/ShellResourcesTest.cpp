@@ -39,7 +39,7 @@ TEST(ShellResourcesTest, TextTableHoldsEveryShellText)
                             "confirm_age14_title", "confirm_age14_content", "confirm_age14_btn_less",
                             "confirm_age14_btn_more", "confirm_parent_title", "confirm_parent_content",
                             "confirm_parent_diancichakan", "confirm_parent_etyszc", "confirm_parent_btn_exit",
-                            "confirm_parent_btn_yes", "parent_verify_tip1", "parent_verify_tip2"}) {
+                            "confirm_parent_btn_yes", "parent_verify_tip1", "parent_verify_sum", "parent_verify_tip2"}) {
         EXPECT_FALSE(table.getValue(key, platform::Value()).asString().empty()) << key;
     }
 }

@@ -3,31 +3,18 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "tests/support/TestServices.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ResourcesDbTest : public ::testing::Test {
+class ResourcesDbTest : public testsupport::ServicesFixture {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/resdb_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        testsupport::installTestServices(m_dir + "/", m_dir + "/");
-    }
-    void TearDown() override
-    {
-        testsupport::uninstallTestServices();
-        fs::remove_all(m_dir);
-    }
-    std::string dbPath() const { return m_dir + "/tobru.db"; }
+    std::string dbPath() const { return m_dir.file("tobru.db"); }
     void makeDatabase(const char* sql)
     {
         sqlite3* db = nullptr;
@@ -35,8 +22,6 @@ protected:
         ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     }
-
-    std::string m_dir;
 };
 
 TEST_F(ResourcesDbTest, MissingCopyIsNotCreated)

@@ -3,33 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "tests/support/TestServices.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SqliteManagerTest : public ::testing::Test {
+class SqliteManagerTest : public testsupport::ServicesFixture {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/store_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        testsupport::installTestServices(m_dir + "/", m_dir + "/");
-    }
-    void TearDown() override
-    {
-        testsupport::uninstallTestServices();
-        fs::remove_all(m_dir);
-    }
-    std::string dbPath() const { return m_dir + "/user_record.db3"; }
-
-    std::string m_dir;
+    std::string dbPath() const { return m_dir.file("user_record.db3"); }
 };
 
 // One row per saved-tracing table: its operations and its first integer column.
@@ -91,15 +76,18 @@ TEST_F(SqliteManagerTest, EveryTableCreatesInsertsListsNewestFirstAndDeletes)
 
 TEST_F(SqliteManagerTest, RowsSurviveClosingAndReopening)
 {
+    // Each use opens, runs one operation and closes, as the scenes do.
     SqliteManager store;
-    ASSERT_TRUE(store.useDatabase([](SqliteManager& s) {
-        s.createTable_font_game617();
-        s.insertTable_font_game617(1, 1, "a", "/p.png");
-    }));
-    std::size_t count = 0;
-    ASSERT_TRUE(store.useDatabase(
-        [&](SqliteManager& s) { count = s.searchData("select * from t_font_game617 order by id desc").size(); }));
-    EXPECT_EQ(count, 1u);
+    ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+    ASSERT_TRUE(store.createTable_font_game617());
+    store.closeDataBase();
+    ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+    ASSERT_TRUE(store.insertTable_font_game617(1, 1, "a", "/p.png"));
+    store.closeDataBase();
+    EXPECT_FALSE(store.isOpen());
+    ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+    EXPECT_EQ(store.searchData("select * from t_font_game617 order by id desc").size(), 1u);
+    store.closeDataBase();
     EXPECT_FALSE(store.isOpen());
 }
 
@@ -129,15 +117,13 @@ TEST_F(SqliteManagerTest, TitlesAndPathsWithQuotesAndChineseAreStoredAsGiven)
 
 TEST_F(SqliteManagerTest, FailedOpenLeavesNothingOpenAndSkipsTheOperation)
 {
-    fs::remove_all(m_dir);  // the writable folder is gone
+    fs::remove_all(m_dir.path());  // the writable folder is gone
     SqliteManager store;
     EXPECT_FALSE(store.openOrCreateSqliteDatebase());
     EXPECT_FALSE(store.isOpen());
     EXPECT_NE(store.getResultCode(), 0);
 
-    bool ran = false;
-    EXPECT_FALSE(store.useDatabase([&](SqliteManager&) { ran = true; }));
-    EXPECT_FALSE(ran);
+    EXPECT_FALSE(store.openOrCreateSqliteDatebase());  // no retry succeeds either
     EXPECT_FALSE(fs::exists(dbPath()));
 
     // Operations on a closed store fail without touching SQLite.

@@ -1,7 +1,6 @@
 #include "tests/support/Harness.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/base/Clock.h"
 #include "platform/director/TransitionScene.h"
@@ -16,14 +15,6 @@ namespace testsupport {
 
 namespace {
 
-std::string makeTemporaryFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "qumfen-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        return std::string();
-    return pattern + "/";
-}
-
 platform::EventDispatcher& input()
 {
     return *platform::Director::getInstance()->getEventDispatcher();
@@ -31,7 +22,7 @@ platform::EventDispatcher& input()
 
 }  // namespace
 
-Harness::Harness(const platform::Size& windowSize) : m_windowSize(windowSize), m_writableDir(makeTemporaryFolder())
+Harness::Harness(const platform::Size& windowSize) : m_windowSize(windowSize), m_writableDir(m_scratch.path())
 {
     platform::Director* director = platform::Director::getInstance();
     director->reset();
@@ -53,10 +44,6 @@ Harness::~Harness()
     platform::TextureCache::getInstance()->removeAllTextures();
     uninstallTestServices();
     platform::Clock::useSystem();
-    if (!m_writableDir.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_writableDir, ignored);
-    }
 }
 
 std::string Harness::resourceDir()

@@ -13,6 +13,7 @@
 #include "platform/director/Director.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/ScratchDir.h"
 
 namespace testsupport {
 
@@ -84,6 +85,8 @@ private:
     std::vector<platform::Node*> allNodes(platform::Node* root) const;
 
     platform::Size m_windowSize;
+    // Removed after the destructor's body, once the services are gone.
+    ScratchDir m_scratch;
     std::string m_writableDir;
     std::function<void()> m_releaseApp;
 };

@@ -34,6 +34,15 @@ void RecordingRenderer::popClip()
     frame.push_back(DrawCall{"popClip", nullptr, platform::Rect(), platform::Rect(), platform::AffineTransform(), {}});
 }
 
+std::vector<DrawCall> RecordingRenderer::callsOf(const std::string& kind) const
+{
+    std::vector<DrawCall> found;
+    for (const DrawCall& call : frame)
+        if (call.kind == kind)
+            found.push_back(call);
+    return found;
+}
+
 void RecordingRenderer::present()
 {
     frame.push_back(DrawCall{"present", nullptr, platform::Rect(), platform::Rect(), platform::AffineTransform(), {}});

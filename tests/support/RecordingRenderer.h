@@ -36,6 +36,9 @@ public:
     bool readPixels(platform::Image&) override { return false; }
     void present() override;
 
+    // The calls of one kind in `frame`, in order.
+    std::vector<DrawCall> callsOf(const std::string& kind) const;
+
     // Calls since the last clear() (one frame's drawing).
     std::vector<DrawCall> frame;
     platform::Size outputSize{480.f, 800.f};

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include <gif_lib.h>
+#include <sys/stat.h>
 
+#include "tests/support/ScratchDir.h"
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/Manifest.h"
 #include "tools/packgen/StringTable.h"
@@ -19,26 +21,9 @@
 #include "tools/packgen/SvgPath.h"
 
 using namespace packgen;
+using testsupport::ScratchDir;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir() {
-        char pattern[] = "/tmp/packgen-test-XXXXXX";
-        m_path = mkdtemp(pattern);
-    }
-    ~TempDir() { std::filesystem::remove_all(m_path); }
-    const std::string& path() const { return m_path; }
-    std::string write(const std::string& name, const std::string& content) const {
-        const std::string full = m_path + "/" + name;
-        std::ofstream(full, std::ios::binary) << content;
-        return full;
-    }
-
-private:
-    std::string m_path;
-};
 
 TEST(Manifest, ParsesEachKindOfLine) {
     PackPlan plan;
@@ -94,7 +79,7 @@ TEST(Manifest, RejectsMalformedLines) {
 }
 
 TEST(StringTable, MergesPlistsAndRejectsADuplicateKey) {
-    TempDir dir;
+    ScratchDir dir;
     const std::string head = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
     const std::string a = dir.write("a.plist", head + "<key>one</key><string>一</string><key>empty</key><string/></dict></plist>");
     const std::string b = dir.write("b.plist", head + "<key>two</key><string>二 &amp; 三</string></dict></plist>");
@@ -107,11 +92,11 @@ TEST(StringTable, MergesPlistsAndRejectsADuplicateKey) {
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(table.addPlist(c, errors));
     EXPECT_FALSE(table.addPlist(d, errors));
-    EXPECT_FALSE(table.addPlist(dir.path() + "/missing.plist", errors));
+    EXPECT_FALSE(table.addPlist(dir.file("missing.plist"), errors));
     EXPECT_EQ(errors.size(), 3u);
     EXPECT_EQ(table.entries().at("one"), "一");
 
-    const std::string out = dir.path() + "/strings.plist";
+    const std::string out = dir.file("strings.plist");
     ASSERT_TRUE(table.write(out));
     StringTable reread;
     std::vector<std::string> none;
@@ -129,7 +114,7 @@ TEST(CardContent, TellsPinyinSyllables) {
 }
 
 TEST(CardContent, LoadsWellFormedContent) {
-    TempDir dir;
+    ScratchDir dir;
     dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\n625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\n");
     dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\t/kʌp/\n自行车\tzì-xíng-chē\tbicycle\t/ˈbaɪsɪkl/\t#ff0000\n");
     dir.write("characters.tsv", "人\trén\t人\t大人、好人\n");
@@ -173,7 +158,7 @@ TEST(CardContent, RejectsContentTheScenesCannotShow) {
         {"杯子\tbēi-zi\tcup\t/kʌp/\n杯子\tbēi-zi\tcup\t/kʌp/\n", "the same word twice"},
     };
     for (const auto& c : cases) {
-        TempDir dir;
+        ScratchDir dir;
         dir.write("modules.tsv", "617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\n");
         dir.write("words-617.tsv", c.words);
         CardContent content;
@@ -233,13 +218,13 @@ TEST(StrokeData, RejectsBrokenFiles) {
 }
 
 TEST(StrokeGif, WritesOneAnimationFrameSetPerStroke) {
-    TempDir dir;
+    ScratchDir dir;
     int previousFrames = 0;
     for (const int strokes : {1, 2, 4}) {
         StrokeData data;
         std::string error;
         ASSERT_TRUE(StrokeData::parse(barsCharacter(strokes), data, error)) << error;
-        const std::string path = dir.path() + "/bars" + std::to_string(strokes) + ".gif";
+        const std::string path = dir.file("bars" + std::to_string(strokes) + ".gif");
         ASSERT_TRUE(StrokeGif::write(data, 64, path));
         std::ifstream in(path, std::ios::binary);
         char version[6];
@@ -261,8 +246,22 @@ TEST(StrokeGif, WritesOneAnimationFrameSetPerStroke) {
         EXPECT_GT(last.DelayTime, first.DelayTime);
         DGifCloseFile(gif, &gifError);
     }
-    EXPECT_FALSE(StrokeGif::write(StrokeData(), 64, dir.path() + "/empty.gif"));
-    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/empty.gif"));
+    EXPECT_FALSE(StrokeGif::write(StrokeData(), 64, dir.file("empty.gif")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("empty.gif")));
+}
+
+TEST(StrokeGif, AnimationsAreReadableLikeTheRestOfThePack) {
+    ScratchDir dir;
+    StrokeData data;
+    std::string error;
+    ASSERT_TRUE(StrokeData::parse(barsCharacter(1), data, error)) << error;
+    const mode_t previous = ::umask(022);
+    const bool written = StrokeGif::write(data, 32, dir.file("bars.gif"));
+    ::umask(previous);
+    ASSERT_TRUE(written);
+    const auto perms = std::filesystem::status(dir.file("bars.gif")).permissions();
+    EXPECT_NE(perms & std::filesystem::perms::group_read, std::filesystem::perms::none);
+    EXPECT_NE(perms & std::filesystem::perms::others_read, std::filesystem::perms::none);
 }
 
 }  // namespace

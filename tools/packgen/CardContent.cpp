@@ -12,7 +12,7 @@ namespace {
 // The lines of a tab-separated file, with their line numbers; comment and
 // blank lines left out.
 struct Row {
-    int line = 0;
+    std::string origin;  // "path:line", for messages
     std::vector<std::string> fields;
 };
 
@@ -28,9 +28,17 @@ bool readRows(const std::string& path, std::vector<Row>& rows, std::vector<std::
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
-        rows.push_back(Row{number, CardContent::split(line, "\t")});
+        rows.push_back(Row{path + ":" + std::to_string(number), CardContent::split(line, "\t")});
     }
     return true;
+}
+
+// Reports a problem of `row` and marks the load as failed.
+auto rowFailure(const Row& row, std::vector<std::string>& errors, bool& ok) {
+    return [&row, &errors, &ok](const std::string& what) {
+        errors.push_back(row.origin + ": " + what);
+        ok = false;
+    };
 }
 
 std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
@@ -103,11 +111,10 @@ bool CardContent::loadModules(const std::string& path, std::vector<std::string>&
     if (!readRows(path, rows, errors)) return false;
     bool ok = true;
     for (const Row& row : rows) {
-        const std::string origin = path + ":" + std::to_string(row.line);
+        const auto fail = rowFailure(row, errors, ok);
         CardModule m;
         if (row.fields.size() != 7) {
-            errors.push_back(origin + ": a module needs 7 fields");
-            ok = false;
+            fail("a module needs 7 fields");
             continue;
         }
         m.number = std::atoi(row.fields[0].c_str());
@@ -118,8 +125,7 @@ bool CardContent::loadModules(const std::string& path, std::vector<std::string>&
         m.sentence = row.fields[6];
         if (m.number <= 0 || m.cards <= 0 || !Rgb::parse(row.fields[2], m.color) || m.pictureSize < 32 ||
             m.pictureSize > 1024 || m.sentence.find("{word}") == std::string::npos || module(m.number)) {
-            errors.push_back(origin + ": bad module row");
-            ok = false;
+            fail("bad module row");
             continue;
         }
         m_modules.push_back(m);
@@ -133,11 +139,7 @@ bool CardContent::loadWords(const std::string& path, const CardModule& m, std::v
     bool ok = true;
     std::set<std::string> seen;
     for (const Row& row : rows) {
-        const std::string origin = path + ":" + std::to_string(row.line);
-        auto fail = [&](const std::string& what) {
-            errors.push_back(origin + ": " + what);
-            ok = false;
-        };
+        const auto fail = rowFailure(row, errors, ok);
         if (row.fields.size() != 4 && row.fields.size() != 5) {
             fail("a word needs 4 or 5 fields");
             continue;
@@ -149,7 +151,7 @@ bool CardContent::loadWords(const std::string& path, const CardModule& m, std::v
         w.pinyin = row.fields[1];
         w.english = row.fields[2];
         w.phonetic = row.fields[3];
-        w.origin = origin;
+        w.origin = row.origin;
         // The card scenes lay out one to three characters in a row.
         if (!allHan(w.chinese, 1, 3)) fail("the word must be 1 to 3 Chinese characters");
         const std::vector<std::string> syllables = split(w.pinyin, "-");
@@ -179,11 +181,7 @@ bool CardContent::loadCharacters(const std::string& path, std::vector<std::strin
     bool ok = true;
     std::set<std::string> seen;
     for (const Row& row : rows) {
-        const std::string origin = path + ":" + std::to_string(row.line);
-        auto fail = [&](const std::string& what) {
-            errors.push_back(origin + ": " + what);
-            ok = false;
-        };
+        const auto fail = rowFailure(row, errors, ok);
         if (row.fields.size() != 4) {
             fail("a character needs 4 fields");
             continue;
@@ -194,7 +192,7 @@ bool CardContent::loadCharacters(const std::string& path, std::vector<std::strin
         c.pinyin = row.fields[1];
         c.radical = row.fields[2];
         c.words = row.fields[3];
-        c.origin = origin;
+        c.origin = row.origin;
         if (!allHan(c.character, 1, 1)) fail("one Chinese character expected");
         if (!isPinyinSyllable(c.pinyin)) fail("\"" + c.pinyin + "\" is not a pinyin syllable");
         if (!allHan(c.radical, 1, 1)) fail("the radical must be one character");
@@ -210,13 +208,11 @@ bool CardContent::loadCharacters(const std::string& path, std::vector<std::strin
 }
 
 void CardContent::loadOverrides(const std::string& path) {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        m_overrides.insert(line);
-    }
+    // The list is optional: a missing file allows nothing.
+    std::vector<Row> rows;
+    std::vector<std::string> ignored;
+    readRows(path, rows, ignored);
+    for (const Row& row : rows) m_overrides.insert(row.fields[0]);
 }
 
 bool CardContent::load(const std::string& folder, std::vector<std::string>& errors) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include <cairo.h>
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include "tools/packgen/AtomicFile.h"
 
@@ -242,8 +244,15 @@ bool StrokeGif::write(const StrokeData& data, int size, const std::string& path)
     if (!canvas.ok() || data.outlines.empty()) return false;
     AtomicFile file(path);
     int error = 0;
-    GifFileType* gif = EGifOpenFileName(file.temporaryPath().c_str(), false, &error);
-    if (!gif) return false;
+    // giflib's own open by name makes the file readable by its owner only;
+    // the pack's files must be readable like the rest of it (umask applies).
+    const int fd = ::open(file.temporaryPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return false;
+    GifFileType* gif = EGifOpenFileHandle(fd, &error);
+    if (!gif) {
+        ::close(fd);
+        return false;
+    }
     EGifSetGifVersion(gif, true);
     ColorMapObject* palette = makePalette();
     bool ok = palette && EGifPutScreenDesc(gif, size, size, 8, 0, palette) != GIF_ERROR && putLoopForever(gif);

@@ -7,7 +7,9 @@
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListener.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/SdlEditBoxInput.h"
 #include "platform/sdl/SdlTextInput.h"
+#include "platform/ui/EditBox.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -179,6 +181,52 @@ TEST_F(SdlEventPumpTest, TypedTextAndEditingKeysGoToTheFocusedBox)
                                                              platform::sdl::TextEditKey::SUBMIT}));
     EXPECT_EQ(keys, "") << "Backspace edits instead of going back while a box has the focus";
     EXPECT_EQ(feed({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}), "pressed 6;released 6;");
+}
+
+TEST_F(SdlEventPumpTest, TypingEditsTheFocusedBoxUntilItLosesTheFocus)
+{
+    using platform::ui::EditBox;
+    struct Case {
+        const char* name;
+        EditBox::InputMode mode;
+        std::string afterReturn;
+        bool focusedAfterReturn;
+    } cases[] = {
+        {"one line: Return submits", EditBox::InputMode::SINGLE_LINE, "你好a学", false},
+        {"several lines: Return breaks the line", EditBox::InputMode::ANY, "你好a学\n", true},
+    };
+    platform::sdl::connectEditBoxInput();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* box = EditBox::create({300, 100}, "");
+        box->setInputMode(c.mode);
+        box->setPosition(240, 400);
+        harness.runningScene()->addChild(box);
+        harness.frames(1);
+        EXPECT_FALSE(harness.typeText("x")) << "no box has the focus yet";
+        harness.tap(50, 50);
+        ASSERT_EQ(EditBox::getFocused(), box);
+        platform::sdl::followEditBoxFocus();
+        EXPECT_TRUE(platform::sdl::isTextInputActive());
+        log.str("");
+
+        EXPECT_EQ(feed({textInput("你好"), textInput("ab"), key(SDL_KEYDOWN, SDLK_BACKSPACE),
+                        key(SDL_KEYUP, SDLK_BACKSPACE)}),
+                  "");
+        EXPECT_TRUE(harness.typeText("学"));
+        feed({key(SDL_KEYDOWN, SDLK_RETURN), key(SDL_KEYUP, SDLK_RETURN)});
+        EXPECT_EQ(box->getText(), c.afterReturn);
+        EXPECT_EQ(EditBox::getFocused() == box, c.focusedAfterReturn);
+
+        box->closeKeyboard();
+        platform::sdl::followEditBoxFocus();
+        EXPECT_FALSE(platform::sdl::isTextInputActive());
+        EXPECT_EQ(feed({textInput("z"), key(SDL_KEYDOWN, SDLK_BACKSPACE), key(SDL_KEYUP, SDLK_BACKSPACE)}),
+                  "pressed 6;released 6;")
+            << "without a focused box Backspace is the back key";
+        EXPECT_EQ(box->getText(), c.afterReturn);
+        box->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include "platform/sdl/SdlAudioEngine.h"
 #include "platform/services/DesktopFileUtils.h"
 #include "platform/services/RecordingAudioEngine.h"
-#include "tests/platform/services/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 
+using testsupport::ScratchDir;
 using platform::Director;
 using platform::RecordingAudioEngine;
 

@@ -2,8 +2,9 @@
 
 #include "platform/services/ConfigTable.h"
 #include "platform/services/DesktopFileUtils.h"
-#include "tests/platform/services/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 
+using testsupport::ScratchDir;
 using platform::ConfigTable;
 using platform::Value;
 

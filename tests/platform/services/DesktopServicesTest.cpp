@@ -9,7 +9,9 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Settings.h"
 #include "platform/services/SqliteKeyValueStore.h"
-#include "tests/platform/services/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
+
+using testsupport::ScratchDir;
 
 TEST(DesktopServices, InstallsTheRealServicesAndTakesThemAway)
 {

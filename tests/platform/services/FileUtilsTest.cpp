@@ -4,8 +4,9 @@
 
 #include "platform/render/TextureCache.h"
 #include "platform/services/DesktopFileUtils.h"
-#include "tests/platform/services/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 
+using testsupport::ScratchDir;
 using platform::DesktopFileUtils;
 
 namespace {

@@ -8,8 +8,9 @@
 #include <unistd.h>
 
 #include "platform/services/SqliteKeyValueStore.h"
-#include "tests/platform/services/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 
+using testsupport::ScratchDir;
 using platform::SqliteKeyValueStore;
 
 namespace {

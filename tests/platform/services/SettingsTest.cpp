@@ -2,8 +2,9 @@
 
 #include "platform/services/DesktopFileUtils.h"
 #include "platform/services/Settings.h"
-#include "tests/platform/services/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 
+using testsupport::ScratchDir;
 using platform::Settings;
 
 namespace {

@@ -7,8 +7,10 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
-#include "tests/platform/services/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/TestServices.h"
+
+using testsupport::ScratchDir;
 
 TEST(TestServices, InstallsRecordersAndARealStoreInTheWritableFolder)
 {

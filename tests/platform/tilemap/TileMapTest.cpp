@@ -12,8 +12,9 @@
 #include "platform/services/DesktopFileUtils.h"
 #include "platform/tilemap/TileData.h"
 #include "platform/tilemap/TileMap.h"
-#include "tests/platform/services/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 
+using testsupport::ScratchDir;
 using platform::TileMap;
 using platform::Vec2;
 

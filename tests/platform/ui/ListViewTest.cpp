@@ -200,8 +200,9 @@ TEST_F(ListViewTest, ViewClipsItsContentWhenDrawn)
     RecordingRenderer renderer;
     list->setContentSize({400, 500});
     scene->visit(renderer);
-    ASSERT_FALSE(renderer.clips.empty());
-    EXPECT_EQ(renderer.clips.front(), platform::Rect(40, 110, 400, 500));
+    const std::vector<testsupport::DrawCall> clips = renderer.callsOf("pushClip");
+    ASSERT_FALSE(clips.empty());
+    EXPECT_EQ(clips.front().local, platform::Rect(40, 110, 400, 500));
 }
 
 TEST_F(ListViewTest, VerticalListRunsTopToBottomAndJumpsToItsEnds)

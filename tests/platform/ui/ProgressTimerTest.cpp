@@ -59,23 +59,25 @@ TEST_F(ProgressTimerTest, DrawsOnlyTheShownPartOfThePicture)
     bar->setPercentage(30);
     RecordingRenderer renderer;
     bar->visit(renderer);
-    ASSERT_EQ(renderer.draws.size(), 1u);
-    expectNearRect(renderer.draws[0].local, Rect(0, 0, 60, 20));
-    expectNearRect(renderer.draws[0].source, Rect(0, 0, 60, 20));
+    std::vector<testsupport::DrawCall> draws = renderer.callsOf("texture");
+    ASSERT_EQ(draws.size(), 1u);
+    expectNearRect(draws[0].local, Rect(0, 0, 60, 20));
+    expectNearRect(draws[0].source, Rect(0, 0, 60, 20));
 
     // Vertical from the bottom: the lower texels (bottom rows of the picture).
     ProgressTimer* column = makeBar({0.5f, 0}, {0, 1});
     column->setPercentage(25);
-    renderer.draws.clear();
+    renderer.frame.clear();
     column->visit(renderer);
-    ASSERT_EQ(renderer.draws.size(), 1u);
-    expectNearRect(renderer.draws[0].local, Rect(0, 0, 200, 5));
-    expectNearRect(renderer.draws[0].source, Rect(0, 15, 200, 5));
+    draws = renderer.callsOf("texture");
+    ASSERT_EQ(draws.size(), 1u);
+    expectNearRect(draws[0].local, Rect(0, 0, 200, 5));
+    expectNearRect(draws[0].source, Rect(0, 15, 200, 5));
 
     column->setPercentage(0);
-    renderer.draws.clear();
+    renderer.frame.clear();
     column->visit(renderer);
-    EXPECT_TRUE(renderer.draws.empty());
+    EXPECT_TRUE(renderer.callsOf("texture").empty());
 }
 
 TEST_F(ProgressTimerTest, ProgressToActionMovesThePercentage)

@@ -1,7 +1,6 @@
 #pragma once
 // A running scene in a 480 x 800 window, touches fed through the event
-// dispatcher one frame at a time, pictures made in memory under cache keys,
-// and a renderer that records what is drawn.
+// dispatcher one frame at a time and pictures made in memory under cache keys.
 
 #include <gtest/gtest.h>
 
@@ -10,38 +9,9 @@
 
 #include "platform/director/Director.h"
 #include "platform/input/EventDispatcher.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Scene.h"
-
-struct DrawCall {
-    platform::Rect source;
-    platform::Rect local;
-    platform::AffineTransform transform;
-    platform::Color4B tint;
-};
-
-class RecordingRenderer : public platform::Renderer {
-public:
-    platform::Size getOutputSize() const override { return {480.f, 800.f}; }
-    void clear(const platform::Color4B&) override {}
-    void drawTexture(platform::Texture&, const platform::Rect& source, const platform::Rect& local,
-                     const platform::AffineTransform& nodeToWorld, const platform::Color4B& tint) override
-    {
-        draws.push_back({source, local, nodeToWorld, tint});
-    }
-    void drawSolidRect(const platform::Rect&, const platform::AffineTransform&, const platform::Color4B&) override {}
-    void pushClip(const platform::Rect& worldRect) override { clips.push_back(worldRect); }
-    void popClip() override {}
-    void beginTarget(platform::RenderTexture&) override {}
-    void endTarget() override {}
-    void flush() override {}
-    bool readPixels(platform::Image&) override { return false; }
-    void present() override {}
-
-    std::vector<DrawCall> draws;
-    std::vector<platform::Rect> clips;
-};
+#include "tests/support/RecordingRenderer.h"
 
 // Rectangles equal up to float rounding.
 inline void expectNearRect(const platform::Rect& actual, const platform::Rect& expected)
@@ -51,6 +21,8 @@ inline void expectNearRect(const platform::Rect& actual, const platform::Rect& e
     EXPECT_NEAR(actual.size.width, expected.size.width, 1e-3f);
     EXPECT_NEAR(actual.size.height, expected.size.height, 1e-3f);
 }
+
+using testsupport::RecordingRenderer;
 
 class UiFixture : public ::testing::Test {
 protected:

@@ -210,9 +210,10 @@ TEST_F(WidgetTouchTest, ScaleNineStretchesToTheSetSize)
 
     RecordingRenderer renderer;
     button->visit(renderer);
-    ASSERT_EQ(renderer.draws.size(), 1u);
-    EXPECT_EQ(renderer.draws[0].local, platform::Rect(0, 0, 100, 80));
-    EXPECT_EQ(renderer.draws[0].source, platform::Rect(0, 0, 40, 20));
+    const std::vector<testsupport::DrawCall> draws = renderer.callsOf("texture");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].local, platform::Rect(0, 0, 100, 80));
+    EXPECT_EQ(draws[0].source, platform::Rect(0, 0, 40, 20));
 }
 
 TEST_F(WidgetTouchTest, TitleKeepsItsTextSizeAndColour)

@@ -1,0 +1,63 @@
+#include <string>
+
+#include "platform/desktop/Application.h"
+#include "platform/services/ConfigTable.h"
+#include "shell/LoadingSence.h"
+#include "tests/shell/ShellApp.h"
+
+namespace shelltest {
+namespace {
+
+using AppDelegateTest = ShellApp;
+
+TEST_F(AppDelegateTest, LaunchKeepsTheViewLoadsTheTextsAndRunsTheLoadingScreen)
+{
+    platform::Director* director = platform::Director::getInstance();
+    platform::Renderer* view = director->getRenderer();
+    ASSERT_NE(view, nullptr);
+    // Values the launch must put right.
+    director->setAnimationInterval(1.0 / 60.0);
+    director->setDisplayStats(true);
+
+    ASSERT_TRUE(harness().bootApp());
+    EXPECT_EQ(director->getRenderer(), view);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 0.025);
+    EXPECT_FALSE(director->isDisplayStats());
+    EXPECT_FALSE(platform::ConfigTable::getInstance()->getValue("loading", platform::Value()).asString().empty());
+    harness().frames(1);
+    EXPECT_NE(layer<LoadingSence>(), nullptr);
+    // Let every load land, so that none reaches the next test.
+    EXPECT_TRUE(stepUntil([this]() { return layer<MenuSence>() != nullptr; }));
+}
+
+TEST_F(AppDelegateTest, BackgroundStopsAndForegroundRestartsOnlyTheFrameLoop)
+{
+    bootToMenu();
+    platform::Application* app = platform::Application::getInstance();
+    ASSERT_NE(app, nullptr);
+    platform::Director* director = platform::Director::getInstance();
+    testsupport::recordingAudio().clearCalls();
+
+    app->applicationDidEnterBackground();
+    EXPECT_FALSE(director->isAnimationRunning());
+    app->applicationWillEnterForeground();
+    EXPECT_TRUE(director->isAnimationRunning());
+    EXPECT_TRUE(testsupport::recordingAudio().calls().empty());
+}
+
+TEST_F(AppDelegateTest, HandsEightBitColourWithDepthAndStencilWithoutMultisampling)
+{
+    platform::Application::setGLContextAttrs(platform::GLContextAttrs{5, 6, 5, 0, 16, 0, 4});
+    std::unique_ptr<platform::Application> app = platform::createApplication();
+    app->initGLContextAttrs();
+    const platform::GLContextAttrs attrs = platform::Application::getGLContextAttrs();
+    const int got[] = {attrs.redBits,   attrs.greenBits,   attrs.blueBits,          attrs.alphaBits,
+                       attrs.depthBits, attrs.stencilBits, attrs.multisamplingCount};
+    const int want[] = {8, 8, 8, 8, 24, 8, 0};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(got[i], want[i]) << "attribute " << i;
+    }
+}
+
+}  // namespace
+}  // namespace shelltest
