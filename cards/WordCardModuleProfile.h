@@ -1,7 +1,7 @@
 #pragma once
 // The per-module constants of the word-card modules 617 to 623: one row per
 // module, read by the one shared implementation of the card scene. Module 625
-// has its own values (CharacterCardSence).
+// has its own values (Game625GameSence).
 
 #include <array>
 

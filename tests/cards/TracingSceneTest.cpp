@@ -33,6 +33,14 @@ protected:
     void drawSomething() { stroke(Vec2(150.f, 200.f), Vec2(250.f, 200.f)); }
     void pressSave() { app().tap(75.f, 67.f); }
     void pressBack() { app().tap(75.f, 83.f); }
+    // Draws, saves and waits until the next screen stands.
+    void traceAndSave()
+    {
+        drawSomething();
+        pressSave();
+        app().step(1.6);
+        settle();
+    }
 };
 
 TEST_F(TracingScene, MovesDrawOnlyWhenTheyEndOnThePadAndLastAPoint)
@@ -83,10 +91,7 @@ TEST_F(TracingScene, AThreeCharacterWordLeadsToTheRecordsAfterTheThirdSave)
         ASSERT_NE(tracing(), nullptr);
         EXPECT_EQ(Game617WriteSence::currentWriteFontIndex, character);
         EXPECT_EQ(tracing()->getCharacterLabel()->getString(), std::string("西红柿").substr(3 * (character - 1), 3));
-        drawSomething();
-        pressSave();
-        app().step(1.6);
-        settle();
+        traceAndSave();
     }
     ASSERT_NE(layer<RecordsSence>(), nullptr);
     const std::vector<SqliteRow> written = rows("t_font_game617");
@@ -103,10 +108,7 @@ TEST_F(TracingScene, AWordWithoutCharactersLeadsToTheRecordsAfterOneSave)
     EXPECT_EQ(tracing()->getCharacterCount(), 0);
     ASSERT_NE(tracing()->getCharacterLabel(), nullptr);
     EXPECT_EQ(tracing()->getCharacterLabel()->getString(), "");
-    drawSomething();
-    pressSave();
-    app().step(1.6);
-    settle();
+    traceAndSave();
     ASSERT_NE(layer<RecordsSence>(), nullptr);
     const std::vector<SqliteRow> written = rows("t_font_game617");
     ASSERT_EQ(written.size(), 1u);
@@ -120,10 +122,7 @@ TEST_F(TracingScene, TheCharacterCardModuleTracesItsOneCharacter)
     ASSERT_NE(tracing()->getCharacterLabel(), nullptr);
     EXPECT_EQ(tracing()->getCharacterLabel()->getString(), "人");
     EXPECT_EQ(tracing()->getCharacterCount(), 1);
-    drawSomething();
-    pressSave();
-    app().step(1.6);
-    settle();
+    traceAndSave();
     ASSERT_NE(layer<RecordsSence>(), nullptr);
     ASSERT_EQ(rows("t_font_game625").size(), 1u);
     EXPECT_TRUE(rows("t_font_game617").empty());

@@ -109,9 +109,8 @@ TEST(PackContent, EveryWordCardHasItsTextsPictureAndVoices) {
 
             EXPECT_FALSE(text(cardKey(m.module, "objen", id)).empty());
             const std::string phonetic = text(cardKey(m.module, "objyb", id));
-            ASSERT_GE(phonetic.size(), 3u);
-            EXPECT_EQ(phonetic.front(), '/');
-            EXPECT_EQ(phonetic.back(), '/');
+            ASSERT_FALSE(phonetic.empty());
+            EXPECT_EQ(phonetic.find_first_of("/[]"), std::string::npos) << phonetic;
 
             EXPECT_TRUE(inPack(cardKey(m.module, "obj", id) + ".png"));
             for (const char* voice : {"objcn", "objen", "objcall"}) {

@@ -116,7 +116,7 @@ TEST(CardContent, TellsPinyinSyllables) {
 TEST(CardContent, LoadsWellFormedContent) {
     ScratchDir dir;
     dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\n625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\n");
-    dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\t/kʌp/\n自行车\tzì-xíng-chē\tbicycle\t/ˈbaɪsɪkl/\t#ff0000\n");
+    dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\tkʌp\n自行车\tzì-xíng-chē\tbicycle\tˈbaɪsɪkl\t#ff0000\n");
     dir.write("characters.tsv", "人\trén\t人\t大人、好人\n");
     CardContent content;
     std::vector<std::string> errors;
@@ -148,14 +148,15 @@ TEST(CardContent, RejectsContentTheScenesCannotShow) {
         const char* words;
         const char* why;
     } cases[] = {
-        {"杯子\tbēi\tcup\t/kʌp/\n碗\twǎn\tbowl\t/boʊl/\n", "one syllable for two characters"},
-        {"杯子\tbēi-zi-a\tcup\t/kʌp/\n碗\twǎn\tbowl\t/boʊl/\n", "three syllables for two characters"},
-        {"cup\tkʌp\tcup\t/kʌp/\n碗\twǎn\tbowl\t/boʊl/\n", "a word that is not Chinese"},
-        {"我的杯子\twǒ-de-bēi-zi\tmy cup\t/maɪ kʌp/\n碗\twǎn\tbowl\t/boʊl/\n", "four characters"},
-        {"杯子\tbēi-zi\tcup\tkʌp\n碗\twǎn\tbowl\t/boʊl/\n", "transcription without slashes"},
-        {"杯子\tbēi-zi\t\t/kʌp/\n碗\twǎn\tbowl\t/boʊl/\n", "no English word"},
-        {"杯子\tbēi-zi\tcup\t/kʌp/\n", "fewer cards than the module has"},
-        {"杯子\tbēi-zi\tcup\t/kʌp/\n杯子\tbēi-zi\tcup\t/kʌp/\n", "the same word twice"},
+        {"杯子\tbēi\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "one syllable for two characters"},
+        {"杯子\tbēi-zi-a\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "three syllables for two characters"},
+        {"cup\tkʌp\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "a word that is not Chinese"},
+        {"我的杯子\twǒ-de-bēi-zi\tmy cup\tmaɪ kʌp\n碗\twǎn\tbowl\tboʊl\n", "four characters"},
+        {"杯子\tbēi-zi\tcup\t/kʌp/\n碗\twǎn\tbowl\tboʊl\n", "transcription in slashes (the card adds brackets)"},
+        {"杯子\tbēi-zi\tcup\t\n碗\twǎn\tbowl\tboʊl\n", "no transcription"},
+        {"杯子\tbēi-zi\t\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "no English word"},
+        {"杯子\tbēi-zi\tcup\tkʌp\n", "fewer cards than the module has"},
+        {"杯子\tbēi-zi\tcup\tkʌp\n杯子\tbēi-zi\tcup\tkʌp\n", "the same word twice"},
     };
     for (const auto& c : cases) {
         ScratchDir dir;

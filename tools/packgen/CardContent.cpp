@@ -162,8 +162,9 @@ bool CardContent::loadWords(const std::string& path, const CardModule& m, std::v
             if (!isPinyinSyllable(s)) fail("\"" + s + "\" is not a pinyin syllable");
         }
         if (!isPlainText(w.english)) fail("missing English word");
-        if (w.phonetic.size() < 3 || w.phonetic.front() != '/' || w.phonetic.back() != '/') {
-            fail("the phonetic transcription must be written /.../");
+        // The card scene puts the brackets round it itself.
+        if (!isPlainText(w.phonetic) || w.phonetic.find_first_of("/[]") != std::string::npos) {
+            fail("the phonetic transcription goes without slashes or brackets");
         }
         if (row.fields.size() == 5) {
             w.hasTint = Rgb::parse(row.fields[4], w.tint);
