@@ -73,6 +73,12 @@ struct EventDispatcher::Impl {
     {
         listener->retain();
         listener->setRegistered(true);
+        // One removed earlier in this dispatch is still listed: it takes a fresh place, not a second one.
+        auto stale = std::find(listeners.begin(), listeners.end(), listener);
+        if (stale != listeners.end()) {
+            listeners.erase(stale);
+            listener->release();
+        }
         listeners.push_back(listener);
     }
 

@@ -238,6 +238,32 @@ TEST_F(EventDispatcherTest, ListenersAddedOrRemovedDuringDispatchAreSafe)
     EXPECT_EQ(log, (std::vector<std::string>{"added began"}));
 }
 
+TEST_F(EventDispatcherTest, AListenerRemovedAndAddedAgainDuringDispatchIsHeardOnce)
+{
+    Node* back = addNode(scene, 0);
+    Node* front = addNode(scene, 1);
+    auto* backListener = listenOn(back, "back", false, false);
+    bool readd = true;
+    auto* frontListener = EventListenerTouchOneByOne::create();
+    frontListener->onTouchBegan = [&](Touch*, Event*) {
+        if (readd) {
+            dispatcher().removeEventListener(backListener);
+            dispatcher().addEventListenerWithSceneGraphPriority(backListener, back);
+            readd = false;
+        }
+        return false;
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(frontListener, front);
+    touch(0);
+    log.clear();
+    touch(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"back began"}));
+    log.clear();
+    dispatcher().removeEventListener(backListener);
+    touch(0);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(EventDispatcherTest, ANodeRemovedFromInsideAListenerTakesItsListenersAlong)
 {
     Node* front = addNode(scene, 1);
