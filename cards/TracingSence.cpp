@@ -131,7 +131,7 @@ void TracingSence::touchEvent(platform::Ref* sender, platform::ui::Widget::Touch
         clearImage();
         break;
     case SAVE:
-        if (saveMovingOn) return;
+        if (saveMovingOn || leaving) return;
         playClick();
         saveImage();
         break;
@@ -145,9 +145,11 @@ void TracingSence::touchEvent(platform::Ref* sender, platform::ui::Widget::Touch
 
 void TracingSence::keyback()
 {
-    if (saveMovingOn) return;
+    if (saveMovingOn || leaving) return;
     playClick();
-    changeScene(module.cardScene(*module.writeItemNo, false), SceneChangeKind::Fade, 1.0f);
+    platform::Scene* card = module.cardScene(*module.writeItemNo, false);
+    leaving = card != nullptr;
+    changeScene(card, SceneChangeKind::Fade, 1.0f);
 }
 
 void TracingSence::clearImage()
@@ -164,7 +166,7 @@ int TracingSence::range_random(int a, int b)
 
 void TracingSence::saveImage()
 {
-    if (saveMovingOn || !drawingSurface) return;
+    if (saveMovingOn || leaving || !drawingSurface) return;
     auto* files = platform::FileUtils::getInstance();
     const std::string name = SavedTracing::freeFileName(
         files->getWritablePath(), DateUtils::getMillSecond(), [this] { return range_random(1, 100); },

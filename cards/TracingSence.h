@@ -6,7 +6,8 @@
 // shrink, plays the effect, adds the row and moves on to the next character
 // or, after the last one, to the records scene. While a save is moving on,
 // save and back do nothing, so one save makes exactly one row and one change
-// of screen. Each module's class (WriteSence<N>) hands in its module row.
+// of screen; once back was taken, save does nothing either. Each module's
+// class (WriteSence<N>) hands in its module row.
 
 #include <memory>
 #include <string>
@@ -40,9 +41,9 @@ public:
     // The buttons' handler: acts when a touch ends, by tag (1 clear, 2 save, 3 back).
     void touchEvent(platform::Ref* sender, platform::ui::Widget::TouchEventType type);
     // Writes the drawing as a PNG and starts the hop, the effect, the row and the
-    // move on; does nothing while a save is moving on or when no name is free.
+    // move on; does nothing while a save is moving on, after back or when no name is free.
     void saveImage();
-    // Click, then back to the same card with auto-play off; nothing while a save is moving on.
+    // Click, then back to the same card with auto-play off; nothing while a save is moving on or once taken.
     void keyback();
     // Clears the drawing surface and disables clear and save (no click).
     void clearImage();
@@ -102,5 +103,7 @@ private:
     platform::RenderTexture* drawingSurface = nullptr;
     std::unique_ptr<SqliteManager> recordStore;
     bool saveMovingOn = false;
+    // Set by back: the scene is leaving, and a save would never reach its row.
+    bool leaving = false;
     PendingSave pending;
 };

@@ -10,6 +10,8 @@
 #include "cards/RecordsSence.h"
 #include "cards/TracingSence.h"
 #include "cards/WordCardSences.h"
+#include "platform/director/Director.h"
+#include "platform/input/EventDispatcher.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
@@ -153,6 +155,24 @@ TEST_F(TracingScene, SaveAndBackDoNothingWhileASaveMovesOn)
     EXPECT_EQ(written[0].at("font_index"), "1");
     ASSERT_NE(tracing(), nullptr);
     EXPECT_EQ(Game617WriteSence::currentWriteFontIndex, 2) << "no character skipped";
+}
+
+TEST_F(TracingScene, ASaveInTheFrameOfBackLeavesNoFileWithoutARow)
+{
+    show(Game617WriteSence::createScene(1, 1));
+    drawSomething();
+    app().touchDownPercent(0, 75.f, 67.f);
+    app().frames(1);
+    // Back, then the end of the save press, delivered in one frame.
+    auto* input = platform::Director::getInstance()->getEventDispatcher();
+    input->queueKeyPressed(platform::KeyCode::BACK);
+    input->queueKeyReleased(platform::KeyCode::BACK);
+    app().touchUpPercent(0, 75.f, 67.f);
+    app().frames(1);
+    app().step(2.0);
+    settle();
+    EXPECT_NE(layer<WordCardSence>(), nullptr);
+    EXPECT_EQ(savedFiles().size(), rows("t_font_game617").size()) << "every file has its row";
 }
 
 TEST_F(TracingScene, AnUnwrittenPictureMakesNoRowAndKeepsTheDrawing)
