@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/services/ConfigTable.h"
 #include "platform/ui/Layout.h"
+#include "shell/SenceScene.h"
 
 using platform::Vec2;
 
@@ -27,7 +28,7 @@ platform::Scene* Game625GameSence::createScene(int itemNo, bool isAutoPlay)
 {
     Game625GameSence::itemNo = itemNo;
     Game625GameSence::isAutoPlay = isAutoPlay;
-    return sceneHolding(create());
+    return SenceScene::holding(create());
 }
 
 Game625GameSence* Game625GameSence::create() { return platform::createWithInit<Game625GameSence>(); }

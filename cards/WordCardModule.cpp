@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "platform/scene/Layer.h"
-#include "platform/scene/Scene.h"
 #include "platform/services/ConfigTable.h"
 
 std::string WordCardModule::name(const std::string& rest) const
@@ -24,11 +22,3 @@ std::string WordCardModule::text(const std::string& middle, int n) const
 }
 
 std::string WordCardModule::modelText(int n) const { return text(singleCharacter ? "cn_" : "objcn_", n); }
-
-platform::Scene* sceneHolding(platform::Layer* layer)
-{
-    if (!layer) return nullptr;
-    platform::Scene* scene = platform::Scene::create();
-    if (scene) scene->addChild(layer);
-    return scene;
-}

@@ -44,9 +44,3 @@ struct WordCardModule {
     // The traced text of card n: the word (617 to 623) or the character (625).
     std::string modelText(int n) const;
 };
-
-namespace platform {
-class Layer;
-}
-// A new scene holding `layer`; null (nothing made) when the layer is null.
-platform::Scene* sceneHolding(platform::Layer* layer);

@@ -10,6 +10,7 @@
 #include "cards/WordCardModuleProfile.h"
 #include "cards/WordCardSence.h"
 #include "platform/base/Ref.h"
+#include "shell/SenceScene.h"
 #include "store/SqliteManager.h"
 
 // The store operations of a module's table of saved tracings and its records back picture.
@@ -41,7 +42,7 @@ public:
     {
         CardSence::itemNo = itemNo;
         CardSence::isAutoPlay = isAutoPlay;
-        return sceneHolding(create());
+        return SenceScene::holding(create());
     }
     // A built card layer, or null when the build fails.
     static CardSence* create() { return platform::createWithInit<CardSence>(); }
@@ -63,7 +64,7 @@ public:
     {
         WriteSence::itemNo = itemNo;
         WriteSence::currentWriteFontIndex = fontIndex;
-        return sceneHolding(create());
+        return SenceScene::holding(create());
     }
     // A built tracing layer, or null when the build fails.
     static WriteSence* create() { return platform::createWithInit<WriteSence>(); }
@@ -82,7 +83,7 @@ public:
     static platform::Scene* createScene(int itemNo)
     {
         RecordSence::itemNo = itemNo;
-        return sceneHolding(create());
+        return SenceScene::holding(create());
     }
     // A built records layer, or null when the build fails.
     static RecordSence* create() { return platform::createWithInit<RecordSence>(); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/base/TemporaryFolder.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
@@ -17,37 +18,6 @@
 #include "platform/services/DesktopServices.h"
 
 namespace platform {
-
-namespace {
-
-// A new empty folder under the system's temporary folder, removed with all it
-// holds when the object goes; path() is empty when none could be made.
-class FreshFolder {
-public:
-    FreshFolder()
-    {
-        std::error_code error;
-        const std::filesystem::path base = std::filesystem::temp_directory_path(error);
-        std::string pattern = (base / "qumfen-tour-XXXXXX").string();
-        if (!error && ::mkdtemp(pattern.data()))
-            m_path = pattern + "/";
-    }
-    ~FreshFolder()
-    {
-        std::error_code error;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, error);
-    }
-    FreshFolder(const FreshFolder&) = delete;
-    FreshFolder& operator=(const FreshFolder&) = delete;
-    // With a trailing separator.
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
-}  // namespace
 
 int DesktopRunner::run()
 {
@@ -58,9 +28,9 @@ int DesktopRunner::run()
     }
     // The tour starts from a first launch every time, so it always takes the
     // same road, and it never writes into a real user's data.
-    std::unique_ptr<FreshFolder> tourFolder;
+    std::unique_ptr<TemporaryFolder> tourFolder;
     if (!m_options.tourDir.empty()) {
-        tourFolder = std::make_unique<FreshFolder>();
+        tourFolder = std::make_unique<TemporaryFolder>("qumfen-tour");
         if (tourFolder->path().empty()) {
             std::fprintf(stderr, "cannot make a writable folder for the tour\n");
             return 1;

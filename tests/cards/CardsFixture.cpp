@@ -11,6 +11,7 @@
 #include "tests/support/TestServices.h"
 
 std::string CardsFixture::fixtureDir;
+std::unique_ptr<platform::TemporaryFolder> CardsFixture::fixtureFolder;
 
 namespace {
 
@@ -63,14 +64,14 @@ void setText(const std::string& key, const std::string& text)
 
 void CardsFixture::SetUpTestSuite()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qumfen-cards-XXXXXX").string();
-    if (mkdtemp(pattern.data())) fixtureDir = pattern + "/";
+    fixtureFolder = std::make_unique<platform::TemporaryFolder>("qumfen-cards");
+    fixtureDir = fixtureFolder->path();
 }
 
 void CardsFixture::TearDownTestSuite()
 {
-    std::error_code ignored;
-    if (!fixtureDir.empty()) std::filesystem::remove_all(fixtureDir, ignored);
+    fixtureFolder.reset();
+    fixtureDir.clear();
 }
 
 void CardsFixture::SetUp()

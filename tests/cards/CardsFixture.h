@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/TemporaryFolder.h"
 #include "platform/base/Types.h"
 #include "platform/render/Texture.h"
 #include "store/SqliteManager.h"
@@ -21,6 +22,7 @@ public:
 
 protected:
     static void SetUpTestSuite();
+    static std::unique_ptr<platform::TemporaryFolder> fixtureFolder;
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
