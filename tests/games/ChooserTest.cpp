@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/GameGateSences.h"
+#include "games/GameSceneFrame.h"
 #include "platform/action/Action.h"
 #include "platform/desktop/Application.h"
 #include "platform/director/Director.h"
@@ -223,6 +224,25 @@ TEST_F(ChooserTest, LaunchWithAGameOpensItsChooserInPlaceOfTheMenu)
     platform::Application::setLaunchGame(0);
     ASSERT_NE(gate(), nullptr);
     EXPECT_EQ(gate()->row().game, 636);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChooserTest, OpenLevelTapOpensTheGameSceneInAnOddWindow)
+{
+    fresh(platform::Size(600, 900));
+    setFinished(636, 10);
+    ASSERT_TRUE(chooser(636, 2));
+    clearSounds();
+    app().tap(20, 70);
+    EXPECT_EQ(effects(), std::vector<std::string>{"ef_btn.mp3"});
+    settle();
+    EXPECT_EQ(app().lastTransition().kind, "splitCols");
+    GameSceneFrame* game = layer<GameSceneFrame>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->levelId(), 10);
 }
 
 }  // namespace
