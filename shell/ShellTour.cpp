@@ -19,7 +19,7 @@
 #include "platform/services/Settings.h"
 #include "shell/GateSence.h"
 #include "shell/MenuSence.h"
-#include "shell/PackageInfo.h"
+#include "usercentre/CommentSence.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void platform::runAppTour(platform::TourDriver& tour)
 {
     // A loopback stand-in for the policy host that asks for the parental check.
     httplib::Server policyHost;
-    const std::string settingPath = std::string("/") + PackageInfo::packge + "/pvset.txt";
+    const std::string settingPath = std::string("/") + CommentSence::packge + "/pvset.txt";
     policyHost.Get(settingPath, [](const httplib::Request&, httplib::Response& response) {
         response.set_content("2", "text/plain");
     });
