@@ -40,6 +40,14 @@ protected:
         return found.empty() ? nullptr : found.front();
     }
 
+    // Whether a page of type T shows once a 1 s transition is over.
+    template <class T>
+    bool arrived()
+    {
+        harness().step(1.1);
+        harness().frames(1);
+        return page<T>() != nullptr;
+    }
     // Taps the edit box to focus it, then types.
     void typeInto(platform::ui::EditBox* box, const std::string& text);
     // Taps the node's centre.
