@@ -1,6 +1,7 @@
 // The headless tour of the shell: launch, loading screen, age question,
 // consent (the setting answered "2" by a loopback stand-in), the parental
-// check pad with a right sum, the main menu, the module chooser and back.
+// check pad with a right sum, the main menu, the module chooser and back;
+// then the card modules and the user centre.
 
 #include <httplib.h>
 
@@ -20,6 +21,7 @@
 #include "shell/GateSence.h"
 #include "shell/MenuSence.h"
 #include "usercentre/CommentSence.h"
+#include "usercentre/UserCentreTour.h"
 
 namespace {
 
@@ -94,6 +96,10 @@ void platform::runAppTour(platform::TourDriver& tour)
     policyHost.Get(settingPath, [](const httplib::Request&, httplib::Response& response) {
         response.set_content("2", "text/plain");
     });
+    // It stands in for the form server too: every form post is taken.
+    policyHost.Post("/app/.*", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("ok", "text/plain");
+    });
     const int port = policyHost.bind_to_any_port("127.0.0.1");
     std::thread serverThread([&policyHost]() { policyHost.listen_after_bind(); });
     // The server thread must be joined however the tour ends.
@@ -106,7 +112,9 @@ void platform::runAppTour(platform::TourDriver& tour)
             thread.join();
         }
     } stopServer{policyHost, serverThread};
-    platform::Settings::getInstance()->setPolicyHostBaseUrl("http://127.0.0.1:" + std::to_string(port) + "/");
+    const std::string loopback = "http://127.0.0.1:" + std::to_string(port);
+    platform::Settings::getInstance()->setPolicyHostBaseUrl(loopback + "/");
+    platform::Settings::getInstance()->setFormServerBaseUrl(loopback);
 
     // The runner gives the tour a fresh writable folder: this is a first launch.
     tour.step(0.1);
@@ -152,4 +160,6 @@ void platform::runAppTour(platform::TourDriver& tour)
     require(runningLayer<MenuSence>(tour) != nullptr, "the main menu again");
     tour.screenshot("menu-again");
     runCardsTour(tour);
+    // Last: the user centre ends with the consent withdrawn.
+    runUserCentreTour(tour);
 }
