@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "cards/SceneChange.h"
+#include "shell/SceneChange.h"
 #include "platform/director/Director.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/Touch.h"
