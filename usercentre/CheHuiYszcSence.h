@@ -15,6 +15,7 @@
 
 class CheHuiYszcSence : public UserCentreLayer {
 public:
+    // Button tags: confirm, cancel and the dialog's exit button.
     static constexpr int kConfirmTag = 1;
     static constexpr int kCancelTag = 2;
     static constexpr int kExitTag = 3;
@@ -38,6 +39,7 @@ public:
     // Click (if the sound switch is on) and the personal page through a 1 s fade, whatever the dialog shows.
     void keyback() override;
 
+    // The confirmation dialog, for tests and tours.
     const FormDialog& dialog() const { return m_dialog; }
 
 protected:

@@ -13,6 +13,7 @@
 
 class DelAccountSence : public UserCentreLayer {
 public:
+    // Button tags: OK, back and the confirmation's button.
     static constexpr int kOkTag = 1;
     static constexpr int kBackTag = 2;
     static constexpr int kDialogTag = 3;
@@ -30,6 +31,7 @@ public:
     // Click (if the sound switch is on) and the personal page through a 1 s fade.
     void keyback() override;
 
+    // The confirmation dialog, for tests and tours.
     const FormDialog& dialog() const { return m_dialog; }
 
 protected:

@@ -55,6 +55,7 @@ struct FormPageProfile {
 
 class FormPageSence : public UserCentreLayer, public platform::ui::EditBoxDelegate {
 public:
+    // Button tags: OK, cancel and the confirmation's button; the content box's text size.
     static constexpr int kOkTag = 1;
     static constexpr int kCancelTag = 2;
     static constexpr int kDialogTag = 3;
@@ -69,16 +70,19 @@ public:
     // Click (always) and the back target through a 1 s fade, at any moment.
     void keyback() override;
 
+    // Editing began in either box: the content box's text and placeholder sizes are set again.
     void editBoxEditingDidBegin(platform::ui::EditBox* box) override;
+    // The user changed either box: OK is enabled exactly while the content box holds text.
     void editBoxTextChanged(platform::ui::EditBox* box, const std::string& text) override;
+    // Return pressed: nothing.
     void editBoxReturn(platform::ui::EditBox* box) override;
 
     // The page's parts, for tests and tours.
     platform::ui::EditBox* contentBox() const { return m_contentBox; }
     platform::ui::EditBox* contactBox() const { return m_contactBox; }
     platform::ui::Button* okButton() const { return m_okButton; }
+    // The confirmation dialog, for tests and tours.
     const FormDialog& dialog() const { return m_dialog; }
-    const std::string& userId() const { return m_userId; }
 
 protected:
     explicit FormPageSence(const FormPageProfile& profile) : m_profile(profile) {}

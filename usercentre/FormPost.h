@@ -36,6 +36,7 @@ class FormPost {
 public:
     FormPost() = delete;
 
+    // The six posts, one row each.
     static const FormPostRow feedback;
     static const FormPostRow complaint;
     static const FormPostRow feedbackCorrection;

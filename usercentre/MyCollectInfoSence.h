@@ -32,6 +32,7 @@ public:
     void selectedItemEvent(platform::Ref* sender, int type);
     void selectedItemEventScrollView(platform::Ref* sender, int type);
 
+    // The list of the four rows, for tests.
     platform::ui::ListView* listView() const { return m_list; }
 
 private:

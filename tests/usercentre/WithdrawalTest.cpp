@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/director/Director.h"
-#include "platform/services/ConfigTable.h"
+#include "platform/services/HttpClient.h"
 #include "shell/MenuSence.h"
 #include "tests/usercentre/UserCentreFixture.h"
 #include "usercentre/CheHuiYszcSence.h"
@@ -75,6 +75,39 @@ TEST_F(WithdrawalTest, ConfirmPostsClearsTellsTheHostThenExitEndsTheAppAfterTheA
         harness().step(0.1);
         EXPECT_TRUE(platform::Director::getInstance()->hasEnded());
     }
+}
+
+// A host that notes, when it is told the consent state, what was already done.
+class OrderNotingHost : public platform::RecordingHostBridge {
+public:
+    void callVoidMethod(const platform::HostObject& object, const platform::HostMethodInfo& info, bool arg) override
+    {
+        platform::KeyValueStore* store = platform::KeyValueStore::getInstance();
+        postQueued = platform::HttpClient::getInstance()->getPendingCount() == 1;
+        baseModeCleared = !store->getBoolForKey("isBaseMode", true);
+        consentStillStored = store->getBoolForKey("isUserAgreeYszc", false);
+        platform::RecordingHostBridge::callVoidMethod(object, info, arg);
+    }
+    bool postQueued = false;
+    bool baseModeCleared = false;
+    bool consentStillStored = false;
+};
+
+TEST_F(WithdrawalTest, TheHostIsToldAfterThePostAndBaseModeAndBeforeTheConsentKey)
+{
+    OrderNotingHost host;
+    platform::HostBridge::setInstance(&host);
+    store().setBoolForKey("isUserAgreeYszc", true);
+    store().setBoolForKey("isBaseMode", true);
+    harness().runScene(CheHuiYszcSence::createScene());
+    harness().tap(25, 13);
+    settle();
+    platform::HostBridge::setInstance(&testsupport::recordingHostBridge());
+    EXPECT_EQ(host.consentStates(), (std::vector<bool>{false}));
+    EXPECT_TRUE(host.postQueued);
+    EXPECT_TRUE(host.baseModeCleared);
+    EXPECT_TRUE(host.consentStillStored);
+    EXPECT_FALSE(store().getBoolForKey("isUserAgreeYszc", true));
 }
 
 TEST_F(WithdrawalTest, AFailedRequestIsToldAndExitIsNotOffered)
