@@ -72,7 +72,8 @@ TEST_F(NavigationTest, BackKeyAndBackControlLeadWhereEachPageSays)
         std::function<bool()> reached;
         const char* transition;
         bool hasBackControl;
-        float backX, backY;
+        float backX = 0;
+        float backY = 0;
     };
     const std::vector<Case> cases = {
         {"personal page", &MySence::createScene, [this] { return arrived<MenuSence>(); }, "flipX", true, 10,
