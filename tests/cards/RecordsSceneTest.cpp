@@ -23,12 +23,7 @@ protected:
     std::string addTracing(bool (SqliteManager::*insert)(int, int, std::string, std::string), int item, int index,
                            const std::string& name)
     {
-        const std::string path = app().writableDir() + name;
-        platform::Image image;
-        image.width = 480;
-        image.height = 800;
-        image.rgba.assign(std::size_t(480) * 800 * 4, 0);
-        platform::ImageCodec::get()->writePng(image, path);
+        const std::string path = addTracingFile(name);
         SqliteManager store;
         EXPECT_TRUE(store.openOrCreateSqliteDatebase());
         store.createTable_font_game617();
