@@ -16,6 +16,7 @@
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/ChineseVoice.h"
 #include "tools/packgen/Manifest.h"
+#include "tools/packgen/PictureDrawer.h"
 #include "tools/packgen/StringTable.h"
 #include "tools/packgen/StrokeData.h"
 #include "tools/packgen/StrokeGif.h"
@@ -117,16 +118,18 @@ TEST(CardContent, TellsPinyinSyllables) {
 
 TEST(CardContent, LoadsWellFormedContent) {
     ScratchDir dir;
-    dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\tkàn, {word}.\n"
+    dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tpicture\t400\t日常\t看，{word}。\tkàn, {word}.\n"
                  "625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\t{word}, {ci}.\n");
-    dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\tkʌp\n自行车\tzì-xíng-chē\tbicycle\tˈbaɪsɪkl\t#ff0000\n");
+    dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n自行车\tzì-xíng-chē\tbicycle\tˈbaɪsɪkl\tdrawn:table@0.7\n");
     dir.write("characters.tsv", "人\trén\t人\t大人、好人\tdà-rén、hǎo-rén\n");
     CardContent content;
     std::vector<std::string> errors;
     ASSERT_TRUE(content.load(dir.path(), errors)) << (errors.empty() ? "" : errors[0]);
     ASSERT_EQ(content.words().size(), 2u);
     EXPECT_EQ(content.words()[1].id, 2);
-    EXPECT_TRUE(content.words()[1].hasTint);
+    EXPECT_EQ(content.words()[0].picture, "twemoji:2615");
+    EXPECT_EQ(content.words()[1].picture, "drawn:table");
+    EXPECT_DOUBLE_EQ(content.words()[1].pictureScale, 0.7);
     EXPECT_EQ(content.charactersUsed().size(), 6u);
 
     PackPlan plan;
@@ -168,7 +171,30 @@ TEST(CardContent, RejectsContentTheScenesCannotShow) {
     };
     for (const auto& c : cases) {
         ScratchDir dir;
-        dir.write("modules.tsv", "617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\tkàn, {word}.\n");
+        dir.write("modules.tsv", "617\t2\t#4a90d9\tdots\t400\t日常\t看，{word}。\tkàn, {word}.\n");
+        dir.write("words-617.tsv", c.words);
+        CardContent content;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(content.load(dir.path(), errors)) << c.why;
+        EXPECT_FALSE(errors.empty()) << c.why;
+    }
+}
+
+TEST(CardContent, RejectsCardsWithoutTheirOwnPicture) {
+    const struct {
+        const char* words;
+        const char* why;
+    } cases[] = {
+        {"杯子\tbēi-zi\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\ttwemoji:1f963\n", "no picture"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:2615\n", "the same picture twice"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\tdrawn:bowl\n", "a drawing we do not have"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:../x\n", "a file name that is no code"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:1f963@2\n", "a scale above 1"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\t#ff0000\n", "a colour for a picture"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.write("modules.tsv", "617\t2\t#4a90d9\tpicture\t400\t日常\t看，{word}。\tkàn, {word}.\n");
         dir.write("words-617.tsv", c.words);
         CardContent content;
         std::vector<std::string> errors;
@@ -235,6 +261,34 @@ TEST(ChineseVoice, TurnsTheContentsPinyinIntoToneNumbers) {
     for (const char* bad : {"", "猫", "mao1", "Bēi", "bēí", ", ."}) {
         std::string toneNumbers, piece;
         EXPECT_FALSE(ChineseVoice::toToneNumbers(bad, toneNumbers, piece)) << bad;
+    }
+}
+
+TEST(PictureDrawer, DrawsACardsPictureOrFailsWithoutWritingIt) {
+    ScratchDir dir;
+    const std::string svg = dir.write("cup.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 36 36\"><circle cx=\"18\" cy=\"18\" r=\"16\" fill=\"#f00\"/></svg>");
+    PictureEntry card;
+    card.width = card.height = 64;
+    card.style = "card";
+    // No texts: the picture alone (cairo's font cache would outlive the test).
+    card.emblem = "picture";
+    const struct {
+        const char* picture;
+        std::string file;
+        bool drawn;
+    } cases[] = {{"twemoji:2615", svg, true},
+                 {"drawn:table", "", true},
+                 {"twemoji:2615", dir.file("missing.svg"), false},
+                 {"twemoji:2615", dir.write("broken.svg", "<svg"), false},
+                 {"drawn:bowl", "", false}};
+    for (const auto& c : cases) {
+        card.picture = c.picture;
+        card.pictureFile = c.file;
+        const std::string out = dir.file("card.png");
+        std::filesystem::remove(out);
+        EXPECT_EQ(PictureDrawer::draw(card, out), c.drawn) << c.picture << " " << c.file;
+        EXPECT_EQ(std::filesystem::exists(out), c.drawn) << c.picture << " " << c.file;
     }
 }
 

@@ -5,7 +5,10 @@
 //
 //   modules.tsv      module cards colour emblem picture-size theme sentence
 //                    sentence-pinyin
-//   words-NNN.tsv    chinese pinyin english phonetic [emblem-colour]
+//   words-NNN.tsv    chinese pinyin english phonetic [picture or colour]
+//                    (a module with the "picture" emblem names each card's
+//                    picture: "twemoji:CODE" or "drawn:NAME", "@SCALE" after
+//                    it drawing it smaller; "swatch" gives its colour)
 //   characters.tsv   character pinyin radical words (joined by "、")
 //                    words-pinyin (likewise joined)
 //   stroke-overrides.txt  characters allowed to have no stroke data
@@ -43,6 +46,8 @@ struct WordCard {
     std::string phonetic;
     bool hasTint = false;
     Rgb tint;
+    std::string picture;
+    double pictureScale = 1.0;
     std::string origin;
 };
 

@@ -54,7 +54,8 @@ std::string pictureRecipe(const PictureEntry& p) {
     std::ostringstream r;
     r << "picture|" << p.width << 'x' << p.height << '|' << p.style << '|' << p.color.r << ',' << p.color.g << ','
       << p.color.b << '|' << p.label << '|' << p.caption << '|' << p.note << '|' << p.emblem << '|' << p.tint.r << ','
-      << p.tint.g << ',' << p.tint.b << '|' << p.count;
+      << p.tint.g << ',' << p.tint.b << '|' << p.count << '|' << p.picture << '|' << p.pictureScale << '|'
+      << (p.pictureFile.empty() ? std::string() : readFile(p.pictureFile));
     return r.str();
 }
 
@@ -117,6 +118,12 @@ bool PackBuilder::run() {
         std::cerr << '\n';
     }
     content.addTo(plan, strings, strokeCounts, errors);
+    for (PictureEntry& p : plan.pictures) {
+        const std::string twemoji = "twemoji:";
+        if (p.picture.rfind(twemoji, 0) != 0) continue;
+        p.pictureFile = m_options.picturesDir + "/" + p.picture.substr(twemoji.size()) + ".svg";
+        if (!fs::is_regular_file(p.pictureFile)) errors.push_back(p.origin + ": no picture " + p.pictureFile);
+    }
 
     if (fs::exists(res + "/settings.plist")) {
         plan.copies.push_back(CopyEntry{"settings.plist", res + "/settings.plist", res + "/settings.plist"});
