@@ -341,6 +341,41 @@ TEST(StrokeData, RejectsBrokenFiles) {
     }
 }
 
+TEST(StrokeData, AnOrderCorrectionPutsTheStrokesInTheRightOrder) {
+    StrokeData data;
+    std::string error;
+    ASSERT_TRUE(StrokeData::parse(barsCharacter(3), data, error)) << error;
+    const double firstY = data.medians[0][0].second;
+    const double lastY = data.medians[2][0].second;
+    for (const std::vector<int>& bad : {std::vector<int>{1, 2}, {1, 2, 2}, {0, 1, 2}, {1, 2, 4}, {}}) {
+        EXPECT_FALSE(data.reorder(bad));
+        EXPECT_EQ(data.medians[0][0].second, firstY) << "unchanged";
+    }
+    ASSERT_TRUE(data.reorder({3, 1, 2}));
+    ASSERT_EQ(data.outlines.size(), 3u);
+    EXPECT_EQ(data.medians[0][0].second, lastY);
+    EXPECT_EQ(data.medians[1][0].second, firstY);
+
+    // The corrections file names the order; a malformed line fails the load.
+    const struct {
+        const char* line;
+        bool loads;
+    } cases[] = {{"人\torder\t2 1\n", true}, {"人\n", true}, {"人\torder\t2 x\n", false},
+                 {"人\tsequence\t2 1\n", false}, {"ren\n", false}};
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.write("modules.tsv", "625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+        dir.write("characters.tsv", "人\trén\t人\t大人\tdà-rén\n");
+        dir.write("stroke-overrides.txt", c.line);
+        CardContent content;
+        std::vector<std::string> errors;
+        EXPECT_EQ(content.load(dir.path(), errors), c.loads) << c.line;
+        if (c.loads && std::string(c.line).find("order") != std::string::npos) {
+            EXPECT_EQ(content.strokeOrder("人"), (std::vector<int>{2, 1}));
+        }
+    }
+}
+
 TEST(StrokeGif, WritesOneAnimationFrameSetPerStroke) {
     ScratchDir dir;
     int previousFrames = 0;

@@ -286,12 +286,37 @@ bool CardContent::loadCharacters(const std::string& path, std::vector<std::strin
     return ok;
 }
 
-void CardContent::loadOverrides(const std::string& path) {
-    // The list is optional: a missing file allows nothing.
+bool CardContent::loadOverrides(const std::string& path, std::vector<std::string>& errors) {
+    // The list is optional: a missing file corrects nothing.
+    if (!std::ifstream(path)) return true;
     std::vector<Row> rows;
-    std::vector<std::string> ignored;
-    readRows(path, rows, ignored);
-    for (const Row& row : rows) m_overrides.insert(row.fields[0]);
+    readRows(path, rows, errors);
+    bool ok = true;
+    for (const Row& row : rows) {
+        const auto fail = rowFailure(row, errors, ok);
+        if (!allHan(row.fields[0], 1, 1)) {
+            fail("one Chinese character expected");
+            continue;
+        }
+        if (row.fields.size() == 1) {
+            m_overrides.insert(row.fields[0]);
+            continue;
+        }
+        std::vector<int> order;
+        bool numbers = row.fields.size() == 3 && row.fields[1] == "order";
+        for (const std::string& piece : numbers ? split(row.fields[2], " ") : std::vector<std::string>()) {
+            char* end = nullptr;
+            const long number = std::strtol(piece.c_str(), &end, 10);
+            numbers = numbers && !piece.empty() && *end == '\0' && number >= 1 && number <= 64;
+            order.push_back(static_cast<int>(number));
+        }
+        if (!numbers || order.empty()) {
+            fail("a correction is CHARACTER alone or CHARACTER<TAB>order<TAB>stroke numbers");
+            continue;
+        }
+        m_strokeOrders[row.fields[0]] = order;
+    }
+    return ok;
 }
 
 bool CardContent::load(const std::string& folder, std::vector<std::string>& errors) {
@@ -316,7 +341,7 @@ bool CardContent::load(const std::string& folder, std::vector<std::string>& erro
             ok = false;
         }
     }
-    loadOverrides(folder + "/stroke-overrides.txt");
+    ok = loadOverrides(folder + "/stroke-overrides.txt", errors) && ok;
     return ok;
 }
 

@@ -74,6 +74,12 @@ public:
     std::map<std::string, std::string> charactersUsed() const;
     // True when the character may lack stroke data.
     bool isOverridden(const std::string& character) const { return m_overrides.count(character) > 0; }
+    // The right order of the character's strokes when its data's order is
+    // wrong (the data's stroke numbers, from 1); empty when it is right.
+    std::vector<int> strokeOrder(const std::string& character) const {
+        const auto found = m_strokeOrders.find(character);
+        return found == m_strokeOrders.end() ? std::vector<int>() : found->second;
+    }
 
     // Adds the cards' texts, pictures and voices. Module 625's stroke counts
     // come from `strokeCounts`; false when one of its characters has none.
@@ -93,13 +99,14 @@ private:
     bool loadModules(const std::string& path, std::vector<std::string>& errors);
     bool loadWords(const std::string& path, const CardModule& module, std::vector<std::string>& errors);
     bool loadCharacters(const std::string& path, std::vector<std::string>& errors);
-    void loadOverrides(const std::string& path);
+    bool loadOverrides(const std::string& path, std::vector<std::string>& errors);
     const CardModule* module(int number) const;
 
     std::vector<CardModule> m_modules;
     std::vector<WordCard> m_words;
     std::vector<CharacterCard> m_characters;
     std::set<std::string> m_overrides;
+    std::map<std::string, std::vector<int>> m_strokeOrders;
 };
 
 }  // namespace packgen

@@ -108,8 +108,16 @@ bool PackBuilder::run() {
             }
             continue;
         }
+        const std::vector<int> order = content.strokeOrder(character);
+        std::string orderText;
+        for (const int number : order) orderText += ' ' + std::to_string(number);
+        if (!order.empty() && !data.reorder(order)) {
+            errors.push_back(usedBy + ": the stroke order correction of " + character +
+                             " must name each of its " + std::to_string(data.outlines.size()) + " strokes once");
+            continue;
+        }
         strokeCounts[character] = static_cast<int>(data.outlines.size());
-        strokeJson[character] = readFile(path);
+        strokeJson[character] = readFile(path) + orderText;
         strokes.emplace(character, std::move(data));
     }
     if (!allowedMissing.empty()) {
