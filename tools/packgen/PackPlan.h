@@ -24,6 +24,7 @@ struct PictureEntry {
     std::string note;
     std::string emblem;
     Rgb tint;
+    // Cards: how many "dots"; a level tileset: the pixels between its tiles.
     int count = 0;
     // Cards with the "picture" emblem: "twemoji:CODE" or "drawn:NAME", the
     // SVG file of a Twemoji picture and the share of the full size to draw.

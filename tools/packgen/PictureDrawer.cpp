@@ -226,10 +226,11 @@ void drawButton(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     centredText(cr, entry.label, w / 2, (h - lift) / 2, (h - lift) * 0.5, w * 0.84, textOn(entry.color));
 }
 
-// A row of square tiles, one per "kind:#rrggbb" word of the label.
+// A row of tiles, one per "kind:#rrggbb" word of the label, `count` pixels apart.
 void drawTileset(cairo_t* cr, const PictureEntry& entry, double h) {
-    const std::size_t count = static_cast<std::size_t>(std::count(entry.label.begin(), entry.label.end(), ' ')) + 1;
-    const double side = static_cast<double>(entry.width) / static_cast<double>(count);
+    const int count = static_cast<int>(std::count(entry.label.begin(), entry.label.end(), ' ')) + 1;
+    const double spacing = entry.count;
+    const double side = (entry.width - spacing * (count - 1)) / count;
     double x = 0;
     std::size_t pos = 0;
     const std::string& words = entry.label;
@@ -241,7 +242,7 @@ void drawTileset(cairo_t* cr, const PictureEntry& entry, double h) {
         Rgb colour = entry.color;
         if (colon != std::string::npos) Rgb::parse(word.substr(colon + 1), colour);
         ThingPainter::paint(cr, word.substr(0, colon), colour, x, 0, side, h);
-        x += side;
+        x += side + spacing;
         pos = end + 1;
     }
 }
