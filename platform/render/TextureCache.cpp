@@ -24,6 +24,7 @@ struct TextureCache::AsyncLoader {
         std::string key;
         Image image;
         bool decoded = false;
+        std::vector<std::uint8_t> bytes;
     };
 
     std::thread thread;
@@ -56,11 +57,12 @@ struct TextureCache::AsyncLoader {
             Job job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            Result result{job.key, Image(), false};
+            Result result{job.key, Image(), false, {}};
             if (ImageCodec* codec = ImageCodec::get()) {
                 result.decoded = codec->decode(job.bytes, result.image) && !result.image.empty();
                 codec->releaseThreadState();
             }
+            result.bytes = std::move(job.bytes);
             lock.lock();
             results.push_back(std::move(result));
             postDrainLocked();
@@ -136,7 +138,10 @@ Texture* TextureCache::addImage(const std::string& name)
     Image image;
     if (!codec || !readPicture(name, bytes) || !codec->decode(bytes, image))
         return nullptr;
-    return insert(name, Texture::createWithImage(std::move(image)));
+    Texture* texture = Texture::createWithImage(std::move(image));
+    if (texture)
+        texture->setEncodedSource(std::move(bytes));
+    return insert(name, texture);
 }
 
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture*)> done)
@@ -184,8 +189,12 @@ void TextureCache::finishDecodedRequests()
         if (node.empty())
             continue;
         RefPtr<Texture> texture(getTextureForKey(result.key));
-        if (!texture && result.decoded)
-            texture = insert(result.key, Texture::createWithImage(std::move(result.image)));
+        if (!texture && result.decoded) {
+            Texture* made = Texture::createWithImage(std::move(result.image));
+            if (made)
+                made->setEncodedSource(std::move(result.bytes));
+            texture = insert(result.key, made);
+        }
         for (auto& done : node.mapped())
             done(texture.get());
     }
