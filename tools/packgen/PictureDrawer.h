@@ -1,5 +1,6 @@
 #pragma once
-// Draws one placeholder picture of the pack with cairo and writes it as PNG.
+// Draws one picture of the pack with cairo and writes it as PNG (as JPEG for
+// a name ending in ".jpg").
 
 #include <string>
 
