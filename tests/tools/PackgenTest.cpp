@@ -14,6 +14,7 @@
 
 #include "tests/support/ScratchDir.h"
 #include "tools/packgen/CardContent.h"
+#include "tools/packgen/ChineseVoice.h"
 #include "tools/packgen/Manifest.h"
 #include "tools/packgen/StringTable.h"
 #include "tools/packgen/StrokeData.h"
@@ -31,7 +32,7 @@ TEST(Manifest, ParsesEachKindOfLine) {
     ASSERT_TRUE(Manifest::parseLine("picture a/b.png 48 32 button #ff8800 开始 学习", "m:1", plan, error)) << error;
     ASSERT_TRUE(Manifest::parseLine("picture dim.png 480 800 dim #000000", "m:2", plan, error)) << error;
     ASSERT_TRUE(Manifest::parseLine("sound ef_btn.mp3 click 0.15", "m:3", plan, error)) << error;
-    ASSERT_TRUE(Manifest::parseLine("voice hi.mp3 zh 你好，小朋友！", "m:4", plan, error)) << error;
+    ASSERT_TRUE(Manifest::parseLine("voice hi.mp3 zh nǐ-hǎo, xiǎo péng-yǒu!", "m:4", plan, error)) << error;
     ASSERT_TRUE(Manifest::parseLine("# a comment", "m:5", plan, error));
     ASSERT_TRUE(Manifest::parseLine("   ", "m:6", plan, error));
     ASSERT_EQ(plan.pictures.size(), 2u);
@@ -45,7 +46,7 @@ TEST(Manifest, ParsesEachKindOfLine) {
     EXPECT_EQ(plan.sounds[0].kind, "click");
     EXPECT_DOUBLE_EQ(plan.sounds[0].seconds, 0.15);
     ASSERT_EQ(plan.voices.size(), 1u);
-    EXPECT_EQ(plan.voices[0].text, "你好，小朋友！");
+    EXPECT_EQ(plan.voices[0].pinyin, "nǐ-hǎo, xiǎo péng-yǒu!");
     EXPECT_EQ(plan.voices[0].origin, "m:4");
 }
 
@@ -67,6 +68,7 @@ TEST(Manifest, RejectsMalformedLines) {
         "sound a.wav click 1",                     // not an mp3
         "voice a.mp3 fr bonjour",                  // unknown language
         "voice a.mp3 zh",                          // no text
+        "voice a.mp3 zh 你好",                      // Chinese voices are spoken from pinyin
         "speak a.mp3 zh 你好",                      // unknown entry
     };
     for (const char* line : bad) {
@@ -115,9 +117,10 @@ TEST(CardContent, TellsPinyinSyllables) {
 
 TEST(CardContent, LoadsWellFormedContent) {
     ScratchDir dir;
-    dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\n625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\n");
+    dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\tkàn, {word}.\n"
+                 "625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\t{word}, {ci}.\n");
     dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\tkʌp\n自行车\tzì-xíng-chē\tbicycle\tˈbaɪsɪkl\t#ff0000\n");
-    dir.write("characters.tsv", "人\trén\t人\t大人、好人\n");
+    dir.write("characters.tsv", "人\trén\t人\t大人、好人\tdà-rén、hǎo-rén\n");
     CardContent content;
     std::vector<std::string> errors;
     ASSERT_TRUE(content.load(dir.path(), errors)) << (errors.empty() ? "" : errors[0]);
@@ -136,6 +139,11 @@ TEST(CardContent, LoadsWellFormedContent) {
     EXPECT_EQ(plan.voices[2].name, "game617_objcall_1.mp3");
     EXPECT_EQ(plan.voices[2].text, "看，杯子。");
     EXPECT_EQ(plan.voices[6].text, "人，大人。");
+    // Chinese voices are spoken from the content's pinyin.
+    EXPECT_EQ(plan.voices[0].pinyin, "bēi-zi");
+    EXPECT_EQ(plan.voices[2].pinyin, "kàn, bēi-zi.");
+    EXPECT_EQ(plan.voices[6].pinyin, "rén, dà-rén.");
+    EXPECT_TRUE(plan.voices[1].pinyin.empty());
 
     // A character without stroke data has no stroke count to show.
     PackPlan again;
@@ -160,12 +168,73 @@ TEST(CardContent, RejectsContentTheScenesCannotShow) {
     };
     for (const auto& c : cases) {
         ScratchDir dir;
-        dir.write("modules.tsv", "617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\n");
+        dir.write("modules.tsv", "617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\tkàn, {word}.\n");
         dir.write("words-617.tsv", c.words);
         CardContent content;
         std::vector<std::string> errors;
         EXPECT_FALSE(content.load(dir.path(), errors)) << c.why;
         EXPECT_FALSE(errors.empty()) << c.why;
+    }
+}
+
+TEST(CardContent, RejectsSentencesAndCharacterWordsWithoutFittingPinyin) {
+    const struct {
+        const char* sentence;
+        const char* characters;
+        const char* why;
+    } cases[] = {
+        {"{word}，{ci}。\t{word}, {ci}.", "人\trén\t人\t大人、好人\tdà-rén\n", "a word without its pinyin"},
+        {"{word}，{ci}。\t{word}, {ci}.", "人\trén\t人\t大人、好人\tdà-rén、hǎo\n", "one syllable for two characters"},
+        {"{word}，{ci}。\t{word}, {ci}.", "人\trén\t人\t大人\tda4-ren2\n", "tone digits instead of marks"},
+        {"{word}，{ci}。\t{word}, {ci}.", "人\trén\t人\t大人\n", "no pinyin column"},
+        {"{word}，{ci}。\t{word}.", "人\trén\t人\t大人\tdà-rén\n", "{ci} missing from the pinyin"},
+        {"看{word}，{ci}。\t{word}, {ci}.", "人\trén\t人\t大人\tdà-rén\n", "a character of the sentence unread"},
+        {"{word}，{ci}。", "人\trén\t人\t大人\tdà-rén\n", "no sentence pinyin"},
+        {"{word}，{ci}。\t{word}, {ci}.", "人\trén\tren\t大人\tdà-rén\n", "a radical that is no character"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.write("modules.tsv", std::string("625\t1\t#d9534f\tgrid\t270\t字\t") + c.sentence + "\n");
+        dir.write("characters.tsv", c.characters);
+        CardContent content;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(content.load(dir.path(), errors)) << c.why;
+        EXPECT_FALSE(errors.empty()) << c.why;
+    }
+    // A radical form of the CJK Radicals Supplement is a radical too.
+    ScratchDir dir;
+    dir.write("modules.tsv", "625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+    dir.write("characters.tsv", "笑\txiào\t⺮\t笑脸\txiào-liǎn\n");
+    CardContent content;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(content.load(dir.path(), errors)) << (errors.empty() ? "" : errors[0]);
+}
+
+TEST(ChineseVoice, TurnsTheContentsPinyinIntoToneNumbers) {
+    const struct {
+        const char* pinyin;
+        const char* toneNumbers;
+        int syllables;
+    } cases[] = {
+        {"bēi-zi", "bei1 zi5", 2},
+        {"māo", "mao1", 1},
+        {"tǔ-dì", "tu3 di4", 2},
+        {"lǜ-sè", "lv4 se4", 2},
+        {"nǚ-ér", "nv3 er2", 2},
+        {"lüè", "lve4", 1},
+        {"kàn, zhè-shì bēi-zi.", "kan4, zhe4 shi4 bei1 zi5.", 5},
+        {"rén，dà-rén。", "ren2, da4 ren2.", 3},
+        {"nǐ-hǎo, xiǎo péng-yǒu!", "ni3 hao3, xiao3 peng2 you3.", 5},
+    };
+    for (const auto& c : cases) {
+        std::string toneNumbers, bad;
+        EXPECT_TRUE(ChineseVoice::toToneNumbers(c.pinyin, toneNumbers, bad)) << c.pinyin << " " << bad;
+        EXPECT_EQ(toneNumbers, c.toneNumbers) << c.pinyin;
+        EXPECT_EQ(ChineseVoice::syllableCount(c.pinyin), c.syllables) << c.pinyin;
+    }
+    for (const char* bad : {"", "猫", "mao1", "Bēi", "bēí", ", ."}) {
+        std::string toneNumbers, piece;
+        EXPECT_FALSE(ChineseVoice::toToneNumbers(bad, toneNumbers, piece)) << bad;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "tools/packgen/ChineseVoice.h"
 #include "tools/packgen/Utf8.h"
 
 namespace packgen {
@@ -69,6 +70,43 @@ std::string key(int module, const char* part, int id) {
     return "game" + std::to_string(module) + "_" + part + "_" + std::to_string(id);
 }
 
+// True when a sentence's pinyin has the sentence's placeholders and one
+// syllable per Chinese character outside them.
+bool sentencePinyinFits(const std::string& sentence, const std::string& pinyin) {
+    int characters = 0;
+    for (const std::string& c : Utf8::characters(replaceAll(replaceAll(sentence, "{word}", ""), "{ci}", ""))) {
+        characters += Utf8::isHan(c);
+    }
+    for (const char* placeholder : {"{word}", "{ci}"}) {
+        if ((sentence.find(placeholder) == std::string::npos) != (pinyin.find(placeholder) == std::string::npos)) {
+            return false;
+        }
+    }
+    const std::string spoken = replaceAll(replaceAll(pinyin, "{word}", ""), "{ci}", "");
+    std::string toneNumbers, bad;
+    if (characters == 0) return spoken.find_first_not_of(" ,.") == std::string::npos;
+    return ChineseVoice::toToneNumbers(spoken, toneNumbers, bad) && ChineseVoice::syllableCount(spoken) == characters;
+}
+
+// A radical is a character or one of the radical forms of the CJK Radicals
+// Supplement (⺮ for 竹 atop a character, for instance).
+bool isRadical(const std::string& text) {
+    if (Utf8::characters(text).size() != 1) return false;
+    const unsigned cp = Utf8::codePoint(text);
+    return Utf8::isHan(text) || (cp >= 0x2E80 && cp <= 0x2EFF);
+}
+
+// True when the pinyin of a Chinese text has one syllable per character,
+// joined by "-".
+bool pinyinFitsWord(const std::string& word, const std::string& pinyin) {
+    const std::vector<std::string> syllables = CardContent::split(pinyin, "-");
+    if (syllables.size() != Utf8::characters(word).size()) return false;
+    for (const std::string& s : syllables) {
+        if (!CardContent::isPinyinSyllable(s)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> CardContent::split(const std::string& text, const std::string& separator) {
@@ -86,17 +124,10 @@ std::vector<std::string> CardContent::split(const std::string& text, const std::
 }
 
 bool CardContent::isPinyinSyllable(const std::string& syllable) {
-    static const std::set<std::string> kMarked = {"ā", "á", "ǎ", "à", "ē", "é", "ě", "è", "ī", "í", "ǐ", "ì", "ō",
-                                                  "ó", "ǒ", "ò", "ū", "ú", "ǔ", "ù", "ǖ", "ǘ", "ǚ", "ǜ", "ü"};
-    const std::vector<std::string> chars = Utf8::characters(syllable);
-    if (chars.empty() || chars.size() > 7) return false;
-    int marks = 0;
-    for (const std::string& c : chars) {
-        if (c.size() == 1 && c[0] >= 'a' && c[0] <= 'z') continue;
-        if (kMarked.count(c) == 0) return false;
-        if (c != "ü") ++marks;
-    }
-    return marks <= 1;
+    std::string toneNumbers, bad;
+    return syllable.find_first_of(" -") == std::string::npos && ChineseVoice::syllableCount(syllable) == 1 &&
+           ChineseVoice::toToneNumbers(syllable, toneNumbers, bad) &&
+           toneNumbers.find_first_of(",.") == std::string::npos;
 }
 
 const CardModule* CardContent::module(int number) const {
@@ -113,8 +144,8 @@ bool CardContent::loadModules(const std::string& path, std::vector<std::string>&
     for (const Row& row : rows) {
         const auto fail = rowFailure(row, errors, ok);
         CardModule m;
-        if (row.fields.size() != 7) {
-            fail("a module needs 7 fields");
+        if (row.fields.size() != 8) {
+            fail("a module needs 8 fields");
             continue;
         }
         m.number = std::atoi(row.fields[0].c_str());
@@ -123,6 +154,11 @@ bool CardContent::loadModules(const std::string& path, std::vector<std::string>&
         m.pictureSize = std::atoi(row.fields[4].c_str());
         m.theme = row.fields[5];
         m.sentence = row.fields[6];
+        m.sentencePinyin = row.fields[7];
+        if (!sentencePinyinFits(m.sentence, m.sentencePinyin)) {
+            fail("the sentence's pinyin needs one syllable per character and the same {word} and {ci}");
+            continue;
+        }
         if (m.number <= 0 || m.cards <= 0 || !Rgb::parse(row.fields[2], m.color) || m.pictureSize < 32 ||
             m.pictureSize > 1024 || m.sentence.find("{word}") == std::string::npos || module(m.number)) {
             fail("bad module row");
@@ -183,8 +219,8 @@ bool CardContent::loadCharacters(const std::string& path, std::vector<std::strin
     std::set<std::string> seen;
     for (const Row& row : rows) {
         const auto fail = rowFailure(row, errors, ok);
-        if (row.fields.size() != 4) {
-            fail("a character needs 4 fields");
+        if (row.fields.size() != 5) {
+            fail("a character needs 5 fields");
             continue;
         }
         CharacterCard c;
@@ -193,13 +229,21 @@ bool CardContent::loadCharacters(const std::string& path, std::vector<std::strin
         c.pinyin = row.fields[1];
         c.radical = row.fields[2];
         c.words = row.fields[3];
+        c.wordsPinyin = row.fields[4];
         c.origin = row.origin;
         if (!allHan(c.character, 1, 1)) fail("one Chinese character expected");
         if (!isPinyinSyllable(c.pinyin)) fail("\"" + c.pinyin + "\" is not a pinyin syllable");
-        if (!allHan(c.radical, 1, 1)) fail("the radical must be one character");
-        for (const std::string& word : split(c.words, "、")) {
+        if (!isRadical(c.radical)) fail("the radical must be one character or radical form");
+        const std::vector<std::string> words = split(c.words, "、");
+        const std::vector<std::string> wordsPinyin = split(c.wordsPinyin, "、");
+        if (words.size() != wordsPinyin.size()) fail("each word needs its pinyin");
+        for (size_t i = 0; i < words.size(); ++i) {
+            const std::string& word = words[i];
             if (!allHan(word, 2, 4) || word.find(c.character) == std::string::npos) {
                 fail("\"" + word + "\" is not a word of 2 to 4 characters with " + c.character);
+            }
+            if (i < wordsPinyin.size() && !pinyinFitsWord(word, wordsPinyin[i])) {
+                fail("\"" + wordsPinyin[i] + "\" is not the pinyin of " + word + ", one syllable per character");
             }
         }
         if (!seen.insert(c.character).second) fail(c.character + " appears twice");
@@ -275,15 +319,17 @@ bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std
         picture.origin = w.origin;
         plan.pictures.push_back(picture);
 
-        plan.voices.push_back(VoiceEntry{key(m.number, "objcn", w.id) + ".mp3", "zh", w.chinese, w.origin});
-        plan.voices.push_back(VoiceEntry{key(m.number, "objen", w.id) + ".mp3", "en", w.english, w.origin});
+        plan.voices.push_back(VoiceEntry{key(m.number, "objcn", w.id) + ".mp3", "zh", w.chinese, w.pinyin, w.origin});
+        plan.voices.push_back(VoiceEntry{key(m.number, "objen", w.id) + ".mp3", "en", w.english, "", w.origin});
         plan.voices.push_back(VoiceEntry{key(m.number, "objcall", w.id) + ".mp3", "zh",
-                                        replaceAll(m.sentence, "{word}", w.chinese), w.origin});
+                                         replaceAll(m.sentence, "{word}", w.chinese),
+                                         replaceAll(m.sentencePinyin, "{word}", w.pinyin), w.origin});
     }
     const CardModule* characterModule = module(kCharacterModule);
     for (const CharacterCard& c : m_characters) {
         const int id = c.id;
         const std::string firstWord = split(c.words, "、").front();
+        const std::string firstWordPinyin = split(c.wordsPinyin, "、").front();
         ok = strings.add(key(kCharacterModule, "cn", id), c.character, c.origin, errors) && ok;
         ok = strings.add(key(kCharacterModule, "py", id), c.pinyin, c.origin, errors) && ok;
         ok = strings.add(key(kCharacterModule, "bs", id), c.radical, c.origin, errors) && ok;
@@ -309,7 +355,10 @@ bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std
         plan.pictures.push_back(picture);
 
         const std::string sentence = replaceAll(replaceAll(characterModule->sentence, "{word}", c.character), "{ci}", firstWord);
-        plan.voices.push_back(VoiceEntry{"game625_" + std::to_string(id) + ".mp3", "zh", sentence, c.origin});
+        const std::string sentencePinyin =
+            replaceAll(replaceAll(characterModule->sentencePinyin, "{word}", c.pinyin), "{ci}", firstWordPinyin);
+        plan.voices.push_back(
+            VoiceEntry{"game625_" + std::to_string(id) + ".mp3", "zh", sentence, sentencePinyin, c.origin});
     }
     return ok;
 }

@@ -4,11 +4,14 @@
 // module 625. Turns them into UI texts, card pictures and voices.
 //
 //   modules.tsv      module cards colour emblem picture-size theme sentence
+//                    sentence-pinyin
 //   words-NNN.tsv    chinese pinyin english phonetic [emblem-colour]
 //   characters.tsv   character pinyin radical words (joined by "、")
+//                    words-pinyin (likewise joined)
 //   stroke-overrides.txt  characters allowed to have no stroke data
 // Tab-separated; '#' starts a comment line. In a sentence, {word} stands for
-// the card's word and {ci} for the first of a character's words.
+// the card's word and {ci} for the first of a character's words, in the
+// sentence and in its pinyin alike. Chinese voices are spoken from pinyin.
 
 #include <map>
 #include <set>
@@ -28,6 +31,7 @@ struct CardModule {
     int pictureSize = 0;
     std::string theme;
     std::string sentence;
+    std::string sentencePinyin;
 };
 
 struct WordCard {
@@ -48,6 +52,7 @@ struct CharacterCard {
     std::string pinyin;
     std::string radical;
     std::string words;
+    std::string wordsPinyin;
     std::string origin;
 };
 

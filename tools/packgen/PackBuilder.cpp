@@ -29,7 +29,7 @@ namespace {
 
 // Raised when the drawing of audio files changes, so that they are made
 // again; pictures and animations follow the generator binary itself.
-constexpr const char* kAudioRecipeVersion = "audio-1";
+constexpr const char* kAudioRecipeVersion = "audio-2";
 constexpr const char* kStateFile = ".packgen-state";
 constexpr const char* kStampFile = ".packgen-stamp";
 constexpr const char* kStrokeLicence = "ARPHICPL.TXT";
@@ -175,7 +175,7 @@ bool PackBuilder::run() {
     }
     for (const VoiceEntry& v : plan.voices) {
         const std::string path = out + "/" + v.name;
-        const std::string recipe = std::string(kAudioRecipeVersion) + "|voice|" + v.lang + '|' + v.text;
+        const std::string recipe = std::string(kAudioRecipeVersion) + "|voice|" + v.lang + '|' + v.text + '|' + v.pinyin;
         outputs.push_back({v.name, BuildState::hash(recipe), [v, path, &sounds](std::string& error) {
                                if (sounds.makeVoice(v, path, error)) return true;
                                error = v.origin + ": " + v.name + ": " + error;

@@ -41,7 +41,10 @@ struct VoiceEntry {
     std::string name;
     // "zh" or "en".
     std::string lang;
+    // What is said: the English text, or for "zh" the Chinese text (for
+    // messages) with its tone-marked pinyin, which is what is spoken.
     std::string text;
+    std::string pinyin;
     std::string origin;
 };
 
