@@ -92,21 +92,21 @@ void Game404GateSence::onTouchEnded(Touch* touch)
     if (hits(backBtn, touch)) {
         keyback();
     } else if (hits(prevBtn, touch)) {
-        turnToPage(prevBtn->getTag(), PinyinChange::SlideInLeft);
+        turnToPage(prevBtn->getTag(), SceneChangeKind::SlideInLeft);
     } else if (hits(nextBtn, touch)) {
-        turnToPage(nextBtn->getTag(), PinyinChange::SlideInRight);
+        turnToPage(nextBtn->getTag(), SceneChangeKind::SlideInRight);
     } else {
         for (Sprite* icon : icons) {
             if (hits(icon, touch)) {
                 playClick();
-                changeTo(GameSence404Table::createScene(icon->getTag()), PinyinChange::SplitCols);
+                changeTo(GameSence404Table::createScene(icon->getTag()), SceneChangeKind::SplitCols);
                 return;
             }
         }
     }
 }
 
-void Game404GateSence::turnToPage(int page, PinyinChange kind)
+void Game404GateSence::turnToPage(int page, SceneChangeKind kind)
 {
     playClick();
     curentPageNo = page;
@@ -117,5 +117,5 @@ void Game404GateSence::keyback()
 {
     playClick();
     const int entry = KeyValueStore::getInstance()->getIntegerForKey("savedItemNo", 1);
-    changeTo(GateSence::createScene(entry, true), PinyinChange::FlipX);
+    changeTo(GateSence::createScene(entry, true), SceneChangeKind::FlipX);
 }

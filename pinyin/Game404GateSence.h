@@ -38,7 +38,7 @@ public:
 
 private:
     void onTouchEnded(platform::Touch* touch);
-    void turnToPage(int page, PinyinChange kind);
+    void turnToPage(int page, SceneChangeKind kind);
 
     char nameBuf[256] = {};
     platform::Sprite* backBtn = nullptr;

@@ -4,14 +4,13 @@
 #include "pinyin/GameSence404Table.h"
 #include "pinyin/GameSence404Write.h"
 #include "pinyin/PinyinGroups.h"
-#include "platform/action/ScaleTo.h"
-#include "platform/action/Sequence.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/AudioEngine.h"
 #include "platform/services/ConfigTable.h"
 #include "platform/ui/Button.h"
+#include "shell/CardIds.h"
 #include "shell/SenceEffects.h"
 #include "shell/SenceScene.h"
 #include "store/SqliteManager.h"
@@ -139,7 +138,7 @@ void GameSence404::tick()
 {
     if (leaving || !isAutoPlay || AudioEngine::getInstance()->isBackgroundMusicPlaying()) return;
     if (finished) {
-        openCard(PinyinGroups::nextId(typeId, id), PinyinChange::PageTurn);
+        openCard(nextCardId(id, syllableCount), SceneChangeKind::PageTurnForwards);
         return;
     }
     if (step >= 1 && step <= static_cast<int>(steps.size())) {
@@ -167,10 +166,10 @@ void GameSence404::onTouchBegan(Touch* touch)
     }
     if (hits(nextBtn, touch)) {
         playClick();
-        openCard(PinyinGroups::nextId(typeId, id), PinyinChange::PageTurn);
+        openCard(nextCardId(id, syllableCount), SceneChangeKind::PageTurnForwards);
     } else if (hits(prevBtn, touch)) {
         playClick();
-        openCard(PinyinGroups::prevId(typeId, id), PinyinChange::PageTurnBack);
+        openCard(prevCardId(id, syllableCount), SceneChangeKind::PageTurnBackwards);
     } else if (hits(playBtn, touch)) {
         playClick();
         togglePlay();
@@ -227,9 +226,7 @@ void GameSence404::allStopScaleBigToSmallRepeat()
 
 void GameSence404::scaleOnce(Node* picture, float base)
 {
-    SenceEffects::scaleBy(picture, base, base);
-    auto* pulse = ScaleBy::create(0.05f, 1.2f);
-    picture->runAction(Sequence::create(pulse, static_cast<FiniteTimeAction*>(pulse->reverse())));
+    SenceEffects::scaleOnce(picture, base);
 }
 
 void GameSence404::leave()
@@ -238,7 +235,7 @@ void GameSence404::leave()
     unschedule(kTickKey);
 }
 
-void GameSence404::openCard(int nextId, PinyinChange kind)
+void GameSence404::openCard(int nextId, SceneChangeKind kind)
 {
     leave();
     id = nextId;
@@ -250,7 +247,7 @@ void GameSence404::keyback()
     if (leaving) return;
     playClick();
     leave();
-    changeTo(GameSence404Table::createScene(typeId), PinyinChange::Fade);
+    changeTo(GameSence404Table::createScene(typeId), SceneChangeKind::Fade);
 }
 
 void GameSence404::onButtonClicked(Ref* sender, ui::Widget::TouchEventType type)
@@ -259,8 +256,8 @@ void GameSence404::onButtonClicked(Ref* sender, ui::Widget::TouchEventType type)
     playClick();
     leave();
     if (static_cast<Node*>(sender)->getTag() == WRITE) {
-        changeTo(GameSence404Write::createScene(typeId, id), PinyinChange::Fade);
+        changeTo(GameSence404Write::createScene(typeId, id), SceneChangeKind::Fade);
     } else {
-        changeTo(GameSence404Record::createScene(typeId, id), PinyinChange::Fade);
+        changeTo(GameSence404Record::createScene(typeId, id), SceneChangeKind::Fade);
     }
 }

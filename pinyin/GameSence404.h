@@ -85,7 +85,7 @@ private:
     void cancelAutoPlay();
     // Stops the tick and marks the card as leaving: nothing it does starts a voice afterwards.
     void leave();
-    void openCard(int nextId, PinyinChange kind);
+    void openCard(int nextId, SceneChangeKind kind);
 
     platform::Texture* playTexture = nullptr;
     platform::Texture* pauseTexture = nullptr;

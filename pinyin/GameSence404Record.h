@@ -1,9 +1,13 @@
 #pragma once
-// The pinyin records scene: every saved pinyin tracing, newest first; the
-// back control and the back key return to the sound card it came from with
-// auto-play off.
+// The pinyin records scene: every saved pinyin tracing of all groups, newest
+// first, each row with its title, the syllable picture it copied, the saved
+// drawing and a delete button. Touching a row plays the syllable's main voice;
+// delete removes the row, then its file. A row whose group or syllable number
+// is out of range shows without picture and plays nothing. The back control
+// and the back key return to the sound card it came from, auto-play off.
 
 #include "pinyin/PinyinScreen.h"
+#include "tracing/TracingRecordList.h"
 
 namespace platform {
 class Scene;
@@ -20,13 +24,18 @@ public:
     // Stores both, then returns a new scene holding a new records scene (null only when the layer fails).
     static platform::Scene* createScene(int typeId, int fromId);
     static GameSence404Record* create();
+    GameSence404Record();
     bool init() override;
 
     // Click, then back to the sound card it came from with auto-play off.
     void keyback();
 
+    TracingRecordList& getRecords() { return records; }
     platform::Sprite* getBackControl() const { return backBtn; }
 
 private:
+    static TracingRecordRules rules();
+
+    TracingRecordList records;
     platform::Sprite* backBtn = nullptr;
 };

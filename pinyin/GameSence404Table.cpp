@@ -60,7 +60,7 @@ void GameSence404Table::onTouchBegan(Touch* touch)
     for (Sprite* cell : cells) {
         if (hits(cell, touch)) {
             playClick();
-            changeTo(GameSence404::createScene(typeId, cell->getTag(), true), PinyinChange::SplitCols);
+            changeTo(GameSence404::createScene(typeId, cell->getTag(), true), SceneChangeKind::SplitCols);
             return;
         }
     }
@@ -69,5 +69,5 @@ void GameSence404Table::onTouchBegan(Touch* touch)
 void GameSence404Table::keyback()
 {
     playClick();
-    changeTo(Game404GateSence::createScene(1), PinyinChange::FadeDown);
+    changeTo(Game404GateSence::createScene(1), SceneChangeKind::FadeDown);
 }

@@ -97,16 +97,4 @@ std::string titleKey(int group)
     return "game404_type_" + std::to_string(group);
 }
 
-int nextId(int group, int id)
-{
-    return id < syllableCount(group) ? id + 1 : 1;
-}
-
-int prevId(int group, int id)
-{
-    if (id > 1) return id - 1;
-    const int count = syllableCount(group);
-    return count > 0 ? count : 1;
-}
-
 }  // namespace PinyinGroups

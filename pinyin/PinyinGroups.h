@@ -43,9 +43,4 @@ std::string cardBackground(int group);
 // The UI text key of the group's title, "game404_type_<group>".
 std::string titleKey(int group);
 
-// The syllable after `id`, 1 after the last (1 for an empty group).
-int nextId(int group, int id);
-// The syllable before `id`, the last before 1 (1 for an empty group).
-int prevId(int group, int id);
-
 }  // namespace PinyinGroups

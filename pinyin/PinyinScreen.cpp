@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "platform/director/Director.h"
-#include "platform/director/Transitions.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListener.h"
 #include "platform/scene/Sprite.h"
@@ -26,22 +25,9 @@ void PinyinScreen::playVoice(const std::string& file)
     audio->playBackgroundMusic(file, false);
 }
 
-void PinyinScreen::changeTo(Scene* scene, PinyinChange kind)
+void PinyinScreen::changeTo(Scene* scene, SceneChangeKind kind)
 {
-    if (!scene) return;
-    constexpr float seconds = 1.f;
-    Scene* transition = nullptr;
-    switch (kind) {
-    case PinyinChange::Fade: transition = TransitionFade::create(seconds, scene); break;
-    case PinyinChange::FadeDown: transition = TransitionFadeDown::create(seconds, scene); break;
-    case PinyinChange::FlipX: transition = TransitionFlipX::create(seconds, scene); break;
-    case PinyinChange::SplitCols: transition = TransitionSplitCols::create(seconds, scene); break;
-    case PinyinChange::SlideInLeft: transition = TransitionSlideInL::create(seconds, scene); break;
-    case PinyinChange::SlideInRight: transition = TransitionSlideInR::create(seconds, scene); break;
-    case PinyinChange::PageTurn: transition = TransitionPageTurn::create(seconds, scene, false); break;
-    case PinyinChange::PageTurnBack: transition = TransitionPageTurn::create(seconds, scene, true); break;
-    }
-    Director::getInstance()->replaceScene(transition ? transition : scene);
+    changeScene(scene, kind, 1.f);
 }
 
 bool PinyinScreen::initScreen(bool stopMusic)

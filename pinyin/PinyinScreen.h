@@ -10,6 +10,7 @@
 
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
+#include "shell/SceneChange.h"
 
 namespace platform {
 class Node;
@@ -18,17 +19,14 @@ class Sprite;
 class Touch;
 }  // namespace platform
 
-// The transitions the module's screens change by.
-enum class PinyinChange { Fade, FadeDown, FlipX, SplitCols, SlideInLeft, SlideInRight, PageTurn, PageTurnBack };
-
 class PinyinScreen : public platform::Layer {
 public:
     // The click sound, as an effect (the sound switch is not consulted).
     static void playClick();
     // Stops the music channel when it plays, then plays `file` on it once; nothing for an empty name.
     static void playVoice(const std::string& file);
-    // Replaces the running scene with `scene` through a 1 s transition of `kind`; nothing for null.
-    static void changeTo(platform::Scene* scene, PinyinChange kind);
+    // Replaces the running scene with `scene` through the module's 1 s transition of `kind`; nothing for null.
+    static void changeTo(platform::Scene* scene, SceneChangeKind kind);
 
 protected:
     // Layer set-up, reseed, stop the music when asked, take the window size; false when the layer fails.

@@ -79,20 +79,15 @@ TEST(PinyinGroups, CountsStepsAndBackgroundsByGroup)
     EXPECT_EQ(titleKey(2), "game404_type_2");
 }
 
-TEST(PinyinGroups, NextAndPreviousWrapAroundTheGroup)
+TEST(PinyinGroups, SyllableNumbersStayInTheirGroup)
 {
-    struct Case {
-        int group, id, next, prev;
-    };
-    const Case cases[] = {{1, 1, 2, 24}, {1, 24, 1, 23}, {2, 23, 1, 22}, {2, 1, 2, 23}, {3, 16, 1, 15}, {3, 1, 2, 16}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.group << "/" << c.id);
-        EXPECT_EQ(nextId(c.group, c.id), c.next);
-        EXPECT_EQ(prevId(c.group, c.id), c.prev);
-    }
+    EXPECT_TRUE(isSyllable(1, 24));
+    EXPECT_FALSE(isSyllable(1, 25));
     EXPECT_FALSE(isSyllable(2, 24));
-    EXPECT_FALSE(isSyllable(3, 17));
     EXPECT_TRUE(isSyllable(3, 16));
+    EXPECT_FALSE(isSyllable(3, 17));
+    EXPECT_FALSE(isSyllable(2, 0));
+    EXPECT_FALSE(isSyllable(4, 1));
 }
 
 }  // namespace

@@ -181,26 +181,29 @@ void PinyinContent::addTo(PackPlan& plan) const {
     for (const PinyinSyllable& s : m_syllables) {
         const std::string base = stem(s);
         plan.pictures.push_back(picture(s, base + ".jpg", 260, 200, "syllable", s.spelling));
-        plan.voices.push_back(VoiceEntry{base + "_1.mp3", "zh", s.sound + "1", s.origin});
+        plan.voices.push_back(VoiceEntry{base + "_1.mp3", "zh", s.spelling, markTone(s.sound, 1), s.origin});
         if (s.group == 3) continue;
         if (s.group == 1) {
             for (int tone = 1; tone <= 4; ++tone) {
                 const std::string n = std::to_string(tone);
                 plan.pictures.push_back(
                     picture(s, base + "_" + n + ".png", 200, 200, "syllable", markTone(s.spelling, tone)));
-                if (tone > 1) plan.voices.push_back(VoiceEntry{base + "_" + n + ".mp3", "zh", s.sound + n, s.origin});
+                if (tone > 1) {
+                    plan.voices.push_back(
+                        VoiceEntry{base + "_" + n + ".mp3", "zh", s.spelling, markTone(s.sound, tone), s.origin});
+                }
             }
         }
         PictureEntry word = picture(s, base + "_ci.png", 300, 200, "card", s.word);
         word.note = marked(s.wordPinyin);
         word.emblem = s.emblem;
         plan.pictures.push_back(word);
-        plan.voices.push_back(VoiceEntry{base + "_ci.mp3", "zh", s.wordPinyin, s.origin});
+        plan.voices.push_back(VoiceEntry{base + "_ci.mp3", "zh", s.word, marked(s.wordPinyin), s.origin});
 
         PictureEntry description = picture(s, base + "_desc.png", 440, 120, "panel", s.description);
         description.color = description.color.lighter(0.8);
         plan.pictures.push_back(description);
-        plan.voices.push_back(VoiceEntry{base + "_desc.mp3", "zh", s.descriptionPinyin, s.origin});
+        plan.voices.push_back(VoiceEntry{base + "_desc.mp3", "zh", s.description, marked(s.descriptionPinyin), s.origin});
     }
 }
 
