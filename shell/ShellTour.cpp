@@ -1,6 +1,7 @@
 // The headless tour of the shell: launch, loading screen, age question,
 // consent (the setting answered "2" by a loopback stand-in), the parental
-// check pad with a right sum, the main menu, the module chooser and back.
+// check pad with a right sum, the main menu, the module chooser and back;
+// then the word cards' road and the pinyin module.
 
 #include <httplib.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "cards/CardsTour.h"
+#include "pinyin/PinyinTour.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Scene.h"
@@ -152,4 +154,5 @@ void platform::runAppTour(platform::TourDriver& tour)
     require(runningLayer<MenuSence>(tour) != nullptr, "the main menu again");
     tour.screenshot("menu-again");
     runCardsTour(tour);
+    runPinyinTour(tour);
 }
