@@ -273,6 +273,8 @@ void MenuSence::clearInput()
 {
     inputDigits.assign(kBoxCount, -1);
     updateCodeBoxes();
+    // A fail blink left running would show the cross again and later empty a new try.
+    wrongSprite->stopAllActions();
     wrongSprite->setVisible(false);
     rightSprite->setVisible(false);
 }

@@ -26,6 +26,12 @@ namespace {
 // heights away are emptied (the gap keeps a row from flickering at the edge).
 constexpr float fillReach = 1.f;
 constexpr float emptyReach = 3.f;
+// Above the row's panels a band of this fraction of their height holds the
+// title and the delete button, so neither sits on the picture's border nor
+// reaches past the row (the list clips what does).
+constexpr float titleBand = 0.15f;
+// The row picture's border, as a fraction of the row's height.
+constexpr float borderShare = 0.05f;
 
 }  // namespace
 
@@ -59,10 +65,11 @@ void TracingRecordList::attach(platform::Layer* layer)
     });
     layer->addChild(list);
 
-    // Every row has the row button's scaled size, known from its picture alone.
+    // Every row has the row button's scaled size and the title band, known from its picture alone.
     platform::Texture* rowTexture = platform::TextureCache::getInstance()->addImage(rules.rowPicture);
     const platform::Size picture = rowTexture ? rowTexture->getContentSize() : platform::Size();
-    rowSize = platform::Size(picture.width * 0.8f, picture.height * 0.75f);
+    panelsHeight = picture.height * 0.75f;
+    rowSize = platform::Size(picture.width * 0.8f, panelsHeight * (1.f + titleBand));
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int tag = int(k) + 1;
         rowsByTag[tag] = rows[k];
@@ -105,8 +112,9 @@ void TracingRecordList::fillRow(int tag)
     filled[tag] = true;
     platform::ui::Layout* container = containersByTag.at(tag);
     const RecordRow row = RecordRow::fromCells(rowsByTag.at(tag));
+    // The panels keep their places in the part of the row below the title band.
     const auto inRow = [this](float xPercent, float yPercent) {
-        return Vec2(rowSize.width * xPercent / 100.f, rowSize.height * yPercent / 100.f);
+        return Vec2(rowSize.width * xPercent / 100.f, panelsHeight * yPercent / 100.f);
     };
     const auto addPicture = [container](const std::string& name, const Vec2& position, float scaleX, float scaleY) {
         auto* sprite = platform::Sprite::create(name);
@@ -118,8 +126,9 @@ void TracingRecordList::fillRow(int tag)
     auto* button = platform::ui::Button::create(rules.rowPicture, rules.rowPressedPicture);
     button->setScale(0.8f, 0.75f);
     button->setScale9Enabled(true);
+    button->setContentSize(platform::Size(rowSize.width / 0.8f, rowSize.height / 0.75f));
     button->setTag(tag);
-    button->setPosition(inRow(50.f, 50.f));
+    button->setPosition(Vec2(rowSize.width / 2.f, rowSize.height / 2.f));
     button->addTouchEventListener(
         [this](platform::Ref* sender, platform::ui::Widget::TouchEventType type) { onButtonClicked(sender, type); });
     container->addChild(button);
@@ -127,8 +136,9 @@ void TracingRecordList::fillRow(int tag)
     auto* title = platform::Label::createWithSystemFont(row.title, "Arial", 30.f);
     title->setTextColor(platform::Color4B{255, 255, 255, 255});
     title->setAnchorPoint(Vec2(0.5f, 0.5f));
-    title->setPosition(inRow(50.f, 94.5f));
     title->setScale(0.5f);
+    const float titleHalf = title->getContentSize().height * 0.5f / 2.f;
+    title->setPosition(Vec2(rowSize.width / 2.f, rowSize.height * (1.f - borderShare) - titleHalf));
     container->addChild(title);
 
     addPicture(rules.modelPanel, inRow(25.f, 45.f), 0.45f, 0.42f);
@@ -156,7 +166,9 @@ void TracingRecordList::fillRow(int tag)
     auto* del = platform::ui::Button::create(rules.deletePicture, rules.deletePressedPicture);
     del->setTag(tag);
     del->setScale(rules.deleteScale);
-    del->setPosition(inRow(95.f, 94.f));
+    // At the row's upper right corner, wholly inside the row.
+    const float deleteHalf = del->getContentSize().height * rules.deleteScale / 2.f;
+    del->setPosition(Vec2(rowSize.width * 0.95f, rowSize.height - deleteHalf));
     del->addTouchEventListener(
         [this](platform::Ref* sender, platform::ui::Widget::TouchEventType type) { onDelButtonClicked(sender, type); });
     container->addChild(del);

@@ -104,4 +104,6 @@ private:
     std::map<int, bool> filled;
     platform::ui::ListView* list = nullptr;
     platform::Size rowSize;
+    // The height of the row's panel part, below its title band.
+    float panelsHeight = 0.f;
 };

@@ -121,17 +121,6 @@ protected:
         GroupTracing::movedOn.clear();
         GroupRecords::tapped.clear();
     }
-    // A saved-tracing file of the window's size in the writable folder.
-    std::string addFile(const std::string& name)
-    {
-        const std::string path = app().writableDir() + name;
-        platform::Image image;
-        image.width = 480;
-        image.height = 800;
-        image.rgba.assign(std::size_t(480) * 800 * 4, 0);
-        platform::ImageCodec::get()->writePng(image, path);
-        return path;
-    }
 };
 
 TEST_F(TracingCore, ASaveWithAnotherModulesValuesKeepsTheKeyOfItsPress)
@@ -178,8 +167,8 @@ TEST_F(TracingCore, RowsOfEveryGroupWithOrWithoutAModel)
 {
     SqliteManager store;
     ASSERT_TRUE(store.openOrCreateSqliteDatebase());
-    store.insertTable_font_game404(1, 24, "final", addFile("image_100_1.png"));
-    store.insertTable_font_game404(7, 1, "no such group", addFile("image_100_2.png"));
+    store.insertTable_font_game404(1, 24, "final", addTracingFile("image_100_1.png"));
+    store.insertTable_font_game404(7, 1, "no such group", addTracingFile("image_100_2.png"));
     store.insertTable_font_game404(3, 16, "whole", app().writableDir() + "image_100_3.png");
     store.closeDataBase();
     show(GroupRecords::createScene());
@@ -215,7 +204,7 @@ TEST_F(TracingCore, OnlyRowsNearTheViewDecodeTheirDrawing)
     SqliteManager store;
     ASSERT_TRUE(store.openOrCreateSqliteDatebase());
     for (int n = 1; n <= 40; ++n)
-        store.insertTable_font_game617(1, 1, "row", addFile("image_100_" + std::to_string(n) + ".png"));
+        store.insertTable_font_game617(1, 1, "row", addTracingFile("image_100_" + std::to_string(n) + ".png"));
     store.closeDataBase();
     show(Game617RecordSence::createScene(1));
     TracingRecordList& records = layer<RecordsSence>()->getRecords();
