@@ -3,23 +3,11 @@
 #include "pinyin/GameSence404Record.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
-#include "platform/director/TransitionScene.h"
-#include "platform/scene/Scene.h"
 #include "platform/services/KeyValueStore.h"
-#include "platform/ui/Layout.h"
 #include "shell/GateSence.h"
+#include "tracing/TracingTour.h"
 
 namespace {
-
-GameSence404Record* shownRecords(platform::TourDriver& tour)
-{
-    platform::Scene* scene = tour.runningScene();
-    if (auto* transition = dynamic_cast<platform::TransitionScene*>(scene)) scene = transition->getInScene();
-    if (!scene) return nullptr;
-    for (platform::Node* child : scene->getChildren())
-        if (auto* layer = dynamic_cast<GameSence404Record*>(child)) return layer;
-    return nullptr;
-}
 
 void tapAndSettle(platform::TourDriver& tour, float xPercent, float yPercent, const char* shot)
 {
@@ -72,17 +60,8 @@ void runPinyinTour(platform::TourDriver& tour)
     tour.step(2.3);
     tour.screenshot("pinyin-records");
 
-    if (GameSence404Record* records = shownRecords(tour)) {
-        if (platform::ui::Layout* row = records->getRecords().getRowContainer(1)) {
-            const platform::Size size = row->getContentSize();
-            const platform::Vec2 del =
-                row->convertToWorldSpace(platform::Vec2(size.width * 0.95f, size.height * 0.94f));
-            const platform::Size win = platform::Director::getInstance()->getWinSize();
-            tour.tap(del.x * 100.f / win.width, del.y * 100.f / win.height);
-            tour.step(0.1);
-            tour.screenshot("pinyin-record-deleted");
-        }
-    }
+    if (GameSence404Record* records = shownTourLayer<GameSence404Record>(tour))
+        tapRowDelete(tour, records->getRecords().getRowContainer(1), "pinyin-record-deleted");
     tour.back();
     tour.step(1.2);
     tour.screenshot("pinyin-back-to-card");

@@ -207,11 +207,6 @@ void drawCard(cairo_t* cr, const PictureEntry& entry, double w, double h) {
         centredText(cr, entry.caption, w / 2, h * 0.82, h * 0.12, w * 0.84, entry.color.darker(0.35));
         return;
     }
-    if (entry.emblem.empty()) {
-        centredText(cr, entry.note, w / 2, h * 0.3, h * 0.13, w * 0.84, entry.color.darker(0.3), false);
-        centredText(cr, entry.label, w / 2, h * 0.64, h * 0.34, w * 0.86, Rgb{0.12, 0.12, 0.12});
-        return;
-    }
     emblem(cr, entry, w / 2, h * 0.3, h * 0.18);
     centredText(cr, entry.note, w / 2, h * 0.545, h * 0.065, w * 0.84, entry.color.darker(0.3), false);
     centredText(cr, entry.label, w / 2, h * 0.69, h * 0.16, w * 0.86, Rgb{0.12, 0.12, 0.12});
@@ -237,6 +232,26 @@ void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     }
     cairo_stroke(cr);
     centredText(cr, entry.label, w / 2, top + band * 1.5, band * 2.6, w * 0.86, entry.color.darker(0.35));
+}
+
+// An example word: the emblem of its thing (when it has one) beside the
+// word's pinyin over its characters, on a card of the group's colour.
+void drawWord(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double border = h * 0.05;
+    roundedRect(cr, 0, 0, w, h, h * 0.16);
+    setColour(cr, entry.color);
+    cairo_fill(cr);
+    roundedRect(cr, border, border, w - 2 * border, h - 2 * border, h * 0.12);
+    setColour(cr, Rgb{1.0, 0.99, 0.96});
+    cairo_fill(cr);
+    double left = border, right = w - border;
+    if (!entry.emblem.empty()) {
+        emblem(cr, entry, border + h * 0.45, h / 2, h * 0.34);
+        left = border + h * 0.85;
+    }
+    const double cx = (left + right) / 2, width = (right - left) * 0.9;
+    centredText(cr, entry.note, cx, h * 0.3, h * 0.2, width, entry.color.darker(0.3), false);
+    centredText(cr, entry.label, cx, h * 0.66, h * 0.36, width, Rgb{0.12, 0.12, 0.12});
 }
 
 // "k/n" names step k of an n-frame burst; anything else the full burst.
@@ -312,6 +327,8 @@ void drawPicture(cairo_t* cr, const PictureEntry& entry) {
         drawCard(cr, entry, w, h);
     } else if (style == "syllable") {
         drawSyllable(cr, entry, w, h);
+    } else if (style == "word") {
+        drawWord(cr, entry, w, h);
     } else if (style == "panel") {
         roundedRect(cr, 0, 0, w, h, m * 0.14);
         setColour(cr, entry.color);

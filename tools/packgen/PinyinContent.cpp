@@ -194,7 +194,7 @@ void PinyinContent::addTo(PackPlan& plan) const {
                 }
             }
         }
-        PictureEntry word = picture(s, base + "_ci.png", 300, 200, "card", s.word);
+        PictureEntry word = picture(s, base + "_ci.png", 400, 200, "word", s.word);
         word.note = marked(s.wordPinyin);
         word.emblem = s.emblem;
         plan.pictures.push_back(word);
