@@ -205,6 +205,27 @@ TEST_F(SoundCardTest, APictureTouchStopsAutoPlayAndPlaysOnlyItsVoice)
     }
 }
 
+TEST_F(SoundCardTest, EveryVoiceStopsTheOneBeforeIt)
+{
+    setVoiceLengths(1, 8, 5.0);
+    show(GameSence404::createScene(1, 8, true));
+    auto* card = layer<GameSence404>();
+    app().step(1.05);
+    // Two picture touches while the first voice still plays.
+    tapNode(card->getTonePicture(3));
+    tapNode(card->getWordPicture());
+    std::vector<std::string> calls;
+    for (const platform::AudioCall& call : testsupport::audioLog()) {
+        if (call.kind == "stopBackgroundMusic" || call.kind == "playBackgroundMusic") calls.push_back(call.kind);
+    }
+    // Each start comes after a stop, so two voices never sound together.
+    ASSERT_FALSE(calls.empty());
+    for (std::size_t n = 0; n < calls.size(); ++n) {
+        if (calls[n] == "playBackgroundMusic" && n > 0) EXPECT_EQ(calls[n - 1], "stopBackgroundMusic") << n;
+    }
+    EXPECT_EQ(testsupport::recordingAudio().currentMusic(), wordVoice(1, 8));
+}
+
 TEST_F(SoundCardTest, NextAndPreviousWrapWithThePageTurnsDirection)
 {
     struct Case {

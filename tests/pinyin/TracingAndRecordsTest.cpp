@@ -227,4 +227,24 @@ TEST_F(PinyinTracingTest, DeleteRemovesTheRowThenItsFile)
     EXPECT_FALSE(GameSence404::isAutoPlay);
 }
 
+TEST_F(PinyinTracingTest, AFailedRowDeleteKeepsTheRowShownAndItsFile)
+{
+    const std::string path = app().writableDir() + "image_7_7.png";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    insertRow(2, 3, path);
+    show(GameSence404Record::createScene(2, 3));
+    auto* records = layer<GameSence404Record>();
+    ASSERT_EQ(records->getRecords().getRows().size(), 1u);
+    // The table goes away under the scene, so the row delete fails.
+    SqliteManager store;
+    ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+    store.searchData("drop table t_font_game404");
+    store.closeDataBase();
+    EXPECT_FALSE(records->getRecords().deleteRow(1));
+    EXPECT_TRUE(records->getRecords().getRowContainer(1)->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
 }  // namespace
