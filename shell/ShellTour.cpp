@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -90,10 +91,16 @@ void require(bool reached, const char* what)
 
 void platform::runAppTour(platform::TourDriver& tour)
 {
-    // A loopback stand-in for the policy host that asks for the parental check.
+    // A loopback stand-in for the policy host that asks for the parental
+    // check. It holds its answer until the tour has pictured the loading
+    // overlay (at most a few seconds), as a real host takes its time.
     httplib::Server policyHost;
+    std::atomic<bool> answerReleased{false};
     const std::string settingPath = std::string("/") + PackageInfo::packge + "/pvset.txt";
-    policyHost.Get(settingPath, [](const httplib::Request&, httplib::Response& response) {
+    policyHost.Get(settingPath, [&answerReleased](const httplib::Request&, httplib::Response& response) {
+        for (int waited = 0; waited < 5000 && !answerReleased; waited += 5) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         response.set_content("2", "text/plain");
     });
     const int port = policyHost.bind_to_any_port("127.0.0.1");
@@ -102,12 +109,14 @@ void platform::runAppTour(platform::TourDriver& tour)
     struct StopServer {
         httplib::Server& server;
         std::thread& thread;
+        std::atomic<bool>& released;
         ~StopServer()
         {
+            released = true;
             server.stop();
             thread.join();
         }
-    } stopServer{policyHost, serverThread};
+    } stopServer{policyHost, serverThread, answerReleased};
     platform::Settings::getInstance()->setPolicyHostBaseUrl("http://127.0.0.1:" + std::to_string(port) + "/");
 
     // The runner gives the tour a fresh writable folder: this is a first launch.
@@ -125,7 +134,9 @@ void platform::runAppTour(platform::TourDriver& tour)
 
     tour.tap(68, 18);
     tour.step(0.05);
+    require(shown(tour, "loadingSpinner"), "the loading overlay while the setting is fetched");
     tour.screenshot("fetching-setting");
+    answerReleased = true;
     stepUntil(tour, 10.0, []() { return platform::HttpClient::getInstance()->getPendingCount() == 0; });
     tour.step(0.1);
     require(shown(tour, "parentVerifyPanel"), "the parental check pad");

@@ -16,6 +16,7 @@
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/ChineseVoice.h"
 #include "tools/packgen/Manifest.h"
+#include "tools/packgen/PictureDrawer.h"
 #include "tools/packgen/StringTable.h"
 #include "tools/packgen/StrokeData.h"
 #include "tools/packgen/StrokeGif.h"
@@ -117,16 +118,18 @@ TEST(CardContent, TellsPinyinSyllables) {
 
 TEST(CardContent, LoadsWellFormedContent) {
     ScratchDir dir;
-    dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\tkàn, {word}.\n"
+    dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tpicture\t400\t日常\t看，{word}。\tkàn, {word}.\n"
                  "625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\t{word}, {ci}.\n");
-    dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\tkʌp\n自行车\tzì-xíng-chē\tbicycle\tˈbaɪsɪkl\t#ff0000\n");
+    dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n自行车\tzì-xíng-chē\tbicycle\tˈbaɪsɪkl\tdrawn:table@0.7\n");
     dir.write("characters.tsv", "人\trén\t人\t大人、好人\tdà-rén、hǎo-rén\n");
     CardContent content;
     std::vector<std::string> errors;
     ASSERT_TRUE(content.load(dir.path(), errors)) << (errors.empty() ? "" : errors[0]);
     ASSERT_EQ(content.words().size(), 2u);
     EXPECT_EQ(content.words()[1].id, 2);
-    EXPECT_TRUE(content.words()[1].hasTint);
+    EXPECT_EQ(content.words()[0].picture, "twemoji:2615");
+    EXPECT_EQ(content.words()[1].picture, "drawn:table");
+    EXPECT_DOUBLE_EQ(content.words()[1].pictureScale, 0.7);
     EXPECT_EQ(content.charactersUsed().size(), 6u);
 
     PackPlan plan;
@@ -168,7 +171,30 @@ TEST(CardContent, RejectsContentTheScenesCannotShow) {
     };
     for (const auto& c : cases) {
         ScratchDir dir;
-        dir.write("modules.tsv", "617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\tkàn, {word}.\n");
+        dir.write("modules.tsv", "617\t2\t#4a90d9\tdots\t400\t日常\t看，{word}。\tkàn, {word}.\n");
+        dir.write("words-617.tsv", c.words);
+        CardContent content;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(content.load(dir.path(), errors)) << c.why;
+        EXPECT_FALSE(errors.empty()) << c.why;
+    }
+}
+
+TEST(CardContent, RejectsCardsWithoutTheirOwnPicture) {
+    const struct {
+        const char* words;
+        const char* why;
+    } cases[] = {
+        {"杯子\tbēi-zi\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\ttwemoji:1f963\n", "no picture"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:2615\n", "the same picture twice"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\tdrawn:bowl\n", "a drawing we do not have"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:../x\n", "a file name that is no code"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:1f963@2\n", "a scale above 1"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\t#ff0000\n", "a colour for a picture"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.write("modules.tsv", "617\t2\t#4a90d9\tpicture\t400\t日常\t看，{word}。\tkàn, {word}.\n");
         dir.write("words-617.tsv", c.words);
         CardContent content;
         std::vector<std::string> errors;
@@ -238,6 +264,34 @@ TEST(ChineseVoice, TurnsTheContentsPinyinIntoToneNumbers) {
     }
 }
 
+TEST(PictureDrawer, DrawsACardsPictureOrFailsWithoutWritingIt) {
+    ScratchDir dir;
+    const std::string svg = dir.write("cup.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 36 36\"><circle cx=\"18\" cy=\"18\" r=\"16\" fill=\"#f00\"/></svg>");
+    PictureEntry card;
+    card.width = card.height = 64;
+    card.style = "card";
+    // No texts: the picture alone (cairo's font cache would outlive the test).
+    card.emblem = "picture";
+    const struct {
+        const char* picture;
+        std::string file;
+        bool drawn;
+    } cases[] = {{"twemoji:2615", svg, true},
+                 {"drawn:table", "", true},
+                 {"twemoji:2615", dir.file("missing.svg"), false},
+                 {"twemoji:2615", dir.write("broken.svg", "<svg"), false},
+                 {"drawn:bowl", "", false}};
+    for (const auto& c : cases) {
+        card.picture = c.picture;
+        card.pictureFile = c.file;
+        const std::string out = dir.file("card.png");
+        std::filesystem::remove(out);
+        EXPECT_EQ(PictureDrawer::draw(card, out), c.drawn) << c.picture << " " << c.file;
+        EXPECT_EQ(std::filesystem::exists(out), c.drawn) << c.picture << " " << c.file;
+    }
+}
+
 TEST(SvgPath, ParsesTheCommandsOfTheStrokeData) {
     std::vector<PathSegment> segments;
     ASSERT_TRUE(SvgPath::parse("M 10 20 L 30 40 Q 50 60 70 80 C 1 2 3 4 5 6 Z", segments));
@@ -284,6 +338,41 @@ TEST(StrokeData, RejectsBrokenFiles) {
     for (const char* bad : {"", "{", "{\"strokes\":[],\"medians\":[]}", "{\"strokes\":[\"M 1 2 Z\"],\"medians\":[]}",
                             "{\"strokes\":[\"M 1 2 Z\"],\"medians\":[[[1]]]}", "{\"strokes\":[\"Q\"],\"medians\":[[[1,2]]]}"}) {
         EXPECT_FALSE(StrokeData::parse(bad, data, error)) << bad;
+    }
+}
+
+TEST(StrokeData, AnOrderCorrectionPutsTheStrokesInTheRightOrder) {
+    StrokeData data;
+    std::string error;
+    ASSERT_TRUE(StrokeData::parse(barsCharacter(3), data, error)) << error;
+    const double firstY = data.medians[0][0].second;
+    const double lastY = data.medians[2][0].second;
+    for (const std::vector<int>& bad : {std::vector<int>{1, 2}, {1, 2, 2}, {0, 1, 2}, {1, 2, 4}, {}}) {
+        EXPECT_FALSE(data.reorder(bad));
+        EXPECT_EQ(data.medians[0][0].second, firstY) << "unchanged";
+    }
+    ASSERT_TRUE(data.reorder({3, 1, 2}));
+    ASSERT_EQ(data.outlines.size(), 3u);
+    EXPECT_EQ(data.medians[0][0].second, lastY);
+    EXPECT_EQ(data.medians[1][0].second, firstY);
+
+    // The corrections file names the order; a malformed line fails the load.
+    const struct {
+        const char* line;
+        bool loads;
+    } cases[] = {{"人\torder\t2 1\n", true}, {"人\n", true}, {"人\torder\t2 x\n", false},
+                 {"人\tsequence\t2 1\n", false}, {"ren\n", false}};
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.write("modules.tsv", "625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+        dir.write("characters.tsv", "人\trén\t人\t大人\tdà-rén\n");
+        dir.write("stroke-overrides.txt", c.line);
+        CardContent content;
+        std::vector<std::string> errors;
+        EXPECT_EQ(content.load(dir.path(), errors), c.loads) << c.line;
+        if (c.loads && std::string(c.line).find("order") != std::string::npos) {
+            EXPECT_EQ(content.strokeOrder("人"), (std::vector<int>{2, 1}));
+        }
     }
 }
 

@@ -47,7 +47,7 @@ std::string table(const std::string& extra = "", int finals = 24, int whole = 16
 {
     std::string text = "# comment\n";
     for (int n = 1; n <= finals; ++n)
-        text += "1\t" + std::to_string(n) + "\ta\ta\t妈妈\tma1 ma1\theart\t张大嘴巴\tzhang1 da4 zui3 ba1\n";
+        text += "1\t" + std::to_string(n) + "\ta\ta\t妈妈\tma1 ma1\ttwemoji:1f469\t张大嘴巴\tzhang1 da4 zui3 ba1\n";
     for (int n = 1; n <= 23; ++n) {
         const std::string row = "2\t" + std::to_string(n) + "\tb\tbo\t菠萝\tbo1 luo2\t-\t听广播\tting1 guang3 bo1";
         text += (n == 23 && !lastInitial.empty() ? lastInitial : row) + "\n";
@@ -85,6 +85,15 @@ TEST(PinyinContent, TurnsEachGroupIntoItsPicturesAndVoices)
                                       [](const PictureEntry& p) { return p.name == "game404_ym3_2.png"; });
     ASSERT_NE(picture, plan.pictures.end());
     EXPECT_EQ(picture->label, "á");
+    // A word's picture shows its thing; an initial's word here has none.
+    const auto word = [&](const std::string& name) {
+        return *std::find_if(plan.pictures.begin(), plan.pictures.end(),
+                             [&](const PictureEntry& p) { return p.name == name; });
+    };
+    EXPECT_EQ(word("game404_ym1_ci.png").emblem, "picture");
+    EXPECT_EQ(word("game404_ym1_ci.png").picture, "twemoji:1f469");
+    EXPECT_EQ(word("game404_ym1_ci.png").note, "mā mā");
+    EXPECT_EQ(word("game404_sm1_ci.png").emblem, "");
 }
 
 TEST(PinyinContent, RejectsTablesTheScreensCannotUse)
@@ -103,7 +112,8 @@ TEST(PinyinContent, RejectsTablesTheScreensCannotUse)
         {"word pinyin without tone", initial("2\t23\tb\tbo\t菠萝\tbo luo\t-\t听\tting1")},
         {"word pinyin not one per character", initial("2\t23\tb\tbo\t菠萝\tbo1\t-\t听\tting1")},
         {"a Latin word", initial("2\t23\tb\tbo\tbolo\tbo1 luo2\t-\t听\tting1")},
-        {"an unknown emblem", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\tboat\t听\tting1")},
+        {"a picture of no known form", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\tboat\t听\tting1")},
+        {"a picture drawn past its size", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\ttwemoji:1f34d@2\t听\tting1")},
         {"a tone-marked spelling", initial("2\t23\tbō\tbo\t菠萝\tbo1 luo2\t-\t听\tting1")},
         {"description pinyin without tone", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\t-\t听\tting")},
         {"fields missing", initial("2\t23\tb\tbo\t菠萝")},

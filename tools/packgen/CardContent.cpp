@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "tools/packgen/ChineseVoice.h"
+#include "tools/packgen/OwnPictures.h"
 #include "tools/packgen/Utf8.h"
 
 namespace packgen {
@@ -130,6 +131,26 @@ bool CardContent::isPinyinSyllable(const std::string& syllable) {
            toneNumbers.find_first_of(",.") == std::string::npos;
 }
 
+bool CardContent::parsePicture(const std::string& field, std::string& picture, double& scale) {
+    picture = field;
+    scale = 1.0;
+    const size_t at = field.find('@');
+    if (at != std::string::npos) {
+        picture = field.substr(0, at);
+        char* end = nullptr;
+        const std::string number = field.substr(at + 1);
+        scale = std::strtod(number.c_str(), &end);
+        if (number.empty() || *end != '\0' || !(scale >= 0.3 && scale <= 1.0)) return false;
+    }
+    const std::string twemoji = "twemoji:";
+    if (picture.rfind(twemoji, 0) == 0) {
+        const std::string code = picture.substr(twemoji.size());
+        return !code.empty() && code.find_first_not_of("0123456789abcdef-") == std::string::npos &&
+               code.front() != '-' && code.back() != '-';
+    }
+    return picture.rfind("drawn:", 0) == 0 && OwnPictures::has(picture.substr(6));
+}
+
 const CardModule* CardContent::module(int number) const {
     for (const CardModule& m : m_modules) {
         if (m.number == number) return &m;
@@ -155,6 +176,11 @@ bool CardContent::loadModules(const std::string& path, std::vector<std::string>&
         m.theme = row.fields[5];
         m.sentence = row.fields[6];
         m.sentencePinyin = row.fields[7];
+        static const std::set<std::string> kEmblems = {"picture", "swatch", "dots", "grid"};
+        if (kEmblems.count(m.emblem) == 0) {
+            fail("the emblem must be picture, swatch, dots or grid");
+            continue;
+        }
         if (!sentencePinyinFits(m.sentence, m.sentencePinyin)) {
             fail("the sentence's pinyin needs one syllable per character and the same {word} and {ci}");
             continue;
@@ -174,6 +200,7 @@ bool CardContent::loadWords(const std::string& path, const CardModule& m, std::v
     if (!readRows(path, rows, errors)) return false;
     bool ok = true;
     std::set<std::string> seen;
+    std::set<std::pair<std::string, double>> pictures;
     for (const Row& row : rows) {
         const auto fail = rowFailure(row, errors, ok);
         if (row.fields.size() != 4 && row.fields.size() != 5) {
@@ -202,7 +229,13 @@ bool CardContent::loadWords(const std::string& path, const CardModule& m, std::v
         if (!isPlainText(w.phonetic) || w.phonetic.find_first_of("/[]") != std::string::npos) {
             fail("the phonetic transcription goes without slashes or brackets");
         }
-        if (row.fields.size() == 5) {
+        if (m.emblem == "picture") {
+            if (row.fields.size() != 5 || !CardContent::parsePicture(row.fields[4], w.picture, w.pictureScale)) {
+                fail("the card's picture must be twemoji:CODE or one the generator draws (drawn:NAME), with an optional @SCALE");
+            } else if (!pictures.emplace(w.picture, w.pictureScale).second) {
+                fail("another card of the module already shows " + row.fields[4]);
+            }
+        } else if (row.fields.size() == 5) {
             w.hasTint = Rgb::parse(row.fields[4], w.tint);
             if (!w.hasTint) fail("the emblem colour must be #rrggbb");
         }
@@ -252,12 +285,37 @@ bool CardContent::loadCharacters(const std::string& path, std::vector<std::strin
     return ok;
 }
 
-void CardContent::loadOverrides(const std::string& path) {
-    // The list is optional: a missing file allows nothing.
+bool CardContent::loadOverrides(const std::string& path, std::vector<std::string>& errors) {
+    // The list is optional: a missing file corrects nothing.
+    if (!std::ifstream(path)) return true;
     std::vector<Row> rows;
-    std::vector<std::string> ignored;
-    readRows(path, rows, ignored);
-    for (const Row& row : rows) m_overrides.insert(row.fields[0]);
+    readRows(path, rows, errors);
+    bool ok = true;
+    for (const Row& row : rows) {
+        const auto fail = rowFailure(row, errors, ok);
+        if (!allHan(row.fields[0], 1, 1)) {
+            fail("one Chinese character expected");
+            continue;
+        }
+        if (row.fields.size() == 1) {
+            m_overrides.insert(row.fields[0]);
+            continue;
+        }
+        std::vector<int> order;
+        bool numbers = row.fields.size() == 3 && row.fields[1] == "order";
+        for (const std::string& piece : numbers ? split(row.fields[2], " ") : std::vector<std::string>()) {
+            char* end = nullptr;
+            const long number = std::strtol(piece.c_str(), &end, 10);
+            numbers = numbers && !piece.empty() && *end == '\0' && number >= 1 && number <= 64;
+            order.push_back(static_cast<int>(number));
+        }
+        if (!numbers || order.empty()) {
+            fail("a correction is CHARACTER alone or CHARACTER<TAB>order<TAB>stroke numbers");
+            continue;
+        }
+        m_strokeOrders[row.fields[0]] = order;
+    }
+    return ok;
 }
 
 bool CardContent::load(const std::string& folder, std::vector<std::string>& errors) {
@@ -282,7 +340,7 @@ bool CardContent::load(const std::string& folder, std::vector<std::string>& erro
             ok = false;
         }
     }
-    loadOverrides(folder + "/stroke-overrides.txt");
+    ok = loadOverrides(folder + "/stroke-overrides.txt", errors) && ok;
     return ok;
 }
 
@@ -316,6 +374,8 @@ bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std
         picture.emblem = m.emblem;
         picture.tint = w.hasTint ? w.tint : m.color;
         picture.count = w.id;
+        picture.picture = w.picture;
+        picture.pictureScale = w.pictureScale;
         picture.origin = w.origin;
         plan.pictures.push_back(picture);
 

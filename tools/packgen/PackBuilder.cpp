@@ -55,7 +55,8 @@ std::string pictureRecipe(const PictureEntry& p) {
     std::ostringstream r;
     r << "picture|" << p.width << 'x' << p.height << '|' << p.style << '|' << p.color.r << ',' << p.color.g << ','
       << p.color.b << '|' << p.label << '|' << p.caption << '|' << p.note << '|' << p.emblem << '|' << p.tint.r << ','
-      << p.tint.g << ',' << p.tint.b << '|' << p.count;
+      << p.tint.g << ',' << p.tint.b << '|' << p.count << '|' << p.picture << '|' << p.pictureScale << '|'
+      << (p.pictureFile.empty() ? std::string() : readFile(p.pictureFile));
     return r.str();
 }
 
@@ -108,8 +109,16 @@ bool PackBuilder::run() {
             }
             continue;
         }
+        const std::vector<int> order = content.strokeOrder(character);
+        std::string orderText;
+        for (const int number : order) orderText += ' ' + std::to_string(number);
+        if (!order.empty() && !data.reorder(order)) {
+            errors.push_back(usedBy + ": the stroke order correction of " + character +
+                             " must name each of its " + std::to_string(data.outlines.size()) + " strokes once");
+            continue;
+        }
         strokeCounts[character] = static_cast<int>(data.outlines.size());
-        strokeJson[character] = readFile(path);
+        strokeJson[character] = readFile(path) + orderText;
         strokes.emplace(character, std::move(data));
     }
     if (!allowedMissing.empty()) {
@@ -120,6 +129,12 @@ bool PackBuilder::run() {
     content.addTo(plan, strings, strokeCounts, errors);
     PinyinContent pinyin;
     if (pinyin.load(res + "/content/pinyin.tsv", errors)) pinyin.addTo(plan);
+    for (PictureEntry& p : plan.pictures) {
+        const std::string twemoji = "twemoji:";
+        if (p.picture.rfind(twemoji, 0) != 0) continue;
+        p.pictureFile = m_options.picturesDir + "/" + p.picture.substr(twemoji.size()) + ".svg";
+        if (!fs::is_regular_file(p.pictureFile)) errors.push_back(p.origin + ": no picture " + p.pictureFile);
+    }
 
     if (fs::exists(res + "/settings.plist")) {
         plan.copies.push_back(CopyEntry{"settings.plist", res + "/settings.plist", res + "/settings.plist"});

@@ -26,6 +26,11 @@ struct PictureEntry {
     std::string emblem;
     Rgb tint;
     int count = 0;
+    // Cards with the "picture" emblem: "twemoji:CODE" or "drawn:NAME", the
+    // SVG file of a Twemoji picture and the share of the full size to draw.
+    std::string picture;
+    std::string pictureFile;
+    double pictureScale = 1.0;
     // "file:line" of the definition, for error messages.
     std::string origin;
 };

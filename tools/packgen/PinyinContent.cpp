@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <set>
 
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/Utf8.h"
@@ -119,7 +118,6 @@ bool PinyinContent::load(const std::string& path, std::vector<std::string>& erro
     int counts[3] = {0, 0, 0};
     std::string line;
     int lineNumber = 0;
-    static const std::set<std::string> kEmblems = {"heart", "apple", "paw", "star", "house", "-"};
     while (std::getline(in, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -153,7 +151,9 @@ bool PinyinContent::load(const std::string& path, std::vector<std::string>& erro
         if (s.group != 3) {
             s.word = f[4];
             s.wordPinyin = f[5];
-            s.emblem = f[6] == "-" ? "" : f[6];
+            if (f[6] != "-" && !CardContent::parsePicture(f[6], s.picture, s.pictureScale)) {
+                fail("the word's picture must be twemoji:CODE, drawn:NAME (optionally @SCALE) or -");
+            }
             s.description = f[7];
             s.descriptionPinyin = f[8];
             if (!allHan(s.word)) fail("the word must be Chinese characters");
@@ -161,7 +161,6 @@ bool PinyinContent::load(const std::string& path, std::vector<std::string>& erro
                 CardContent::split(s.wordPinyin, " ").size() != Utf8::characters(s.word).size()) {
                 fail("the word pinyin needs one tone-numbered syllable per character");
             }
-            if (kEmblems.count(f[6]) == 0) fail("unknown emblem \"" + f[6] + "\"");
             if (s.description.empty()) fail("missing description");
             if (!isNumberedPinyin(s.descriptionPinyin)) fail("the description pinyin needs tone numbers");
         }
@@ -196,7 +195,11 @@ void PinyinContent::addTo(PackPlan& plan) const {
         }
         PictureEntry word = picture(s, base + "_ci.png", 400, 200, "word", s.word);
         word.note = marked(s.wordPinyin);
-        word.emblem = s.emblem;
+        if (!s.picture.empty()) {
+            word.emblem = "picture";
+            word.picture = s.picture;
+            word.pictureScale = s.pictureScale;
+        }
         plan.pictures.push_back(word);
         plan.voices.push_back(VoiceEntry{base + "_ci.mp3", "zh", s.word, marked(s.wordPinyin), s.origin});
 

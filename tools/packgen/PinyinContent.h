@@ -5,8 +5,10 @@
 // the voices each group has (finals: main, tones 2 to 4, word, description;
 // initials: main, word, description; whole syllables: main).
 //
-//   pinyin.tsv   group number spelling sound [word word-pinyin emblem
+//   pinyin.tsv   group number spelling sound [word word-pinyin picture
 //                description description-pinyin]
+// The picture shows the word's thing as the card pictures do ("twemoji:CODE"
+// or "drawn:NAME", optionally "@SCALE"), or "-" where no picture fits.
 // Pinyin is written with tone numbers ("ma1 ma1"); pictures show tone marks.
 
 #include <string>
@@ -24,8 +26,9 @@ struct PinyinSyllable {
     std::string sound;
     std::string word;
     std::string wordPinyin;
-    // heart, apple, paw, star, house; empty for none.
-    std::string emblem;
+    // The word's thing ("twemoji:CODE", "drawn:NAME") and its scale; empty for none.
+    std::string picture;
+    double pictureScale = 1.0;
     std::string description;
     std::string descriptionPinyin;
     std::string origin;
