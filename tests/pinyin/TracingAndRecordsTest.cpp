@@ -247,4 +247,35 @@ TEST_F(PinyinTracingTest, AFailedRowDeleteKeepsTheRowShownAndItsFile)
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
+TEST_F(PinyinTracingTest, TracingAndRecordsLayoutAtBothWindowShapes)
+{
+    for (const platform::Size window : {platform::Size(480, 800), platform::Size(600, 900)}) {
+        SCOPED_TRACE(window.width);
+        harness.reset();
+        harness = std::make_unique<testsupport::Harness>(window);
+        const float w = window.width, h = window.height, sx = w / 480, sy = h / 800;
+        const auto expectAt = [&](const platform::Node* node, float x, float y, float fx, float fy) {
+            ASSERT_NE(node, nullptr);
+            EXPECT_NEAR(node->getPositionX(), w * x / 100, 0.5f);
+            EXPECT_NEAR(node->getPositionY(), h * y / 100, 0.5f);
+            EXPECT_NEAR(node->getScaleX(), sx * fx, 1e-4f);
+            EXPECT_NEAR(node->getScaleY(), sy * fy, 1e-4f);
+        };
+        show(GameSence404Write::createScene(1, 2));
+        auto* tracing = layer<GameSence404Write>();
+        expectAt(tracing->getModel(), 30, 68, 1, 1);
+        expectAt(tracing->getBackControl(), 77, 76, 0.6f, 0.6f);
+        expectAt(tracing->getPad().getClearButton(), 77, 68, 0.6f, 0.6f);
+        expectAt(tracing->getPad().getSaveButton(), 77, 60, 0.6f, 0.6f);
+        expectAt(tracing->getPad().getDrawingPad(), 50, 25, 0.75f, 0.85f);
+        EXPECT_EQ(tracing->getPad().getDrawingSurface()->getPixelsWide(), int(w));
+        EXPECT_EQ(tracing->getPad().getDrawingSurface()->getPixelsHigh(), int(h));
+
+        show(GameSence404Record::createScene(1, 2));
+        auto* records = layer<GameSence404Record>();
+        expectAt(records->getBackControl(), 10, 5, 1, 1);
+        expectAt(records->getRecords().getList(), 52, 49.5f, 1, 1);
+    }
+}
+
 }  // namespace
