@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -259,6 +260,23 @@ void TextureCache::removeAllTextures()
         texture->setCacheKey(std::string());
         texture->release();
     }
+}
+
+std::vector<std::string> TextureCache::keys() const
+{
+    std::vector<std::string> out;
+    out.reserve(m_textures.size());
+    for (const auto& entry : m_textures) out.push_back(entry.first);
+    return out;
+}
+
+void TextureCache::removeUnusedTexturesNotIn(const std::vector<std::string>& kept)
+{
+    std::vector<std::string> dropped;
+    for (const auto& entry : m_textures)
+        if (entry.second->getReferenceCount() == 1 && !std::binary_search(kept.begin(), kept.end(), entry.first))
+            dropped.push_back(entry.first);
+    for (const std::string& key : dropped) removeTextureForKey(key);
 }
 
 }  // namespace platform

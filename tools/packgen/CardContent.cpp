@@ -165,17 +165,18 @@ bool CardContent::loadModules(const std::string& path, std::vector<std::string>&
     for (const Row& row : rows) {
         const auto fail = rowFailure(row, errors, ok);
         CardModule m;
-        if (row.fields.size() != 8) {
-            fail("a module needs 8 fields");
+        if (row.fields.size() != 9) {
+            fail("a module needs 9 fields");
             continue;
         }
         m.number = std::atoi(row.fields[0].c_str());
         m.cards = std::atoi(row.fields[1].c_str());
         m.emblem = row.fields[3];
         m.pictureSize = std::atoi(row.fields[4].c_str());
-        m.theme = row.fields[5];
-        m.sentence = row.fields[6];
-        m.sentencePinyin = row.fields[7];
+        m.stripPictureSize = std::atoi(row.fields[5].c_str());
+        m.theme = row.fields[6];
+        m.sentence = row.fields[7];
+        m.sentencePinyin = row.fields[8];
         static const std::set<std::string> kEmblems = {"picture", "swatch", "dots", "grid"};
         if (kEmblems.count(m.emblem) == 0) {
             fail("the emblem must be picture, swatch, dots or grid");
@@ -186,7 +187,8 @@ bool CardContent::loadModules(const std::string& path, std::vector<std::string>&
             continue;
         }
         if (m.number <= 0 || m.cards <= 0 || !Rgb::parse(row.fields[2], m.color) || m.pictureSize < 32 ||
-            m.pictureSize > 1024 || m.sentence.find("{word}") == std::string::npos || module(m.number)) {
+            m.pictureSize > 1024 || m.stripPictureSize < 0 || m.stripPictureSize > m.pictureSize ||
+            m.sentence.find("{word}") == std::string::npos || module(m.number)) {
             fail("bad module row");
             continue;
         }
@@ -378,6 +380,14 @@ bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std
         picture.pictureScale = w.pictureScale;
         picture.origin = w.origin;
         plan.pictures.push_back(picture);
+        // The strip draws the same card small: a picture of that size of its
+        // own, so that it holds no full-size texture per card.
+        if (m.stripPictureSize > 0) {
+            PictureEntry small = picture;
+            small.name = key(m.number, "objs", w.id) + ".png";
+            small.width = small.height = m.stripPictureSize;
+            plan.pictures.push_back(small);
+        }
 
         plan.voices.push_back(VoiceEntry{key(m.number, "objcn", w.id) + ".mp3", "zh", w.chinese, w.pinyin, w.origin});
         plan.voices.push_back(VoiceEntry{key(m.number, "objen", w.id) + ".mp3", "en", w.english, "", w.origin});

@@ -3,8 +3,8 @@
 // emblem, sentence), the words of modules 617 to 623 and the characters of
 // module 625. Turns them into UI texts, card pictures and voices.
 //
-//   modules.tsv      module cards colour emblem picture-size theme sentence
-//                    sentence-pinyin
+//   modules.tsv      module cards colour emblem picture-size strip-size theme
+//                    sentence sentence-pinyin
 //   words-NNN.tsv    chinese pinyin english phonetic [picture or colour]
 //                    (a module with the "picture" emblem names each card's
 //                    picture: "twemoji:CODE" or "drawn:NAME", "@SCALE" after
@@ -32,6 +32,8 @@ struct CardModule {
     Rgb color;
     std::string emblem;
     int pictureSize = 0;
+    // The side of the card's picture as the card strip draws it (0: none).
+    int stripPictureSize = 0;
     std::string theme;
     std::string sentence;
     std::string sentencePinyin;
