@@ -1,6 +1,7 @@
 // The headless tour of the shell: launch, loading screen, age question,
 // consent (the setting answered "2" by a loopback stand-in), the parental
-// check pad with a right sum, the main menu, the module chooser and back.
+// check pad with a right sum, the main menu, the module chooser and back;
+// then the card modules, the pinyin module and the user centre.
 
 #include <httplib.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "cards/CardsTour.h"
+#include "pinyin/PinyinTour.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Scene.h"
@@ -20,7 +22,8 @@
 #include "platform/services/Settings.h"
 #include "shell/GateSence.h"
 #include "shell/MenuSence.h"
-#include "shell/PackageInfo.h"
+#include "usercentre/CommentSence.h"
+#include "usercentre/UserCentreTour.h"
 
 namespace {
 
@@ -94,12 +97,16 @@ void platform::runAppTour(platform::TourDriver& tour)
     // overlay (at most a few seconds), as a real host takes its time.
     httplib::Server policyHost;
     std::atomic<bool> answerReleased{false};
-    const std::string settingPath = std::string("/") + PackageInfo::packge + "/pvset.txt";
+    const std::string settingPath = std::string("/") + CommentSence::packge + "/pvset.txt";
     policyHost.Get(settingPath, [&answerReleased](const httplib::Request&, httplib::Response& response) {
         for (int waited = 0; waited < 5000 && !answerReleased; waited += 5) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         response.set_content("2", "text/plain");
+    });
+    // It stands in for the form server too: every form post is taken.
+    policyHost.Post("/app/.*", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("ok", "text/plain");
     });
     const int port = policyHost.bind_to_any_port("127.0.0.1");
     std::thread serverThread([&policyHost]() { policyHost.listen_after_bind(); });
@@ -115,7 +122,9 @@ void platform::runAppTour(platform::TourDriver& tour)
             thread.join();
         }
     } stopServer{policyHost, serverThread, answerReleased};
-    platform::Settings::getInstance()->setPolicyHostBaseUrl("http://127.0.0.1:" + std::to_string(port) + "/");
+    const std::string loopback = "http://127.0.0.1:" + std::to_string(port);
+    platform::Settings::getInstance()->setPolicyHostBaseUrl(loopback + "/");
+    platform::Settings::getInstance()->setFormServerBaseUrl(loopback);
 
     // The runner gives the tour a fresh writable folder: this is a first launch.
     tour.step(0.1);
@@ -163,4 +172,7 @@ void platform::runAppTour(platform::TourDriver& tour)
     require(runningLayer<MenuSence>(tour) != nullptr, "the main menu again");
     tour.screenshot("menu-again");
     runCardsTour(tour);
+    runPinyinTour(tour);
+    // Last: the user centre ends with the consent withdrawn.
+    runUserCentreTour(tour);
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/RandomSource.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Sprite.h"
 #include "tests/shell/ShellApp.h"
@@ -86,6 +87,30 @@ TEST_F(MenuSenceTest, UserIdIsMadeOnceFromSixRandomDigitsAndTheSeconds)
     store().setBoolForKey("isUserAgreeYszc", true);
     harness().runScene(MenuSence::createScene());
     EXPECT_EQ(store().getStringForKey("user_id", ""), id);
+}
+
+TEST_F(MenuSenceTest, UserIdDigitsDoNotFollowFromTheSeconds)
+{
+    // Two first launches in the same second, the C generator seeded alike:
+    // the harness's fixed source gives the same digits, the system's do not.
+    const auto firstLaunchDigits = [this] {
+        store().setStringForKey("user_id", "");
+        std::srand(unsigned(testsupport::Harness::kClockStartMicros / 1000000));
+        harness().runScene(MenuSence::createScene());
+        return store().getStringForKey("user_id", "").substr(0, 6);
+    };
+    bootToMenu();
+    platform::RandomSource::setSource([] { return 12345u; });
+    const std::string seeded = firstLaunchDigits();
+    EXPECT_EQ(firstLaunchDigits(), seeded);
+    platform::RandomSource::useSystem();
+    const std::string first = firstLaunchDigits();
+    const std::string second = firstLaunchDigits();
+    EXPECT_NE(first, second);
+    for (const std::string& digits : {first, second}) {
+        ASSERT_EQ(digits.size(), 6u);
+        EXPECT_GE(std::stoi(digits), 100000);
+    }
 }
 
 TEST_F(MenuSenceTest, AgeQuestionLeadsToConsentDirectlyOrThroughTheParents)

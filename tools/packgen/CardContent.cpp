@@ -108,27 +108,6 @@ bool pinyinFitsWord(const std::string& word, const std::string& pinyin) {
     return true;
 }
 
-// Reads "twemoji:CODE[@SCALE]" or "drawn:NAME[@SCALE]".
-bool parsePicture(const std::string& field, std::string& picture, double& scale) {
-    picture = field;
-    scale = 1.0;
-    const size_t at = field.find('@');
-    if (at != std::string::npos) {
-        picture = field.substr(0, at);
-        char* end = nullptr;
-        const std::string number = field.substr(at + 1);
-        scale = std::strtod(number.c_str(), &end);
-        if (number.empty() || *end != '\0' || !(scale >= 0.3 && scale <= 1.0)) return false;
-    }
-    const std::string twemoji = "twemoji:";
-    if (picture.rfind(twemoji, 0) == 0) {
-        const std::string code = picture.substr(twemoji.size());
-        return !code.empty() && code.find_first_not_of("0123456789abcdef-") == std::string::npos &&
-               code.front() != '-' && code.back() != '-';
-    }
-    return picture.rfind("drawn:", 0) == 0 && OwnPictures::has(picture.substr(6));
-}
-
 }  // namespace
 
 std::vector<std::string> CardContent::split(const std::string& text, const std::string& separator) {
@@ -150,6 +129,26 @@ bool CardContent::isPinyinSyllable(const std::string& syllable) {
     return syllable.find_first_of(" -") == std::string::npos && ChineseVoice::syllableCount(syllable) == 1 &&
            ChineseVoice::toToneNumbers(syllable, toneNumbers, bad) &&
            toneNumbers.find_first_of(",.") == std::string::npos;
+}
+
+bool CardContent::parsePicture(const std::string& field, std::string& picture, double& scale) {
+    picture = field;
+    scale = 1.0;
+    const size_t at = field.find('@');
+    if (at != std::string::npos) {
+        picture = field.substr(0, at);
+        char* end = nullptr;
+        const std::string number = field.substr(at + 1);
+        scale = std::strtod(number.c_str(), &end);
+        if (number.empty() || *end != '\0' || !(scale >= 0.3 && scale <= 1.0)) return false;
+    }
+    const std::string twemoji = "twemoji:";
+    if (picture.rfind(twemoji, 0) == 0) {
+        const std::string code = picture.substr(twemoji.size());
+        return !code.empty() && code.find_first_not_of("0123456789abcdef-") == std::string::npos &&
+               code.front() != '-' && code.back() != '-';
+    }
+    return picture.rfind("drawn:", 0) == 0 && OwnPictures::has(picture.substr(6));
 }
 
 const CardModule* CardContent::module(int number) const {
@@ -233,7 +232,7 @@ bool CardContent::loadWords(const std::string& path, const CardModule& m, std::v
             fail("the phonetic transcription goes without slashes or brackets");
         }
         if (m.emblem == "picture") {
-            if (row.fields.size() != 5 || !parsePicture(row.fields[4], w.picture, w.pictureScale)) {
+            if (row.fields.size() != 5 || !CardContent::parsePicture(row.fields[4], w.picture, w.pictureScale)) {
                 fail("the card's picture must be twemoji:CODE or one the generator draws (drawn:NAME), with an optional @SCALE");
             } else if (!pictures.emplace(w.picture, w.pictureScale).second) {
                 fail("another card of the module already shows " + row.fields[4]);

@@ -90,6 +90,9 @@ public:
 
     // True for one pinyin syllable: lower-case letters, ü and tone-marked vowels.
     static bool isPinyinSyllable(const std::string& syllable);
+    // Reads a picture field "twemoji:CODE[@SCALE]" or "drawn:NAME[@SCALE]"
+    // (scale 0.3 to 1); false for any other form.
+    static bool parsePicture(const std::string& field, std::string& picture, double& scale);
     // The pieces of a text between the separator (empty pieces kept).
     static std::vector<std::string> split(const std::string& text, const std::string& separator);
 
