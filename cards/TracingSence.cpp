@@ -13,6 +13,7 @@
 #include "platform/action/Animate.h"
 #include "platform/action/Animation.h"
 #include "platform/action/CallFunc.h"
+#include "platform/action/DelayTime.h"
 #include "platform/action/InstantActions.h"
 #include "platform/action/JumpBy.h"
 #include "platform/action/ScaleTo.h"
@@ -221,13 +222,39 @@ void TracingSence::writeImageRunActionCallback(platform::Node* node)
     if (!recordStore) recordStore = std::make_unique<SqliteManager>();
     bool stored = false;
     if (recordStore->openOrCreateSqliteDatebase()) {
-        stored = (recordStore.get()->*module.insertRow)(pending.itemNo, pending.fontIndex, genRecordNameStr(),
+        // A damaged file set aside since the card scene made the table leaves a fresh one without it.
+        stored = (recordStore.get()->*module.createTable)() &&
+                 (recordStore.get()->*module.insertRow)(pending.itemNo, pending.fontIndex, genRecordNameStr(),
                                                         savedPath);
         recordStore->closeDataBase();
     }
-    // No screen lists a file without a row.
-    if (!stored) platform::FileUtils::getInstance()->removeFile(savedPath);
+    if (!stored) {
+        keepUnsavedDrawing();
+        return;
+    }
     changeToNext();
+}
+
+void TracingSence::keepUnsavedDrawing()
+{
+    // The drawing goes back on the pad from its file, which no row lists and so must go.
+    auto* files = platform::FileUtils::getInstance();
+    auto* picture = platform::Sprite::create(savedPath);
+    if (drawingSurface && picture->getTexture()) {
+        picture->setPosition(Vec2(winSize.width * 0.5f, winSize.height * 0.5f));
+        drawingSurface->begin();
+        drawingSurface->drawNode(picture);
+        drawingSurface->end();
+    }
+    files->removeFile(savedPath);
+    savedPath.clear();
+    saveMovingOn = false;
+    setEditButtonsEnabled(true);
+    const std::string text = config->getValue("write_not_saved", platform::Value("")).asString();
+    platform::Label* notice = addLabel(text, 40.f, platform::Color3B(200, 30, 30), at(50.f, 60.f), ratioW(), ratioH());
+    notice->setName("notSavedNotice");
+    notice->setLocalZOrder(4);
+    notice->runAction(platform::Sequence::create({platform::DelayTime::create(2.0f), platform::RemoveSelf::create()}));
 }
 
 void TracingSence::runAnimOnce(const char* prefix, int count, const Vec2& position, float scale, float delay)

@@ -88,6 +88,9 @@ private:
     // The save's completion: true when the saved picture now lies on the pad.
     bool onImageSaved(const std::string& path, bool written, const PendingSave& pending);
     void setEditButtonsEnabled(bool enabled);
+    // A row that could not be written: the drawing returns to the pad, its
+    // file goes, and a notice tells the child it was not saved.
+    void keepUnsavedDrawing();
 
     const WordCardModule& module;
     char nameBuf[255] = {};

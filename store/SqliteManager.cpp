@@ -38,7 +38,7 @@ SqliteManager::~SqliteManager()
 
 bool SqliteManager::openOrCreateSqliteDatebase()
 {
-    m_resultCode = SqliteFile::open(kDatabaseName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, m_db);
+    m_resultCode = SqliteFile::openChecked(kDatabaseName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, m_db);
     return m_resultCode == SQLITE_OK;
 }
 

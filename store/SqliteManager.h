@@ -31,7 +31,9 @@ public:
     SqliteManager(const SqliteManager&) = delete;
     SqliteManager& operator=(const SqliteManager&) = delete;
 
-    // Opens (creating when absent) the database; false leaves nothing open.
+    // Opens (creating when absent) the database after a quick check: a damaged
+    // file is set aside and a fresh one begins; false (a locked file included)
+    // leaves nothing open.
     bool openOrCreateSqliteDatebase();
     // Closes the connection; harmless when closed.
     void closeDataBase();
