@@ -85,6 +85,9 @@ public:
     // Runs a query and returns its rows in order (those gathered before a
     // failure; empty when closed or the statement does not compile).
     std::vector<SqliteRow> searchData(std::string sql);
+    // The file_path of every row of every saved-tracing table; false (and an
+    // empty list) when closed or a table cannot be read.
+    bool listSavedFilePaths(std::vector<std::string>& paths);
 
 private:
     bool runStatement(const std::string& sql);
