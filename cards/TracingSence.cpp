@@ -251,7 +251,7 @@ void TracingSence::keepUnsavedDrawing()
     saveMovingOn = false;
     setEditButtonsEnabled(true);
     const std::string text = config->getValue("write_not_saved", platform::Value("")).asString();
-    platform::Label* notice = addLabel(text, 40.f, platform::Color3B(200, 30, 30), at(50.f, 60.f), ratioW(), ratioH());
+    platform::Label* notice = addLabel(text, 40.f, platform::Color3B{200, 30, 30}, at(50.f, 60.f), ratioW(), ratioH());
     notice->setName("notSavedNotice");
     notice->setLocalZOrder(4);
     notice->runAction(platform::Sequence::create({platform::DelayTime::create(2.0f), platform::RemoveSelf::create()}));
