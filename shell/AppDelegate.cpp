@@ -1,6 +1,6 @@
 #include "shell/AppDelegate.h"
 
-#include "cards/SavedTracing.h"
+#include "tracing/SavedTracing.h"
 #include "platform/director/Director.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/ConfigTable.h"

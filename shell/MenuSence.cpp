@@ -26,6 +26,8 @@
 #include "shell/SenceEffects.h"
 #include "shell/SenceScene.h"
 #include "shell/UrlJoin.h"
+#include "usercentre/JubaoSence.h"
+#include "usercentre/MySence.h"
 
 using namespace platform;
 
@@ -375,11 +377,11 @@ bool MenuSence::onTouchBegan(Touch* touch, Event*)
         playClick();
         showFirstStartYszcAndYhxy();
     } else if (hit(myBtn, p, true)) {
-        // The personal page comes with the user centre; until then the button only clicks.
         playClick();
+        Director::getInstance()->replaceScene(TransitionFade::create(1.f, MySence::createScene()));
     } else if (hit(jubaoBtn, p, true)) {
-        // The complaint page comes with the user centre; until then the button only clicks.
         playClickIfOn();
+        Director::getInstance()->replaceScene(TransitionFade::create(1.f, JubaoSence::createScene()));
     } else if (hit(beianBg, p, true)) {
         playClickIfOn();
         UrlOpener::getInstance()->openURL(Settings::getInstance()->getFilingRegistryUrl());

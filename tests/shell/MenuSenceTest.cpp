@@ -176,6 +176,25 @@ TEST_F(MenuSenceTest, BaseModeNoticeShowsOncePerRun)
     EXPECT_EQ(shownDialogs(), "firstYszcPanel");
 }
 
+TEST_F(MenuSenceTest, TheBaseModeNoticesTextStaysInsideItsPanel)
+{
+    for (const platform::Size window : {platform::Size(480, 800), platform::Size(600, 900)}) {
+        SCOPED_TRACE(std::to_string(int(window.width)) + " x " + std::to_string(int(window.height)));
+        fresh(window);
+        store().setBoolForKey("isBaseMode", true);
+        bootToMenu();
+        platform::Node* panel = harness().findByName("baseModePanel");
+        platform::Node* text = harness().findByName("baseModeText");
+        ASSERT_TRUE(panel && text);
+        const platform::Rect outer = panel->getBoundingBox();
+        const platform::Rect inner = text->getBoundingBox();
+        EXPECT_GE(inner.getMinX(), outer.getMinX());
+        EXPECT_LE(inner.getMaxX(), outer.getMaxX());
+        EXPECT_GE(inner.getMinY(), outer.getMinY());
+        EXPECT_LE(inner.getMaxY(), outer.getMaxY());
+    }
+}
+
 TEST_F(MenuSenceTest, ExitFromTheDialogsClearsConsentAndEndsAfterADelay)
 {
     struct Case {

@@ -6,7 +6,7 @@
 #include <sqlite3.h>
 #include <string>
 
-#include "cards/SavedTracing.h"
+#include "tracing/SavedTracing.h"
 #include "store/SqliteManager.h"
 #include "tests/support/ServicesFixture.h"
 
