@@ -15,6 +15,7 @@
 #include "tools/packgen/JobPool.h"
 #include "tools/packgen/Manifest.h"
 #include "tools/packgen/PictureDrawer.h"
+#include "tools/packgen/PinyinContent.h"
 #include "tools/packgen/StringTable.h"
 #include "tools/packgen/StrokeData.h"
 #include "tools/packgen/StrokeGif.h"
@@ -126,6 +127,8 @@ bool PackBuilder::run() {
         std::cerr << '\n';
     }
     content.addTo(plan, strings, strokeCounts, errors);
+    PinyinContent pinyin;
+    if (pinyin.load(res + "/content/pinyin.tsv", errors)) pinyin.addTo(plan);
     for (PictureEntry& p : plan.pictures) {
         const std::string twemoji = "twemoji:";
         if (p.picture.rfind(twemoji, 0) != 0) continue;
