@@ -77,7 +77,7 @@ bool GameSence404::init()
 
     buildPictures();
 
-    playBtn = Sprite::createWithTexture(isAutoPlay ? pauseTexture : playTexture);
+    playBtn = Sprite::createWithTexture(isAutoPlay ? pauseTexture.get() : playTexture.get());
     SenceEffects::placeAt(playBtn, 50, 16);
     SenceEffects::scaleBy(playBtn, 0.8f, 0.8f);
     addChild(playBtn);
@@ -205,7 +205,7 @@ void GameSence404::togglePlay()
     }
     isAutoPlay = true;
     AudioEngine::getInstance()->stopBackgroundMusic();
-    playBtn->setTexture(pauseTexture);
+    playBtn->setTexture(pauseTexture.get());
 }
 
 void GameSence404::cancelAutoPlay()
@@ -213,7 +213,7 @@ void GameSence404::cancelAutoPlay()
     AudioEngine* audio = AudioEngine::getInstance();
     if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
     isAutoPlay = false;
-    playBtn->setTexture(playTexture);
+    playBtn->setTexture(playTexture.get());
 }
 
 void GameSence404::allStopScaleBigToSmallRepeat()

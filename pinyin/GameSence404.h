@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "pinyin/PinyinScreen.h"
+#include "platform/base/Ref.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Widget.h"
 
 class SqliteManager;
@@ -73,8 +75,8 @@ public:
     platform::Sprite* getNextControl() const { return nextBtn; }
     platform::Sprite* getBackControl() const { return backBtn; }
     platform::Label* getTitle() const { return title; }
-    platform::Texture* getPlayTexture() const { return playTexture; }
-    platform::Texture* getPauseTexture() const { return pauseTexture; }
+    platform::Texture* getPlayTexture() const { return playTexture.get(); }
+    platform::Texture* getPauseTexture() const { return pauseTexture.get(); }
 
 private:
     void buildPictures();
@@ -87,8 +89,9 @@ private:
     void leave();
     void openCard(int nextId, SceneChangeKind kind);
 
-    platform::Texture* playTexture = nullptr;
-    platform::Texture* pauseTexture = nullptr;
+    // Held here: the one not shown has no sprite that holds it.
+    platform::RefPtr<platform::Texture> playTexture;
+    platform::RefPtr<platform::Texture> pauseTexture;
     platform::Sprite* backBtn = nullptr;
     platform::Sprite* playBtn = nullptr;
     platform::Sprite* prevBtn = nullptr;

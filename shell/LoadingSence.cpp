@@ -85,6 +85,8 @@ bool LoadingSence::init()
     // Each completion keeps the layer alive: it is always delivered, on a later frame.
     RefPtr<LoadingSence> self(this);
     for (const std::string& name : names) {
+        // Later screens take these from the cache; leaving a screen keeps them.
+        TextureCache::getInstance()->keepShared(name);
         TextureCache::getInstance()->addImageAsync(name, [self](Texture* texture) { self->loadingCallBack(texture); });
     }
     AudioEngine::getInstance()->preloadEffect("ef_btn.mp3");

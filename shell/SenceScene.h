@@ -1,5 +1,7 @@
 #pragma once
-// The one way a screen class hands its layer over as a scene to run.
+// The one way a screen class hands its layer over as a scene to run. Once
+// such a scene is done (left and let go), the texture cache drops what the
+// screen loaded only for itself; the shared pictures stay.
 
 namespace platform {
 class Layer;

@@ -23,13 +23,25 @@ void Texture::updatePixels(Image image)
     if (image.rgba.size() != std::size_t(std::max(image.width, 0)) * std::size_t(std::max(image.height, 0)) * 4)
         return;
     m_image = std::move(image);
-    m_encoded.clear();
+    m_source = nullptr;
     ++m_version;
+}
+
+void Texture::setEncodedSource(std::vector<std::uint8_t> bytes)
+{
+    if (bytes.empty()) {
+        m_source = nullptr;
+        return;
+    }
+    m_source = [encoded = std::move(bytes)](Image& out) {
+        ImageCodec* codec = ImageCodec::get();
+        return codec && codec->decode(encoded, out);
+    };
 }
 
 bool Texture::releasePixels()
 {
-    if (m_encoded.empty())
+    if (!m_source)
         return false;
     std::vector<std::uint8_t>().swap(m_image.rgba);
     return true;
@@ -39,12 +51,11 @@ bool Texture::restorePixels()
 {
     if (hasPixels())
         return true;
-    Image decoded;
-    ImageCodec* codec = ImageCodec::get();
-    if (!codec || !codec->decode(m_encoded, decoded) || decoded.width != m_image.width ||
-        decoded.height != m_image.height)
+    Image made;
+    if (!m_source || !m_source(made) || made.width != m_image.width || made.height != m_image.height ||
+        made.rgba.size() != std::size_t(made.width) * std::size_t(made.height) * 4)
         return false;
-    m_image = std::move(decoded);
+    m_image = std::move(made);
     return true;
 }
 

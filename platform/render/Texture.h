@@ -2,10 +2,11 @@
 // A picture in RGBA (8 bits per channel, straight alpha, rows top-down). The
 // pixels stay on the CPU side until the active Renderer has uploaded them into
 // its own backend object on first use (and again after updatePixels()); a
-// renderer may then release a cached picture's CPU copy, so that its pixels
-// are held once.
+// renderer may then release the CPU copy of a texture that can make its
+// pixels again, so that they are held once.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,14 +40,18 @@ public:
     // The CPU pixels; an empty buffer (the size kept) once they were released.
     const Image& getImage() const { return m_image; }
     bool hasPixels() const { return !m_image.rgba.empty(); }
-    // The encoded file the pixels were decoded from, kept so that they can be
-    // released and decoded again (a picture loaded by name).
-    void setEncodedSource(std::vector<std::uint8_t> bytes) { m_encoded = std::move(bytes); }
+    // Makes the pixels again (true with `out` filled), so that they can be
+    // released and restored: a picture decodes its file, a label renders its text.
+    using PixelSource = std::function<bool(Image& out)>;
+    void setPixelSource(PixelSource source) { m_source = std::move(source); }
+    // The encoded file the pixels were decoded from, as the pixel source (a picture loaded by name).
+    void setEncodedSource(std::vector<std::uint8_t> bytes);
+    bool canRestorePixels() const { return static_cast<bool>(m_source); }
     // Frees the CPU copy of the pixels, keeping the size, for a renderer that
-    // holds them itself; false (nothing freed) without an encoded source.
+    // holds them itself; false (nothing freed) without a pixel source.
     bool releasePixels();
-    // Decodes the encoded source again when the pixels were released; false
-    // when there are no pixels after it.
+    // Makes the pixels again from the source when they were released; false
+    // when there are no pixels of the kept size after it.
     bool restorePixels();
     // Replaces the pixels (same or other size) and bumps the version; a mismatched buffer is ignored.
     void updatePixels(Image image);
@@ -64,7 +69,7 @@ public:
 
 private:
     Image m_image;
-    std::vector<std::uint8_t> m_encoded;
+    PixelSource m_source;
     std::uint64_t m_version = 0;
     bool m_nearest = false;
     std::string m_cacheKey;

@@ -1,6 +1,5 @@
 #include "platform/render/TextureCache.h"
 
-#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -263,6 +262,7 @@ void TextureCache::removeUnusedTextures()
 
 void TextureCache::removeAllTextures()
 {
+    m_shared.clear();
     std::map<std::string, Texture*> textures;
     textures.swap(m_textures);
     for (auto& [key, texture] : textures) {
@@ -279,11 +279,16 @@ std::vector<std::string> TextureCache::keys() const
     return out;
 }
 
-void TextureCache::removeUnusedTexturesNotIn(const std::vector<std::string>& kept)
+void TextureCache::keepShared(const std::string& key)
+{
+    m_shared.insert(key);
+}
+
+void TextureCache::removeUnusedScreenTextures()
 {
     std::vector<std::string> dropped;
     for (const auto& entry : m_textures)
-        if (entry.second->getReferenceCount() == 1 && !std::binary_search(kept.begin(), kept.end(), entry.first))
+        if (entry.second->getReferenceCount() == 1 && !isShared(entry.first))
             dropped.push_back(entry.first);
     for (const std::string& key : dropped) removeTextureForKey(key);
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,14 +36,18 @@ public:
     void removeTexture(Texture* texture);
     // Drops textures no node or holder retains.
     void removeUnusedTextures();
-    // Drops every texture the cache holds (holders keep theirs).
+    // Drops every texture the cache holds (holders keep theirs) and the shared marks.
     void removeAllTextures();
     // The keys of the cached textures, in order.
     std::vector<std::string> keys() const;
-    // Drops the cached textures that no node or holder retains and whose
-    // keys are not in `kept` (sorted): what a finished screen loaded for
-    // itself, while what another screen still shows stays.
-    void removeUnusedTexturesNotIn(const std::vector<std::string>& kept);
+    // Marks `key` as a picture many screens share (the loading screen's
+    // preload): removeUnusedScreenTextures() leaves it cached.
+    void keepShared(const std::string& key);
+    bool isShared(const std::string& key) const { return m_shared.count(key) != 0; }
+    // Drops the cached textures that no node or holder retains and that are
+    // not shared: what a finished screen loaded for itself, while what
+    // another screen still shows stays.
+    void removeUnusedScreenTextures();
     // Number of cached textures.
     std::size_t size() const { return m_textures.size(); }
     // Stops and joins the loader thread; requests not yet decoded are dropped
@@ -60,6 +65,7 @@ private:
     static bool readPicture(const std::string& name, std::vector<std::uint8_t>& bytes);
     Texture* insert(const std::string& key, Texture* texture);
     std::map<std::string, Texture*> m_textures;
+    std::set<std::string> m_shared;
     AsyncLoader* m_loader = nullptr;
 };
 

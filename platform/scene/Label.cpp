@@ -22,7 +22,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     label->m_style.dimensions = dimensions;
     label->m_style.hAlign = hAlignment;
     label->m_style.vAlign = vAlignment;
-    label->render();
+    label->changed(true);
     return label;
 }
 
@@ -43,71 +43,101 @@ void Label::setString(const std::string& text)
     if (text == m_text)
         return;
     m_text = text;
-    render();
+    changed(true);
 }
 
 void Label::setSystemFontName(const std::string& fontName)
 {
     m_style.fontName = fontName;
-    render();
+    changed(true);
 }
 
 void Label::setSystemFontSize(float fontSize)
 {
     m_style.fontSize = fontSize;
-    render();
+    changed(true);
 }
 
 void Label::setDimensions(float width, float height)
 {
     m_style.dimensions = Size(width, height);
-    render();
+    changed(true);
 }
 
 void Label::setHorizontalAlignment(TextHAlignment alignment)
 {
     m_style.hAlign = alignment;
-    render();
+    changed(false);
 }
 
 void Label::setVerticalAlignment(TextVAlignment alignment)
 {
     m_style.vAlign = alignment;
-    render();
+    changed(false);
 }
 
 void Label::setTextColor(const Color4B& color)
 {
     m_style.color = color;
-    render();
+    changed(false);
 }
 
-void Label::render()
+void Label::changed(bool sizeFollows)
 {
-    // Rendered at once so the content size is right for the layout code that follows.
     if (m_texture) {
         m_texture->release();
         m_texture = nullptr;
     }
-    Image image;
-    TextRasterizer* rasterizer = TextRasterizer::get();
-    if (rasterizer && !m_text.empty() && rasterizer->rasterize(m_text, m_style, image) && !image.empty()) {
-        m_texture = Texture::createWithImage(std::move(image));
-        if (m_texture)
-            m_texture->retain();
-    }
+    m_stale = true;
     const bool boxed = m_style.dimensions.width > 0.f && m_style.dimensions.height > 0.f;
-    if (boxed)
+    if (boxed) {
         setContentSize(m_style.dimensions);
-    else if (m_texture)
-        setContentSize(m_texture->getContentSize());
-    else
-        setContentSize(Size());
+        return;
+    }
+    // The layout code that follows needs the text's size now.
+    if (sizeFollows) {
+        render();
+        setContentSize(m_texture ? m_texture->getContentSize() : Size());
+    }
+}
+
+void Label::render() const
+{
+    if (!m_stale)
+        return;
+    m_stale = false;
+    if (m_texture) {
+        m_texture->release();
+        m_texture = nullptr;
+    }
+    TextRasterizer* rasterizer = TextRasterizer::get();
+    Image image;
+    if (!rasterizer || m_text.empty() || !rasterizer->rasterize(m_text, m_style, image) || image.empty())
+        return;
+    m_texture = Texture::createWithImage(std::move(image));
+    if (!m_texture)
+        return;
+    m_texture->retain();
+    // The renderer may drop these pixels once it holds its own copy; they are
+    // rendered again from the same text when needed.
+    m_texture->setPixelSource([text = m_text, style = m_style](Image& out) {
+        TextRasterizer* again = TextRasterizer::get();
+        return again && again->rasterize(text, style, out);
+    });
+}
+
+Texture* Label::getTexture() const
+{
+    render();
+    return m_texture;
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, std::uint8_t opacity)
 {
-    if (!m_texture || opacity == 0)
+    if (opacity == 0)
+        return;
+    render();
+    if (!m_texture)
         return;
     // The image hangs from the top-left corner of the content rectangle.
     const Size imageSize = m_texture->getContentSize();

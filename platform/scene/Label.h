@@ -1,7 +1,9 @@
 #pragma once
 // A text drawn with a system font through the installed TextRasterizer. The
 // content size is the rendered text's size, or the fixed box when one is set.
-// With no rasterizer installed the label stays empty (zero size).
+// With no rasterizer installed the label stays empty (zero size). A label in
+// a box, and one whose colour changed, renders when first drawn or asked for
+// its texture (a hidden dialog's text costs nothing until it shows).
 
 #include <string>
 
@@ -40,17 +42,21 @@ public:
     void setTextColor(const Color4B& color);
     const Color4B& getTextColor() const { return m_style.color; }
     // The rendered pixels, or null for an empty text or no rasterizer.
-    Texture* getTexture() const { return m_texture; }
+    Texture* getTexture() const;
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, std::uint8_t opacity) override;
     Label() = default;
 
 private:
-    void render();
+    // After a change of what is drawn: the box's size at once and the pixels
+    // later, or (no box, the size follows the text) the pixels now.
+    void changed(bool sizeFollows);
+    void render() const;
 
     std::string m_text;
     TextStyle m_style;
-    Texture* m_texture = nullptr;
+    mutable Texture* m_texture = nullptr;
+    mutable bool m_stale = false;
 };
 
 }  // namespace platform

@@ -124,8 +124,8 @@ SDL_Texture* SdlRenderer::ensureTexture(Texture& texture, bool asTarget)
         data = nullptr;
     }
     if (!data) {
-        // A new backend object needs the pixels again, which a cached picture
-        // decodes from its file when this renderer had released them.
+        // A new backend object needs the pixels again, which the texture makes
+        // from its source when this renderer had released them.
         if (!texture.restorePixels())
             return nullptr;
         SDL_Texture* sdlTexture =
@@ -144,9 +144,10 @@ SDL_Texture* SdlRenderer::ensureTexture(Texture& texture, bool asTarget)
         data = created.get();
         texture.setBackendData(std::move(created));
     }
-    // A cached picture is drawn from this renderer's copy from now on; other
-    // textures (render targets, labels, animation frames) keep theirs.
-    if (!data->m_target && !texture.getCacheKey().empty() && texture.hasPixels())
+    // A texture that can make its pixels again (a picture, a label) is drawn
+    // from this renderer's copy from now on; others (render targets,
+    // animation frames, drawn pictures) keep theirs.
+    if (!data->m_target && texture.canRestorePixels() && texture.hasPixels())
         texture.releasePixels();
     if (data->m_nearest != texture.isNearestFilter()) {
         SDL_SetTextureScaleMode(data->m_texture,

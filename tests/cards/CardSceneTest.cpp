@@ -188,8 +188,9 @@ TEST_F(CardScene, TheCharacterCardPlaysEachKindOfObjectVoice)
 TEST_F(CardScene, LeavingTheScreenDropsThePicturesItLoadedForItself)
 {
     platform::TextureCache* cache = platform::TextureCache::getInstance();
-    // Cached before the screen, as the loading screen's preload is.
+    // Shared, as the loading screen's preload is.
     ASSERT_NE(cache->addImage("game617_listbg.png"), nullptr);
+    cache->keepShared("game617_listbg.png");
     show(Game617GameSence::createScene(1, false));
     EXPECT_NE(cache->getTextureForKey("game617_obj_1.png"), nullptr);
     EXPECT_NE(cache->getTextureForKey("game617_objs_2.png"), nullptr) << "the strip's small picture";

@@ -150,8 +150,11 @@ TEST_F(SpriteLabelTest, LabelSizeFollowsTheRenderedTextOrTheBox)
     label->setString("wrap me");
     label->setDimensions(60, 50);
     EXPECT_EQ(label->getContentSize(), Size(60, 50));
-    EXPECT_EQ(rasterizer.lastStyle.dimensions, Size(60, 50));
     label->setTextColor(Color4B{1, 2, 3, 255});
+    const int beforeAsked = rasterizer.calls;
+    ASSERT_NE(label->getTexture(), nullptr) << "a boxed label renders when its pixels are asked for";
+    EXPECT_EQ(rasterizer.calls, beforeAsked + 1) << "once, with the box and the colour";
+    EXPECT_EQ(rasterizer.lastStyle.dimensions, Size(60, 50));
     EXPECT_EQ(rasterizer.lastStyle.color, (Color4B{1, 2, 3, 255}));
     const int calls = rasterizer.calls;
     label->setString("wrap me");

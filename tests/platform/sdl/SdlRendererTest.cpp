@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/TextureCache.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/sdl/SdlBackend.h"
@@ -195,6 +196,36 @@ TEST_F(SdlRendererTest, APictureLoadedByNameHoldsItsPixelsOnceAndSurvivesANewSur
     EXPECT_EQ(colourAt(screen, 55, 45), WHITE);
     EXPECT_FALSE(texture->hasPixels());
     platform::TextureCache::getInstance()->removeTextureForKey(path);
+    ASSERT_TRUE(platform::sdl::installHeadlessBackend(platform::Size(480, 800)));
+}
+
+TEST_F(SdlRendererTest, ALabelHoldsItsPixelsOnceAndRendersThemAgainForANewSurface)
+{
+    auto redPixels = [](const Image& screen) {
+        int count = 0;
+        for (int y = 0; y < screen.height; ++y)
+            for (int x = 0; x < screen.width; ++x) count += colourAt(screen, x, y) == RED;
+        return count;
+    };
+    platform::Scene* scene = platform::Scene::create();
+    harness.runScene(scene);
+    platform::Label* label = platform::Label::createWithSystemFont("HH", "Arial", 40, platform::Size(100, 60));
+    label->setTextColor(platform::Color4B{255, 0, 0, 255});
+    label->setPosition(Vec2(60, 60));
+    scene->addChild(label);
+    harness.frames(1);
+    Image screen;
+    platform::sdl::readScreen(screen);
+    EXPECT_GT(redPixels(screen), 20);
+    ASSERT_NE(label->getTexture(), nullptr);
+    EXPECT_FALSE(label->getTexture()->hasPixels()) << "the renderer holds them";
+    EXPECT_EQ(label->getTexture()->getPixelsWide(), 100);
+
+    ASSERT_TRUE(platform::sdl::installHeadlessBackend(platform::Size(200, 300)));
+    harness.frames(1);
+    platform::sdl::readScreen(screen);
+    EXPECT_EQ(screen.width, 200);
+    EXPECT_GT(redPixels(screen), 20) << "rendered again from its text";
     ASSERT_TRUE(platform::sdl::installHeadlessBackend(platform::Size(480, 800)));
 }
 
