@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -12,7 +13,7 @@
 
 namespace platform {
 
-// The loader thread's side: encoded pictures in, decoded pictures out. Only
+// The loader threads' side: encoded pictures in, decoded pictures out. Only
 // `jobs`, `results`, `stop` and `drainToken` are shared with the main thread.
 struct TextureCache::AsyncLoader {
     struct Job {
@@ -26,7 +27,15 @@ struct TextureCache::AsyncLoader {
         std::vector<std::uint8_t> bytes;
     };
 
-    std::thread thread;
+    // A few decoders, so that a screen's pictures load in a fraction of the
+    // time one core would take; the main thread and the drawing keep a core.
+    static unsigned decoderCount()
+    {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+    }
+
+    std::vector<std::thread> threads;
     std::mutex mutex;
     std::condition_variable wake;
     bool stop = false;
@@ -40,10 +49,11 @@ struct TextureCache::AsyncLoader {
 
     void start()
     {
-        if (thread.joinable())
+        if (!threads.empty())
             return;
         stop = false;
-        thread = std::thread([this] { run(); });
+        for (unsigned i = 0; i < decoderCount(); ++i)
+            threads.emplace_back([this] { run(); });
     }
 
     void run()
@@ -209,9 +219,10 @@ void TextureCache::stopAsyncLoader()
             loader.waiting.erase(job.key);
         loader.jobs.clear();
     }
-    loader.wake.notify_one();
-    if (loader.thread.joinable())
-        loader.thread.join();
+    loader.wake.notify_all();
+    for (std::thread& thread : loader.threads)
+        thread.join();
+    loader.threads.clear();
 }
 
 Texture* TextureCache::addImage(Image image, const std::string& key)

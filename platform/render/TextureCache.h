@@ -1,8 +1,9 @@
 #pragma once
 // Textures by key. addImage() loads synchronously through FileUtils and the
-// installed ImageCodec; addImageAsync() decodes on one loader thread and
+// installed ImageCodec; addImageAsync() decodes on a few loader threads and
 // calls `done` on the main thread on a later frame for every request (a
-// failure with null, a cached picture, a duplicate request alike).
+// failure with null, a cached picture, a duplicate request alike), in the
+// order the decodes finish.
 
 #include <functional>
 #include <map>
@@ -50,7 +51,7 @@ public:
     void removeUnusedScreenTextures();
     // Number of cached textures.
     std::size_t size() const { return m_textures.size(); }
-    // Stops and joins the loader thread; requests not yet decoded are dropped
+    // Stops and joins the loader threads; requests not yet decoded are dropped
     // (their completions never run). Called at exit; a later async request restarts it.
     void stopAsyncLoader();
 
@@ -77,7 +78,7 @@ public:
     virtual bool decode(const std::vector<std::uint8_t>& bytes, Image& out) = 0;
     // Writes an RGBA PNG (atomically: temporary file then rename).
     virtual bool writePng(const Image& image, const std::string& path) = 0;
-    // Frees what decoding kept for the calling thread; the loader thread
+    // Frees what decoding kept for the calling thread; each loader thread
     // calls it after each picture, as nothing else would before it ends.
     virtual void releaseThreadState() {}
     // Makes `codec` (not owned; null uninstalls) the one used by the cache and render textures.
