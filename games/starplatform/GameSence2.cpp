@@ -254,8 +254,14 @@ void GameSence2::addHero(float x, float y, float w, float h)
     def.position.Set(hero->getPositionX() / kPixelsPerMetre, hero->getPositionY() / kPixelsPerMetre);
     hero->body = world->CreateBody(&def);
     physics::setBodyNode(hero->body, hero);
+    // The box keeps its half extents but has rounded corners: a sharp corner
+    // catches on the seam between two road cells and stops the hero dead.
+    const float halfWidth = w / kPixelsPerMetre * sx * 0.65f / 2;
+    const float halfHeight = h / kPixelsPerMetre * sy * 0.65f / 2;
+    const float corner = kHeroCornerRadius * std::min(sx, sy);
     b2PolygonShape box;
-    box.SetAsBox(w / kPixelsPerMetre * sx * 0.65f / 2, h / kPixelsPerMetre * sy * 0.65f / 2);
+    box.SetAsBox(halfWidth - corner, halfHeight - corner);
+    box.m_radius = corner;
     addFixture(hero->body, box, 1.f, 0.f, false, kGroupHero);
     // A density-0 box gives Box2D 2.4 a mass of 0, and a massless hero never
     // falls; it weighs 1 kg, once. SetType, SetFixedRotation and ResetMassData

@@ -28,6 +28,8 @@ public:
     static constexpr float kPixelsPerMetre = 25.f;
     static constexpr float kTickSeconds = 0.03f;
     static constexpr float kCellPx = 25.f;
+    // Metres of rounding of the hero box's corners (at sx = sy = 1).
+    static constexpr float kHeroCornerRadius = 0.1f;
     // Collision groups: what touched what in the contact rules.
     static constexpr int kGroupRoad = 1;
     static constexpr int kGroupEnemy = 2;
