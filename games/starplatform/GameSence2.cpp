@@ -223,14 +223,35 @@ void GameSence2::addFixture(b2Body* body, const b2Shape& shape, float friction, 
     body->CreateFixture(&def);
 }
 
+// A road cell that continues a run of its row and kind to its left widens that
+// run's box instead of adding its own: the hero's box would catch on the
+// corner at every seam between two boxes and stop dead.
 void GameSence2::addRoad(int tile, float x, float y, float w, float h)
 {
     std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", "game2_road_", tile, ".png");
     addLevelSprite(nameBuf, x + w / 2, y + h / 2, 0.5f, 0.5f, 0);
-    b2Body* body = addBody(b2_staticBody, x + w / 2, y + h / 2);
+    const int group = tile < 5 ? kGroupHazard : kGroupRoad;
+    for (RoadRun& run : roadRuns) {
+        if (run.group == group && run.y == y && run.h == h && run.right == x) {
+            run.body->DestroyFixture(run.body->GetFixtureList());
+            run.right = x + w;
+            addRoadFixture(run);
+            return;
+        }
+    }
+    RoadRun run{addBody(b2_staticBody, x + w / 2, y + h / 2), group, x, x + w, y, h};
+    roadRuns.push_back(run);
+    addRoadFixture(run);
+}
+
+void GameSence2::addRoadFixture(const RoadRun& run)
+{
+    const b2Vec2 origin = run.body->GetPosition();
+    const b2Vec2 centre((run.left + run.right) / 2 * sx / kPixelsPerMetre, (run.y + run.h / 2) * sy / kPixelsPerMetre);
     b2PolygonShape box;
-    box.SetAsBox(w / kPixelsPerMetre * sx / 2, h / kPixelsPerMetre * sy / 2);
-    addFixture(body, box, 0.f, 0.5f, false, tile < 5 ? kGroupHazard : kGroupRoad);
+    box.SetAsBox((run.right - run.left) / kPixelsPerMetre * sx / 2, run.h / kPixelsPerMetre * sy / 2, centre - origin,
+                 0.f);
+    addFixture(run.body, box, 0.f, 0.5f, false, run.group);
 }
 
 void GameSence2::addHero(float x, float y, float w, float h)
@@ -254,14 +275,8 @@ void GameSence2::addHero(float x, float y, float w, float h)
     def.position.Set(hero->getPositionX() / kPixelsPerMetre, hero->getPositionY() / kPixelsPerMetre);
     hero->body = world->CreateBody(&def);
     physics::setBodyNode(hero->body, hero);
-    // The box keeps its half extents but has rounded corners: a sharp corner
-    // catches on the seam between two road cells and stops the hero dead.
-    const float halfWidth = w / kPixelsPerMetre * sx * 0.65f / 2;
-    const float halfHeight = h / kPixelsPerMetre * sy * 0.65f / 2;
-    const float corner = kHeroCornerRadius * std::min(sx, sy);
     b2PolygonShape box;
-    box.SetAsBox(halfWidth - corner, halfHeight - corner);
-    box.m_radius = corner;
+    box.SetAsBox(w / kPixelsPerMetre * sx * 0.65f / 2, h / kPixelsPerMetre * sy * 0.65f / 2);
     addFixture(hero->body, box, 1.f, 0.f, false, kGroupHero);
     // A density-0 box gives Box2D 2.4 a mass of 0, and a massless hero never
     // falls; it weighs 1 kg, once. SetType, SetFixedRotation and ResetMassData

@@ -28,8 +28,6 @@ public:
     static constexpr float kPixelsPerMetre = 25.f;
     static constexpr float kTickSeconds = 0.03f;
     static constexpr float kCellPx = 25.f;
-    // Metres of rounding of the hero box's corners (at sx = sy = 1).
-    static constexpr float kHeroCornerRadius = 0.1f;
     // Collision groups: what touched what in the contact rules.
     static constexpr int kGroupRoad = 1;
     static constexpr int kGroupEnemy = 2;
@@ -99,6 +97,17 @@ private:
     b2Body* addBody(b2BodyType type, float cx, float cy);
     void addFixture(b2Body* body, const b2Shape& shape, float friction, float density, bool sensor, int group);
 
+    // A row's stretch of road cells of one group under one box, in design px.
+    struct RoadRun {
+        b2Body* body;
+        int group;
+        float left;
+        float right;
+        float y;
+        float h;
+    };
+    void addRoadFixture(const RoadRun& run);
+
     platform::Size winSize;
     float sx = 1.f;
     float sy = 1.f;
@@ -111,6 +120,7 @@ private:
     platform::Sprite* buttons[4] = {};
     platform::Label* starLabel = nullptr;
     std::vector<b2Body*> pendingStars;
+    std::vector<RoadRun> roadRuns;
     platform::Sprite* home = nullptr;
     platform::Vec2 scroll;
     struct FixedNode {
