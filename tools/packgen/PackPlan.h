@@ -51,11 +51,19 @@ struct CopyEntry {
     std::string origin;
 };
 
+// A text file the generator writes itself (the level maps).
+struct TextEntry {
+    std::string name;
+    std::string text;
+    std::string origin;
+};
+
 struct PackPlan {
     std::vector<PictureEntry> pictures;
     std::vector<SoundEntry> sounds;
     std::vector<VoiceEntry> voices;
     std::vector<CopyEntry> copies;
+    std::vector<TextEntry> texts;
 };
 
 }  // namespace packgen
