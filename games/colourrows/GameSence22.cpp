@@ -14,8 +14,6 @@
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/AudioEngine.h"
-#include "shell/DateUtils.h"
 #include "shell/SenceScene.h"
 
 using namespace platform;
@@ -26,11 +24,6 @@ namespace {
 
 constexpr int kFirstLevel = 1;
 constexpr int kLastLevel = 9;
-
-void playEffect(const char* name)
-{
-    AudioEngine::getInstance()->playEffect(name, false, 1.f, 0.f, 1.f);
-}
 
 // Linear filtering for a sprite's picture, as the game's pictures are scaled.
 void smooth(Sprite* sprite)
@@ -59,19 +52,17 @@ GameSence22* GameSence22::create()
     return createWithInit<GameSence22>();
 }
 
-bool GameSence22::init()
+GameSence22::GameSence22() : GameSceneFrame(22, GameSence22::id) {}
+
+bool GameSence22::createPlay()
 {
-    if (!Layer::init()) {
-        return false;
-    }
-    std::srand(static_cast<unsigned>(DateUtils::getMillSecond()));
     winSize = Director::getInstance()->getWinSize();
     sx = winSize.width / 480.f;
     sy = winSize.height / 800.f;
 
     for (int colour = 1; colour <= kColours; ++colour) {
-        std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", "game22_block", colour, ".png");
-        blockTextures[colour - 1] = TextureCache::getInstance()->addImage(nameBuf);
+        std::snprintf(nameBuffer(), nameBufferSize(), "%s%d%s", "game22_block", colour, ".png");
+        blockTextures[colour - 1] = TextureCache::getInstance()->addImage(nameBuffer());
     }
     topY = winSize.height * 0.85f;
     spawnY = winSize.height * 0.81f;
@@ -92,23 +83,20 @@ bool GameSence22::init()
     addColorButton();
     addFireButton();
 
-    if (id == 1) {
+    if (levelId() == 1) {
         tipSprite = Sprite::create("game22_msg_tishi.png");
         tipSprite->setPosition(winSize.width * 0.5f, winSize.height * 0.5f);
         tipSprite->setScale(sx, sy);
         smooth(tipSprite);
         addChild(tipSprite, 0);
+        // The frame hears no touch before the level runs; the tip has its own ear.
+        EventListenerTouchOneByOne* tipTouches = EventListenerTouchOneByOne::create();
+        tipTouches->onTouchBegan = [this](Touch* touch, Event*) { return onTipTouchBegan(touch); };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(tipTouches, this);
     } else {
-        initGateInfo(id);
-        running = true;
+        initGateInfo(levelId());
+        setRunning(true);
     }
-
-    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [](Touch*, Event*) {};
-    touches->onTouchCancelled = [](Touch*, Event*) {};
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
     schedule([this](float dt) { update4Physics(dt); }, kTickSeconds, "rows");
     return true;
 }
@@ -154,7 +142,7 @@ void GameSence22::initGateInfo(int level)
 
 void GameSence22::update4Physics(float)
 {
-    if (!running || over || gameState != 0) {
+    if (!isRunning() || isOver() || playState() != 0) {
         return;
     }
     if (blocks.empty()) {
@@ -167,7 +155,7 @@ void GameSence22::update4Physics(float)
     if (std::fabs(blocks.front()->getPositionY() - bottomY) <= winSize.height / 800.f) {
         playEffect("ef_djbed.mp3");
         stopAllBlocks();
-        gameState = 1;
+        setPlayState(1);
     }
 }
 
@@ -185,6 +173,12 @@ void GameSence22::addOneRowBlock()
         const float seconds = (block->getPositionY() - bottomY) / speed;
         block->runAction(MoveTo::create(seconds, Vec2(block->getPositionX(), bottomY)));
     }
+}
+
+void GameSence22::onTimeOut()
+{
+    stopAllBlocks();
+    setPlayState(2);
 }
 
 void GameSence22::stopAllBlocks()
@@ -277,23 +271,24 @@ void GameSence22::playGameButtonSound()
     playEffect("ef_gamebtn.mp3");
 }
 
-bool GameSence22::onTouchBegan(Touch* touch, Event*)
+bool GameSence22::onTipTouchBegan(Touch* touch)
 {
-    const Vec2 point = touch->getLocation();
-    if (!running) {
-        if (tipSprite && tipSprite->getBoundingBox().containsPoint(point)) {
-            playGameButtonSound();
-            tipSprite->removeFromParent();
-            tipSprite = nullptr;
-            initGateInfo(id);
-            running = true;
-        }
-        return true;
+    if (isRunning() || !tipSprite || !tipSprite->getBoundingBox().containsPoint(touch->getLocation())) {
+        return false;
     }
-    if (over || gameState != 0) {
-        return true;
+    playGameButtonSound();
+    tipSprite->removeFromParent();
+    tipSprite = nullptr;
+    initGateInfo(levelId());
+    setRunning(true);
+    return true;
+}
+
+bool GameSence22::onPlayTouchBegan(Touch* touch, Event*)
+{
+    if (playState() == 0) {
+        touchPlay(touch->getLocation());
     }
-    touchPlay(point);
     return true;
 }
 

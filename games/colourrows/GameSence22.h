@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/base/Types.h"
-#include "platform/scene/Layer.h"
+#include "games/GameSceneFrame.h"
 
 namespace platform {
 class Event;
@@ -22,7 +22,7 @@ class Texture;
 class Touch;
 }  // namespace platform
 
-class GameSence22 : public platform::Layer, public b2ContactListener {
+class GameSence22 : public GameSceneFrame, public b2ContactListener {
 public:
     static constexpr int kColours = 4;
     static constexpr int kColumns = 4;
@@ -35,7 +35,7 @@ public:
     // the layer set-up fails.
     static platform::Scene* createScene(int id);
     static GameSence22* create();
-    bool init() override;
+    GameSence22();
 
     // The four colour balls and the four fire buttons under the playing area.
     void addColorButton();
@@ -74,14 +74,18 @@ public:
     platform::Sprite* fireButton(int column) const;
     platform::Sprite* colourBall(int column) const;
     platform::Sprite* tip() const { return tipSprite; }
+    // 0 playing, 1 lost, 2 won.
+    int playStateNow() const { return playState(); }
 
-    // Frame state the play reads and sets.
-    bool running = false;
-    bool over = false;
-    int gameState = 0;
+protected:
+    bool createPlay() override;
+    // The clock ran out: the rows stop where they are and the level is won.
+    void onTimeOut() override;
+    bool onPlayTouchBegan(platform::Touch* touch, platform::Event* event) override;
 
 private:
-    bool onTouchBegan(platform::Touch* touch, platform::Event* event);
+    // The level-1 tip, the one touch heard before the level runs.
+    bool onTipTouchBegan(platform::Touch* touch);
     // The play's controls: balls, then fire buttons.
     void touchPlay(const platform::Vec2& point);
     // Plays the game-button click.
@@ -91,7 +95,6 @@ private:
     platform::Size winSize;
     float sx = 1.f;
     float sy = 1.f;
-    char nameBuf[35] = {};
     platform::Texture* blockTextures[kColours] = {};
     float topY = 0.f;
     float spawnY = 0.f;

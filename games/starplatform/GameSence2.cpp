@@ -9,18 +9,13 @@
 #include "games/starplatform/Game2Hero.h"
 #include "platform/action/Actions.h"
 #include "platform/director/Director.h"
-#include "platform/input/EventDispatcher.h"
-#include "platform/input/EventListener.h"
 #include "platform/input/Touch.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
-#include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/AudioEngine.h"
 #include "platform/tilemap/TileLayer.h"
 #include "platform/tilemap/TileMap.h"
-#include "shell/DateUtils.h"
 #include "shell/SenceScene.h"
 
 using namespace platform;
@@ -31,11 +26,6 @@ int GameSence2::id = 1;
 namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
-
-void playEffect(const char* name)
-{
-    AudioEngine::getInstance()->playEffect(name, false, 1.f, 0.f, 1.f);
-}
 
 void smooth(Sprite* sprite)
 {
@@ -66,18 +56,16 @@ GameSence2* GameSence2::create()
     return createWithInit<GameSence2>();
 }
 
+GameSence2::GameSence2() : GameSceneFrame(2, GameSence2::id) {}
+
 GameSence2::~GameSence2()
 {
     delete world;
     world = nullptr;
 }
 
-bool GameSence2::init()
+bool GameSence2::createPlay()
 {
-    if (!Layer::init()) {
-        return false;
-    }
-    std::srand(static_cast<unsigned>(DateUtils::getMillSecond()));
     winSize = Director::getInstance()->getWinSize();
     sx = winSize.width / 480.f;
     sy = winSize.height / 800.f;
@@ -85,17 +73,24 @@ bool GameSence2::init()
 
     addScreenElements();
     initPhysics();
-    loadTmxObjs();
-    running = true;
-
-    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [](Touch*, Event*) {};
-    touches->onTouchCancelled = [](Touch*, Event*) {};
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    if (!loadTmxObjs()) {
+        return false;
+    }
+    setRunning(true);
     schedule([this](float dt) { update4Physics(dt); }, kTickSeconds, "physics");
     return true;
+}
+
+int GameSence2::playState() const
+{
+    return hero ? hero->gameState : 0;
+}
+
+void GameSence2::setPlayState(int state)
+{
+    if (hero) {
+        hero->gameState = state;
+    }
 }
 
 void GameSence2::fixNode(Node* node)
@@ -111,18 +106,6 @@ void GameSence2::addScreenElements()
     background->setScale(sx, sy);
     addChild(background, -1);
     fixNode(background);
-
-    Sprite* starIcon = Sprite::create("game_star.png");
-    starIcon->setPosition(winSize.width * 0.8f, winSize.height * 0.87f);
-    starIcon->setScale(0.65f * sx, 0.7f * sy);
-    addChild(starIcon, 3);
-    fixNode(starIcon);
-    std::snprintf(nameBuf, sizeof nameBuf, "%d", starCount);
-    starLabel = Label::createWithSystemFont(nameBuf, "Arial", 22);
-    starLabel->setPosition(starIcon->getPositionX() + 18.f * sx, starIcon->getPositionY());
-    starLabel->setScale(sx, sy);
-    addChild(starLabel, 3);
-    fixNode(starLabel);
 
     Sprite* bottomBar = Sprite::create("game2_game_bottom.png");
     bottomBar->setPosition(winSize.width * 0.5f, winSize.height * 0.03f);
@@ -150,16 +133,16 @@ void GameSence2::initPhysics()
     world->SetContactListener(this);
 }
 
-void GameSence2::loadTmxObjs()
+bool GameSence2::loadTmxObjs()
 {
-    std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", "game2_gate", id, ".tmx");
-    TileMap* map = TileMap::create(nameBuf);
+    std::snprintf(nameBuffer(), nameBufferSize(), "%s%d%s", "game2_gate", levelId(), ".tmx");
+    TileMap* map = TileMap::create(nameBuffer());
     if (!map) {
-        return;
+        return false;
     }
     const TileLayer* roads = map->getLayer("roads");
     if (!roads) {
-        return;
+        return false;
     }
     const TileLayer* heros = map->getLayer("heros");
     const TileLayer* stars = map->getLayer("stars");
@@ -188,6 +171,7 @@ void GameSence2::loadTmxObjs()
             }
         }
     }
+    return true;
 }
 
 Sprite* GameSence2::addLevelSprite(const char* picture, float cx, float cy, float scaleX, float scaleY, int z)
@@ -228,8 +212,8 @@ void GameSence2::addFixture(b2Body* body, const b2Shape& shape, float friction, 
 // corner at every seam between two boxes and stop dead.
 void GameSence2::addRoad(int tile, float x, float y, float w, float h)
 {
-    std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", "game2_road_", tile, ".png");
-    addLevelSprite(nameBuf, x + w / 2, y + h / 2, 0.5f, 0.5f, 0);
+    std::snprintf(nameBuffer(), nameBufferSize(), "%s%d%s", "game2_road_", tile, ".png");
+    addLevelSprite(nameBuffer(), x + w / 2, y + h / 2, 0.5f, 0.5f, 0);
     const int group = tile < 5 ? kGroupHazard : kGroupRoad;
     for (RoadRun& run : roadRuns) {
         if (run.group == group && run.y == y && run.h == h && run.right == x) {
@@ -294,8 +278,8 @@ void GameSence2::addStar(float x, float y, float w, float h)
     Sprite* star = addLevelSprite("game2_star_shape_1.png", x + w / 2, y + h / 2, 0.3f, 0.3f, 0);
     Animation* shine = Animation::create();
     for (int n = 1; n <= 13; ++n) {
-        std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", "game2_star_shape_", n, ".png");
-        shine->addSpriteFrameWithFile(nameBuf);
+        std::snprintf(nameBuffer(), nameBufferSize(), "%s%d%s", "game2_star_shape_", n, ".png");
+        shine->addSpriteFrameWithFile(nameBuffer());
     }
     shine->setDelayPerUnit(0.1f);
     star->runAction(RepeatForever::create(Animate::create(shine)));
@@ -313,8 +297,8 @@ void GameSence2::addEnemy(int tile, float x, float y)
     const float width = kind == 1 ? 100.f : 80.f;
     const float height = kind == 1 ? 84.f : 43.f;
     const float scale = kind == 1 ? 0.7f : 1.f;
-    std::snprintf(nameBuf, sizeof nameBuf, "game2_enemy%d_right_1.png", kind);
-    Game2Enemy* enemy = Game2Enemy::createtEnemy(TextureCache::getInstance()->addImage(nameBuf), kind, tile);
+    std::snprintf(nameBuffer(), nameBufferSize(), "game2_enemy%d_right_1.png", kind);
+    Game2Enemy* enemy = Game2Enemy::createtEnemy(TextureCache::getInstance()->addImage(nameBuffer()), kind, tile);
     if (!enemy) {
         return;
     }
@@ -344,7 +328,7 @@ void GameSence2::addHome(float x, float y)
 
 void GameSence2::update4Physics(float)
 {
-    if (!running || over || homeReached || !world) {
+    if (!isRunning() || isOver() || homeReached || !world) {
         return;
     }
     world->Step(kTickSeconds, 8, 3);
@@ -365,9 +349,7 @@ void GameSence2::update4Physics(float)
         if (star) {
             star->removeFromParent();
         }
-        ++starCount;
-        std::snprintf(nameBuf, sizeof nameBuf, "%d", starCount);
-        starLabel->setString(nameBuf);
+        setStarCount(starCount() + 1);
     }
     pendingStars.clear();
 }
@@ -387,6 +369,7 @@ void GameSence2::setSceneScrollPosition(const Vec2& p)
     for (const FixedNode& fixed : fixedNodes) {
         fixed.node->setPosition(fixed.position.x - scroll.x, fixed.position.y - scroll.y);
     }
+    keepHudInView();
 }
 
 void GameSence2::scaleOnce(Node* button)
@@ -397,7 +380,7 @@ void GameSence2::scaleOnce(Node* button)
 
 void GameSence2::BeginContact(b2Contact* contact)
 {
-    if (!running || over || !hero) {
+    if (!isRunning() || isOver() || !hero) {
         return;
     }
     b2Fixture* a = contact->GetFixtureA();
@@ -430,15 +413,15 @@ void GameSence2::BeginContact(b2Contact* contact)
 
 void GameSence2::runAnimOnce(const char* name, int count, float x, float y, float scale, float delay)
 {
-    std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", name, 1, ".png");
-    Sprite* effect = Sprite::create(nameBuf);
+    std::snprintf(nameBuffer(), nameBufferSize(), "%s%d%s", name, 1, ".png");
+    Sprite* effect = Sprite::create(nameBuffer());
     effect->setPosition(x, y);
     effect->setScale(scale * sx, scale * sy);
     addChild(effect, 2);
     Animation* frames = Animation::create();
     for (int n = 1; n <= count; ++n) {
-        std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", name, n, ".png");
-        frames->addSpriteFrameWithFile(nameBuf);
+        std::snprintf(nameBuffer(), nameBufferSize(), "%s%d%s", name, n, ".png");
+        frames->addSpriteFrameWithFile(nameBuffer());
     }
     frames->setDelayPerUnit(delay);
     effect->runAction(Sequence::create(Animate::create(frames), RemoveSelf::create()));
@@ -463,8 +446,8 @@ void GameSence2::runGoHomeAnimCallBack(Node* heroNode)
     addChild(puff, 2);
     Animation* frames = Animation::create();
     for (int n = 1; n <= 4; ++n) {
-        std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", "fog_", n, ".png");
-        frames->addSpriteFrameWithFile(nameBuf);
+        std::snprintf(nameBuffer(), nameBufferSize(), "%s%d%s", "fog_", n, ".png");
+        frames->addSpriteFrameWithFile(nameBuffer());
     }
     frames->setDelayPerUnit(0.15f);
     puff->runAction(Sequence::create(Animate::create(frames),
@@ -477,15 +460,12 @@ void GameSence2::runGoHomeAnimCallBack2(Node* puff)
     hero->gameState = 2;
 }
 
-bool GameSence2::onTouchBegan(Touch* touch, Event*)
+bool GameSence2::onPlayTouchBegan(Touch* touch, Event*)
 {
-    if (!running || over) {
-        return true;
-    }
-    const Vec2 point(touch->getLocation().x - scroll.x, touch->getLocation().y - scroll.y);
     if (!hero || hero->gameState != 0 || homeReached) {
         return true;
     }
+    const Vec2 point = convertToNodeSpace(touch->getLocation());
     for (int i = 0; i < 4; ++i) {
         if (!buttons[i]->getBoundingBox().containsPoint(point)) {
             continue;

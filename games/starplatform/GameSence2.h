@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "platform/base/Types.h"
-#include "platform/scene/Layer.h"
+#include "games/GameSceneFrame.h"
 
 namespace platform {
 class Event;
-class Label;
 class Node;
 class Scene;
 class Sprite;
@@ -23,7 +22,7 @@ class Touch;
 
 class Game2Hero;
 
-class GameSence2 : public platform::Layer, public b2ContactListener {
+class GameSence2 : public GameSceneFrame, public b2ContactListener {
 public:
     static constexpr float kPixelsPerMetre = 25.f;
     static constexpr float kTickSeconds = 0.03f;
@@ -42,15 +41,15 @@ public:
     // the creation step fails.
     static platform::Scene* createScene(int id);
     static GameSence2* create();
-    bool init() override;
+    GameSence2();
     ~GameSence2() override;
 
     // The world: gravity (0, -10 sy), sleeping allowed, continuous physics,
     // this scene as its contact listener.
     void initPhysics();
-    // Reads the level map's five layers and builds every object in it; a map
-    // that cannot be read builds nothing.
-    void loadTmxObjs();
+    // Reads the level map's five layers and builds every object in it; false
+    // (nothing built) when the map or its "roads" layer cannot be read.
+    virtual bool loadTmxObjs();
     // Builders at a cell's lower-left corner (x, y) in design px.
     void addRoad(int tile, float x, float y, float w, float h);
     void addHero(float x, float y, float w, float h);
@@ -80,16 +79,21 @@ public:
     platform::Sprite* homeSprite() const { return home; }
     platform::Vec2 scrollOffset() const { return scroll; }
     platform::Sprite* directionButton(int index) const { return buttons[index]; }
-    int starCount = 0;
     bool homeReached = false;
-    bool running = false;
-    bool over = false;
 
-    // Remembers where a node that stays on the screen was placed.
-    void fixNode(platform::Node* node);
+protected:
+    bool createPlay() override;
+    // The game state lives in the hero.
+    int playState() const override;
+    void setPlayState(int state) override;
+    // The clock stands still while the hero goes home.
+    bool clockCounts() const override { return !homeReached; }
+    platform::Vec2 viewOffset() const override { return scroll; }
+    bool onPlayTouchBegan(platform::Touch* touch, platform::Event* event) override;
 
 private:
-    bool onTouchBegan(platform::Touch* touch, platform::Event* event);
+    // Remembers where a node that stays on the screen was placed.
+    void fixNode(platform::Node* node);
     void addScreenElements();
     // The sprite of the level's objects: centred at design (cx, cy), scaled
     // (scale x sx, scale x sy), smooth, at z.
@@ -111,14 +115,12 @@ private:
     platform::Size winSize;
     float sx = 1.f;
     float sy = 1.f;
-    char nameBuf[25] = {};
     platform::Size worldExtent;
     int columns = 0;
     int rows = 0;
     b2World* world = nullptr;
     Game2Hero* hero = nullptr;
     platform::Sprite* buttons[4] = {};
-    platform::Label* starLabel = nullptr;
     std::vector<b2Body*> pendingStars;
     std::vector<RoadRun> roadRuns;
     platform::Sprite* home = nullptr;

@@ -75,6 +75,16 @@ protected:
             tapBall(column);
     }
 
+    // Fills the lowest row's gap with its colour when a full row is there.
+    void clearLowestRow()
+    {
+        if (game().blockList().size() < 4)
+            return;
+        const int gap = lowestGapColumn();
+        setFireColour(gap, game().blockList().front()->getTag());
+        tapFire(gap);
+    }
+
     void tapBall(int column) { harness().tap(12.5f + 25.f * static_cast<float>(column - 1), 5.f); }
     void tapFire(int column) { harness().tap(12.5f + 25.f * static_cast<float>(column - 1), 13.f); }
 

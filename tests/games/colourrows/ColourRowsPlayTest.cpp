@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -107,7 +108,7 @@ TEST_P(ColourRows, WrongColoursAndShotsAtShownBlocksMiss)
         const std::size_t before = game().blockList().size();
         Sprite* target = game().blockList()[static_cast<std::size_t>(c.column - 1)];
         const bool wasShown = target->isVisible();
-        const std::size_t children = game().getChildrenCount();
+        const std::vector<platform::Node*> childrenBefore = game().getChildren();
         testsupport::recordingAudio().clearCalls();
         harness().touchDownPercent(0, 12.5f + 25.f * static_cast<float>(c.column - 1), 13.f);
         harness().frames(1);
@@ -116,9 +117,18 @@ TEST_P(ColourRows, WrongColoursAndShotsAtShownBlocksMiss)
         EXPECT_EQ(effects(), (std::vector<std::string>{"ef_gamebtn.mp3", "ef_wrong2.mp3"}));
         EXPECT_EQ(game().blockList().size(), before);
         EXPECT_EQ(target->isVisible(), wasShown);
-        // The shot is the one new child; it stops at its aim and fades away.
-        ASSERT_EQ(game().getChildrenCount(), children + 1);
-        Sprite* shot = dynamic_cast<Sprite*>(game().getChildren().back());
+        // The shot is the one new child that is no block; it stops at its aim and fades away.
+        Sprite* shot = nullptr;
+        int shots = 0;
+        for (platform::Node* child : game().getChildren()) {
+            const auto& blocks = game().blockList();
+            if (std::find(childrenBefore.begin(), childrenBefore.end(), child) == childrenBefore.end() &&
+                std::find(blocks.begin(), blocks.end(), child) == blocks.end()) {
+                shot = dynamic_cast<Sprite*>(child);
+                ++shots;
+            }
+        }
+        EXPECT_EQ(shots, 1);
         ASSERT_NE(shot, nullptr);
         shot->retain();
         EXPECT_EQ(shot->getTexture(), game().fireButton(c.column)->getTexture());
@@ -183,11 +193,11 @@ TEST_P(ColourRows, TheLowestRowOnTheLineLosesAndStopsEveryBlock)
     ASSERT_TRUE(stepUntilBlocks(4));
     Sprite* lowest = game().blockList().front();
     // Level 9 needs about 15.5 s for a row to reach the line.
-    for (double t = 0; t < 20 && game().gameState == 0; t += 0.025) {
+    for (double t = 0; t < 20 && game().playStateNow() == 0; t += 0.025) {
         EXPECT_GT(lowest->getPositionY(), game().bottomLine() - height() / 800.f);
         harness().step(0.025);
     }
-    ASSERT_EQ(game().gameState, 1);
+    ASSERT_EQ(game().playStateNow(), 1);
     EXPECT_NEAR(lowest->getPositionY(), game().bottomLine(), height() / 800.f);
     EXPECT_EQ(effects().back(), "ef_djbed.mp3");
     std::vector<float> heights;

@@ -11,13 +11,20 @@
 
 #include "games/starplatform/Game2Hero.h"
 #include "games/starplatform/GameSence2.h"
+#include "shell/SenceScene.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TestServices.h"
 
 namespace starplatformtest {
 
-// A level number that has no map: the scene builds nothing of its own.
+// Opens the empty world instead of a level.
 constexpr int kEmptyLevel = 0;
+
+// The game with a level that holds nothing: the test furnishes the world.
+class EmptyWorldSence2 : public GameSence2 {
+public:
+    bool loadTmxObjs() override { return true; }
+};
 
 class StarPlatform : public ::testing::TestWithParam<platform::Size> {
 protected:
@@ -27,7 +34,12 @@ protected:
     {
         m_harness.reset();
         m_harness = std::make_unique<testsupport::Harness>(GetParam());
-        m_harness->runScene(GameSence2::createScene(level));
+        if (level == kEmptyLevel) {
+            GameSence2::id = 1;
+            m_harness->runScene(SenceScene::holding(platform::createWithInit<EmptyWorldSence2>()));
+        } else {
+            m_harness->runScene(GameSence2::createScene(level));
+        }
         const auto found = m_harness->findNodes<GameSence2>();
         ASSERT_EQ(found.size(), 1u);
         m_game = found.front();

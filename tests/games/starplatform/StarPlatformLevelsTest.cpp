@@ -132,7 +132,7 @@ TEST_P(StarPlatformLevel, LevelOneIsWonByThreeRightPressesEatingItsThreeStars)
     for (double t = 0; t < 30 && !game().homeReached; t += 0.025)
         harness().step(0.025);
     ASSERT_TRUE(game().homeReached);
-    EXPECT_EQ(game().starCount, 3);
+    EXPECT_EQ(game().starCount(), 3);
     harness().step(1.7);
     EXPECT_EQ(hero().gameState, 2);
 }

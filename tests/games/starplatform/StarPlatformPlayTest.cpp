@@ -80,7 +80,7 @@ TEST_P(StarPlatform, StarsAreEatenOnceAndCountedAfterTheStep)
     const std::size_t bodies = static_cast<std::size_t>(game().physicsWorld()->GetBodyCount());
     game().update4Physics(GameSence2::kTickSeconds);
     EXPECT_EQ(count(effects(), "ef_eat.mp3"), 2);
-    EXPECT_EQ(game().starCount, 2);
+    EXPECT_EQ(game().starCount(), 2);
     EXPECT_EQ(static_cast<std::size_t>(game().physicsWorld()->GetBodyCount()), bodies - 2);
     auto labels = harness().findNodes<platform::Label>();
     bool shown = false;
@@ -89,7 +89,7 @@ TEST_P(StarPlatform, StarsAreEatenOnceAndCountedAfterTheStep)
     EXPECT_TRUE(shown);
     harness().step(0.5);
     EXPECT_EQ(count(effects(), "ef_eat.mp3"), 2);
-    EXPECT_EQ(game().starCount, 2);
+    EXPECT_EQ(game().starCount(), 2);
 }
 
 TEST_P(StarPlatform, HazardsAndEnemiesKillTheHero)
@@ -116,7 +116,7 @@ TEST_P(StarPlatform, HazardsAndEnemiesKillTheHero)
         EXPECT_EQ(hero().gameState, dies ? 1 : 0);
         EXPECT_EQ(hero().isVisible(), !dies);
         EXPECT_EQ(count(effects(), "ef_die.mp3"), dies ? 1 : 0);
-        EXPECT_EQ(game().starCount, c.star ? 1 : 0);
+        EXPECT_EQ(game().starCount(), c.star ? 1 : 0);
         if (dies) {
             // Dead: the buttons are silent and push nothing.
             testsupport::recordingAudio().clearCalls();
