@@ -85,6 +85,17 @@ protected:
         harness().touchUpPercent(0, xs[button], 4.f);
     }
 
+    // Level 1 as a child wins it: three right presses eat its three stars
+    // and take the hero into the home.
+    void playLevelOneHome()
+    {
+        harness().step(1.0);
+        for (int i = 0; i < 3; ++i)
+            press(1);
+        for (double t = 0; t < 30 && !game().homeReached; t += 0.025)
+            harness().step(0.025);
+    }
+
 private:
     std::unique_ptr<testsupport::Harness> m_harness;
     GameSence2* m_game = nullptr;

@@ -126,11 +126,7 @@ TEST_P(StarPlatformLevel, EveryLevelBuildsItsHeroHomeAndStars)
 TEST_P(StarPlatformLevel, LevelOneIsWonByThreeRightPressesEatingItsThreeStars)
 {
     open(1);
-    harness().step(1.0);
-    for (int i = 0; i < 3; ++i)
-        press(1);
-    for (double t = 0; t < 30 && !game().homeReached; t += 0.025)
-        harness().step(0.025);
+    playLevelOneHome();
     ASSERT_TRUE(game().homeReached);
     EXPECT_EQ(game().starCount(), 3);
     harness().step(1.7);
