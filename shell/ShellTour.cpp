@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cards/CardsTour.h"
+#include "games/GamesTour.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Scene.h"
@@ -152,4 +153,5 @@ void platform::runAppTour(platform::TourDriver& tour)
     require(runningLayer<MenuSence>(tour) != nullptr, "the main menu again");
     tour.screenshot("menu-again");
     runCardsTour(tour);
+    runGamesTour(tour);
 }
