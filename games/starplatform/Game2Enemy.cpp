@@ -1,10 +1,8 @@
 #include "games/starplatform/Game2Enemy.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/action/Actions.h"
-#include "platform/director/Director.h"
 
 using namespace platform;
 
@@ -16,7 +14,6 @@ Game2Enemy* Game2Enemy::createtEnemy(Texture* texture, int kind, int tile)
         return nullptr;
     }
     enemy->autorelease();
-    enemy->winSize = Director::getInstance()->getWinSize();
     enemy->kind = kind;
     enemy->tile = tile;
     enemy->facing = 2;
@@ -37,9 +34,4 @@ void Game2Enemy::runAnim(int facing)
     }
     frames->setDelayPerUnit(0.2f);
     runAction(RepeatForever::create(Animate::create(frames)));
-}
-
-int Game2Enemy::range_random(int a, int b)
-{
-    return std::rand() % (b - a + 1) + a;
 }

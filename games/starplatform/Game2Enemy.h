@@ -4,7 +4,6 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/base/Types.h"
 #include "platform/scene/Sprite.h"
 
 namespace platform {
@@ -21,10 +20,7 @@ public:
     // Loops the kind's three frames, 0.2 s each, after stopping every action:
     // the left ones for facing 1 or 3, the right ones for 2 or 4.
     void runAnim(int facing);
-    // The C generator's next value mod (b - a + 1), plus a.
-    int range_random(int a, int b);
 
-    platform::Size winSize;
     int kind = 1;
     int tile = 0;
     b2Body* body = nullptr;

@@ -31,7 +31,6 @@ public:
     void die();
 
     int gameState = 0;
-    int unused = 0;
     float horizontalImpulse = 0.f;
     float upImpulse = 0.f;
     b2Body* body = nullptr;

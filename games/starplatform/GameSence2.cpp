@@ -171,7 +171,8 @@ bool GameSence2::loadTmxObjs()
             }
         }
     }
-    return true;
+    // A level without its hero or its home cannot be played.
+    return hero && home;
 }
 
 Sprite* GameSence2::addLevelSprite(const char* picture, float cx, float cy, float scaleX, float scaleY, int z)

@@ -47,8 +47,9 @@ public:
     // The world: gravity (0, -10 sy), sleeping allowed, continuous physics,
     // this scene as its contact listener.
     void initPhysics();
-    // Reads the level map's five layers and builds every object in it; false
-    // (nothing built) when the map or its "roads" layer cannot be read.
+    // Reads the level map's five layers and builds every object in it (the
+    // first hero and home cell only); false when the map or its "roads" layer
+    // cannot be read or the level has no hero or no home.
     virtual bool loadTmxObjs();
     // Builders at a cell's lower-left corner (x, y) in design px.
     void addRoad(int tile, float x, float y, float w, float h);

@@ -44,6 +44,8 @@ TEST(StarPlatformLevels, EveryLevelIsClosedFitsTheWorldAndItsHomeIsReachable)
         }
         EXPECT_TRUE(homeReachable(grid, problem)) << problem;
     }
+    // A level without a map opens nothing.
+    EXPECT_EQ(GameSence2::createScene(kLevels + 1), nullptr);
 }
 
 // A 20 x 12 room with the hero at the left and the home at the right, on a
