@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "platform/action/ScaleTo.h"
-#include "platform/action/Sequence.h"
 #include "platform/director/Director.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListener.h"
@@ -13,6 +11,7 @@
 #include "platform/services/ConfigTable.h"
 #include "platform/ui/Button.h"
 #include "shell/DateUtils.h"
+#include "shell/SenceEffects.h"
 
 using platform::Vec2;
 
@@ -92,9 +91,4 @@ void CardScreen::listen(const std::function<bool(platform::Touch*)>& began, cons
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
-void CardScreen::scaleOnce(platform::Node* node, float f)
-{
-    node->setScale(ratioW() * f, ratioH() * f);
-    auto* pulse = platform::ScaleBy::create(0.05f, 1.2f);
-    node->runAction(platform::Sequence::create(pulse, static_cast<platform::FiniteTimeAction*>(pulse->reverse())));
-}
+void CardScreen::scaleOnce(platform::Node* node, float f) { SenceEffects::scaleOnce(node, f); }

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "shell/CardIds.h"
+
 // What a touch on the card picture plays.
 enum class PictureVoice { Picture, Chinese };
 
@@ -43,10 +45,3 @@ constexpr const WordCardModuleProfile& wordCardModuleProfile(int moduleNumber)
     }
     return wordCardModuleProfiles[0];
 }
-
-// The card after `id` with wrap-around: 1 when id > cardCount - 1, else id + 1.
-constexpr int nextCardId(int id, int cardCount) { return id > cardCount - 1 ? 1 : id + 1; }
-// The card before `id` with wrap-around: cardCount when id < 2, else id - 1.
-constexpr int prevCardId(int id, int cardCount) { return id < 2 ? cardCount : id - 1; }
-// `id` when it names a card 1 to cardCount, else card 1.
-constexpr int validCardId(int id, int cardCount) { return id >= 1 && id <= cardCount ? id : 1; }

@@ -1,9 +1,11 @@
 // The headless tour of the shell: launch, loading screen, age question,
 // consent (the setting answered "2" by a loopback stand-in), the parental
-// check pad with a right sum, the main menu, the module chooser and back.
+// check pad with a right sum, the main menu, the module chooser and back;
+// then the card modules and the user centre.
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -20,7 +22,8 @@
 #include "platform/services/Settings.h"
 #include "shell/GateSence.h"
 #include "shell/MenuSence.h"
-#include "shell/PackageInfo.h"
+#include "usercentre/CommentSence.h"
+#include "usercentre/UserCentreTour.h"
 
 namespace {
 
@@ -73,11 +76,21 @@ void require(bool reached, const char* what)
 
 void platform::runAppTour(platform::TourDriver& tour)
 {
-    // A loopback stand-in for the policy host that asks for the parental check.
+    // A loopback stand-in for the policy host that asks for the parental
+    // check. It holds its answer until the tour has pictured the loading
+    // overlay (at most a few seconds), as a real host takes its time.
     httplib::Server policyHost;
-    const std::string settingPath = std::string("/") + PackageInfo::packge + "/pvset.txt";
-    policyHost.Get(settingPath, [](const httplib::Request&, httplib::Response& response) {
+    std::atomic<bool> answerReleased{false};
+    const std::string settingPath = std::string("/") + CommentSence::packge + "/pvset.txt";
+    policyHost.Get(settingPath, [&answerReleased](const httplib::Request&, httplib::Response& response) {
+        for (int waited = 0; waited < 5000 && !answerReleased; waited += 5) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         response.set_content("2", "text/plain");
+    });
+    // It stands in for the form server too: every form post is taken.
+    policyHost.Post("/app/.*", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("ok", "text/plain");
     });
     const int port = policyHost.bind_to_any_port("127.0.0.1");
     std::thread serverThread([&policyHost]() { policyHost.listen_after_bind(); });
@@ -85,13 +98,17 @@ void platform::runAppTour(platform::TourDriver& tour)
     struct StopServer {
         httplib::Server& server;
         std::thread& thread;
+        std::atomic<bool>& released;
         ~StopServer()
         {
+            released = true;
             server.stop();
             thread.join();
         }
-    } stopServer{policyHost, serverThread};
-    platform::Settings::getInstance()->setPolicyHostBaseUrl("http://127.0.0.1:" + std::to_string(port) + "/");
+    } stopServer{policyHost, serverThread, answerReleased};
+    const std::string loopback = "http://127.0.0.1:" + std::to_string(port);
+    platform::Settings::getInstance()->setPolicyHostBaseUrl(loopback + "/");
+    platform::Settings::getInstance()->setFormServerBaseUrl(loopback);
 
     // The runner gives the tour a fresh writable folder: this is a first launch.
     tour.step(0.1);
@@ -108,7 +125,9 @@ void platform::runAppTour(platform::TourDriver& tour)
 
     tour.tap(68, 18);
     tour.step(0.05);
+    require(shown(tour, "loadingSpinner"), "the loading overlay while the setting is fetched");
     tour.screenshot("fetching-setting");
+    answerReleased = true;
     stepUntil(tour, 10.0, []() { return platform::HttpClient::getInstance()->getPendingCount() == 0; });
     tour.step(0.1);
     require(shown(tour, "parentVerifyPanel"), "the parental check pad");
@@ -138,4 +157,6 @@ void platform::runAppTour(platform::TourDriver& tour)
     tour.screenshot("menu-again");
     runCardsTour(tour);
     runGamesTour(tour);
+    // Last: the user centre ends with the consent withdrawn.
+    runUserCentreTour(tour);
 }

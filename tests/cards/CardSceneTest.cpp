@@ -170,6 +170,19 @@ TEST_F(CardScene, VoicesOfTheButtonsAndThePicture)
     }
 }
 
+TEST_F(CardScene, TheCharacterCardPlaysEachKindOfObjectVoice)
+{
+    show(Game625GameSence::createScene(4, false));
+    Game625GameSence* card = layer<Game625GameSence>();
+    ASSERT_NE(card, nullptr);
+    const std::pair<int, const char*> kinds[] = {
+        {1, "game625_objcall_7.mp3"}, {2, "game625_objen_7.mp3"}, {3, "game625_7.mp3"}};
+    for (const auto& [kind, voice] : kinds) {
+        card->playObjVoice(7, kind);
+        EXPECT_EQ(testsupport::recordingAudio().currentMusic(), voice) << kind;
+    }
+}
+
 TEST_F(CardScene, LabelRowsFollowThePieceCount)
 {
     show(Game617GameSence::createScene(2, false));  // xi-hong-shi, 西红柿

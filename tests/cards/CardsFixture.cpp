@@ -197,6 +197,17 @@ int CardsFixture::alphaAt(const platform::Image& image, const platform::Vec2& p)
     return image.rgba[(std::size_t(y) * image.width + x) * 4 + 3];
 }
 
+std::string CardsFixture::addTracingFile(const std::string& name)
+{
+    const std::string path = harness->writableDir() + name;
+    platform::Image image;
+    image.width = 480;
+    image.height = 800;
+    image.rgba.assign(std::size_t(480) * 800 * 4, 0);
+    platform::ImageCodec::get()->writePng(image, path);
+    return path;
+}
+
 std::vector<std::string> CardsFixture::savedFiles() const
 {
     std::vector<std::string> found;

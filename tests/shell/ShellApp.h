@@ -31,12 +31,13 @@ protected:
         resetProcessState();
     }
 
-    // A new harness (fresh store and folder) and the process-wide switches as at launch.
-    void fresh()
+    // A new harness (fresh store and folder) with a window of `window` and
+    // the process-wide switches as at launch.
+    void fresh(const platform::Size& window = platform::Size(480.f, 800.f))
     {
         m_harness.reset();
         resetProcessState();
-        m_harness = std::make_unique<testsupport::Harness>();
+        m_harness = std::make_unique<testsupport::Harness>(window);
     }
 
     static void resetProcessState()

@@ -4,11 +4,17 @@
 // module 625. Turns them into UI texts, card pictures and voices.
 //
 //   modules.tsv      module cards colour emblem picture-size theme sentence
-//   words-NNN.tsv    chinese pinyin english phonetic [emblem-colour]
+//                    sentence-pinyin
+//   words-NNN.tsv    chinese pinyin english phonetic [picture or colour]
+//                    (a module with the "picture" emblem names each card's
+//                    picture: "twemoji:CODE" or "drawn:NAME", "@SCALE" after
+//                    it drawing it smaller; "swatch" gives its colour)
 //   characters.tsv   character pinyin radical words (joined by "、")
+//                    words-pinyin (likewise joined)
 //   stroke-overrides.txt  characters allowed to have no stroke data
 // Tab-separated; '#' starts a comment line. In a sentence, {word} stands for
-// the card's word and {ci} for the first of a character's words.
+// the card's word and {ci} for the first of a character's words, in the
+// sentence and in its pinyin alike. Chinese voices are spoken from pinyin.
 
 #include <map>
 #include <set>
@@ -28,6 +34,7 @@ struct CardModule {
     int pictureSize = 0;
     std::string theme;
     std::string sentence;
+    std::string sentencePinyin;
 };
 
 struct WordCard {
@@ -39,6 +46,8 @@ struct WordCard {
     std::string phonetic;
     bool hasTint = false;
     Rgb tint;
+    std::string picture;
+    double pictureScale = 1.0;
     std::string origin;
 };
 
@@ -48,6 +57,7 @@ struct CharacterCard {
     std::string pinyin;
     std::string radical;
     std::string words;
+    std::string wordsPinyin;
     std::string origin;
 };
 
@@ -64,6 +74,12 @@ public:
     std::map<std::string, std::string> charactersUsed() const;
     // True when the character may lack stroke data.
     bool isOverridden(const std::string& character) const { return m_overrides.count(character) > 0; }
+    // The right order of the character's strokes when its data's order is
+    // wrong (the data's stroke numbers, from 1); empty when it is right.
+    std::vector<int> strokeOrder(const std::string& character) const {
+        const auto found = m_strokeOrders.find(character);
+        return found == m_strokeOrders.end() ? std::vector<int>() : found->second;
+    }
 
     // Adds the cards' texts, pictures and voices. Module 625's stroke counts
     // come from `strokeCounts`; false when one of its characters has none.
@@ -83,13 +99,14 @@ private:
     bool loadModules(const std::string& path, std::vector<std::string>& errors);
     bool loadWords(const std::string& path, const CardModule& module, std::vector<std::string>& errors);
     bool loadCharacters(const std::string& path, std::vector<std::string>& errors);
-    void loadOverrides(const std::string& path);
+    bool loadOverrides(const std::string& path, std::vector<std::string>& errors);
     const CardModule* module(int number) const;
 
     std::vector<CardModule> m_modules;
     std::vector<WordCard> m_words;
     std::vector<CharacterCard> m_characters;
     std::set<std::string> m_overrides;
+    std::map<std::string, std::vector<int>> m_strokeOrders;
 };
 
 }  // namespace packgen

@@ -25,6 +25,11 @@ struct PictureEntry {
     std::string emblem;
     Rgb tint;
     int count = 0;
+    // Cards with the "picture" emblem: "twemoji:CODE" or "drawn:NAME", the
+    // SVG file of a Twemoji picture and the share of the full size to draw.
+    std::string picture;
+    std::string pictureFile;
+    double pictureScale = 1.0;
     // "file:line" of the definition, for error messages.
     std::string origin;
 };
@@ -41,7 +46,10 @@ struct VoiceEntry {
     std::string name;
     // "zh" or "en".
     std::string lang;
+    // What is said: the English text, or for "zh" the Chinese text (for
+    // messages) with its tone-marked pinyin, which is what is spoken.
     std::string text;
+    std::string pinyin;
     std::string origin;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/Clock.h"
+#include "platform/base/RandomSource.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Types.h"
 #include "platform/base/Value.h"
@@ -178,6 +179,19 @@ TEST(Value, ConvertsBetweenNumbersTextsAndBooleans)
     EXPECT_TRUE(Value().isNull());
 }
 
+TEST(Value, AsIntClampsNumbersOutsideItsRange)
+{
+    const struct {
+        const char* text;
+        int asInt;
+    } cases[] = {{"1e10", 2147483647}, {"-1e10", -2147483647 - 1}, {"nan", 0}, {"inf", 2147483647}, {"-2.9", -2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Value(c.text).asInt(), c.asInt);
+    }
+    EXPECT_EQ(Value(1e300).asInt(), 2147483647);
+}
+
 TEST(Clock, FixedAndSourcedTimeReplaceTheSystemClock)
 {
     Clock::setFixed(1'000'000'500'000);
@@ -192,3 +206,17 @@ TEST(Clock, FixedAndSourcedTimeReplaceTheSystemClock)
 }
 
 }  // namespace
+
+TEST(RandomSource, DrawsStayInTheirRangeFromTheSetSourceOrTheDevice)
+{
+    platform::RandomSource::setSource([] { return 0xFFFFFFFFu; });
+    EXPECT_EQ(platform::RandomSource::uniform(100000, 999999), 999999);
+    EXPECT_EQ(platform::RandomSource::uniform(5, 5), 5);
+    EXPECT_EQ(platform::RandomSource::uniform(7, 3), 7);
+    platform::RandomSource::useSystem();
+    for (int i = 0; i < 100; ++i) {
+        const int n = platform::RandomSource::uniform(100000, 999999);
+        EXPECT_GE(n, 100000);
+        EXPECT_LE(n, 999999);
+    }
+}
