@@ -37,6 +37,14 @@ TEST_P(StarPlatform, EachPressGivesOneImpulse)
         int button;
         float vx;
     };
+    // A finger held on a button pushes once.
+    harness().touchDownPercent(0, 38.f, 4.f);
+    harness().frames(10);
+    harness().touchUpPercent(0, 38.f, 4.f);
+    harness().frames(1);
+    EXPECT_NEAR(body->GetLinearVelocity().x, sx(), 1e-3f);
+    press(0);
+    EXPECT_NEAR(body->GetLinearVelocity().x, 0.f, 1e-3f);
     // Roads have no friction: each sideways push adds sx m/s and keeps it.
     for (const Press p : {Press{1, 1.f}, Press{1, 2.f}, Press{0, 1.f}}) {
         testsupport::recordingAudio().clearCalls();
@@ -186,6 +194,21 @@ TEST_P(StarPlatform, TheWayHomeFliesShrinksPuffsAndWinsAfterAboutOnePointSixSeco
     EXPECT_FALSE(hero().isVisible());
     // The world stood still meanwhile.
     EXPECT_FLOAT_EQ(hero().body->GetPosition().y, bodyAt.y);
+}
+
+TEST_P(StarPlatform, AHeroKilledInTheStepItReachesTheHomeDoesNotWin)
+{
+    open(kEmptyLevel);
+    roadRow(2, 0, 20, 0.f);
+    game().addHome(150.f, 25.f);
+    game().addHero(140.f, 14.f, 84.f, 64.f);
+    game().update4Physics(GameSence2::kTickSeconds);
+    EXPECT_EQ(hero().gameState, 1);
+    EXPECT_FALSE(game().homeReached);
+    harness().step(1.0);
+    EXPECT_FALSE(game().homeReached);
+    EXPECT_TRUE(game().isOver());
+    EXPECT_FALSE(game().isWon());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StarPlatform,
