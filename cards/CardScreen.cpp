@@ -5,6 +5,7 @@
 #include "platform/director/Director.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListener.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/AudioEngine.h"
@@ -32,7 +33,18 @@ bool CardScreen::initScreen()
     if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
     winSize = platform::Director::getInstance()->getWinSize();
     config = platform::ConfigTable::getInstance();
+    cachedBefore = platform::TextureCache::getInstance()->keys();
     return true;
+}
+
+void CardScreen::onExit()
+{
+    Layer::onExit();
+    // Once this screen's nodes are gone (a frame later), its pictures are
+    // held by the cache alone; those the next screen shows are held by it.
+    platform::Director::getInstance()->postToMainThread([kept = cachedBefore]() {
+        platform::TextureCache::getInstance()->removeUnusedTexturesNotIn(kept);
+    });
 }
 
 Vec2 CardScreen::at(float xPercent, float yPercent) const

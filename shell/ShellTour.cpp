@@ -1,7 +1,7 @@
 // The headless tour of the shell: launch, loading screen, age question,
 // consent (the setting answered "2" by a loopback stand-in), the parental
 // check pad with a right sum, the main menu, the module chooser and back;
-// then the card modules and the user centre.
+// then the card modules, the pinyin module and the user centre.
 
 #include <httplib.h>
 
@@ -14,6 +14,7 @@
 
 #include "cards/CardsTour.h"
 #include "games/GamesTour.h"
+#include "pinyin/PinyinTour.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Scene.h"
@@ -156,6 +157,7 @@ void platform::runAppTour(platform::TourDriver& tour)
     require(runningLayer<MenuSence>(tour) != nullptr, "the main menu again");
     tour.screenshot("menu-again");
     runCardsTour(tour);
+    runPinyinTour(tour);
     runGamesTour(tour);
     // Last: the user centre ends with the consent withdrawn.
     runUserCentreTour(tour);

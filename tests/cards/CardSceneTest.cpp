@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "cards/Game625GameSence.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Scene.h"
 #include "cards/WordCardSences.h"
 #include "gif/InstantGifData.h"
 #include "platform/scene/Label.h"
@@ -181,6 +183,22 @@ TEST_F(CardScene, TheCharacterCardPlaysEachKindOfObjectVoice)
         card->playObjVoice(7, kind);
         EXPECT_EQ(testsupport::recordingAudio().currentMusic(), voice) << kind;
     }
+}
+
+TEST_F(CardScene, LeavingTheScreenDropsThePicturesItLoadedForItself)
+{
+    platform::TextureCache* cache = platform::TextureCache::getInstance();
+    // Cached before the screen, as the loading screen's preload is.
+    ASSERT_NE(cache->addImage("game617_listbg.png"), nullptr);
+    show(Game617GameSence::createScene(1, false));
+    EXPECT_NE(cache->getTextureForKey("game617_obj_1.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("game617_objs_2.png"), nullptr) << "the strip's small picture";
+    EXPECT_EQ(cache->getTextureForKey("game617_obj_2.png"), nullptr) << "no full-size picture for the strip";
+    show(platform::Scene::create());
+    app().frames(2);
+    EXPECT_EQ(cache->getTextureForKey("game617_obj_1.png"), nullptr);
+    EXPECT_EQ(cache->getTextureForKey("game617_objs_2.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("game617_listbg.png"), nullptr);
 }
 
 TEST_F(CardScene, LabelRowsFollowThePieceCount)

@@ -99,6 +99,7 @@ void CardsFixture::SetUp()
                 writePicture(module + name, 80, 80, {200, 0, 0, 255});
             for (int card = 1; card <= 3; ++card) {
                 writePicture(module + "obj_" + std::to_string(card) + ".png", 200, 200, {120, 60, 0, 255});
+                writePicture(module + "objs_" + std::to_string(card) + ".png", 52, 52, {120, 60, 0, 255});
                 writePicture(module + std::to_string(card) + "_pic.png", 200, 200, {120, 60, 0, 255});
             }
         }

@@ -127,6 +127,7 @@ TEST(PackContent, EveryWordCardHasItsTextsPictureAndVoices) {
             EXPECT_EQ(phonetic.find_first_of("/[]"), std::string::npos) << phonetic;
 
             EXPECT_TRUE(inPack(cardKey(m.module, "obj", id) + ".png"));
+            EXPECT_TRUE(inPack(cardKey(m.module, "objs", id) + ".png"));
             for (const char* voice : {"objcn", "objen", "objcall"}) {
                 EXPECT_TRUE(inPack(cardKey(m.module, voice, id) + ".mp3")) << voice;
             }

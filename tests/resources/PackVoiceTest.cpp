@@ -15,6 +15,7 @@
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/ChineseVoice.h"
 #include "tools/packgen/Manifest.h"
+#include "tools/packgen/PinyinContent.h"
 #include "tools/packgen/ProcessRunner.h"
 #include "tools/packgen/StringTable.h"
 
@@ -38,6 +39,8 @@ std::vector<VoiceEntry> packVoices() {
     // Stroke counts only make texts; the voices do not need them.
     std::vector<std::string> ignored;
     content.addTo(plan, strings, {}, ignored);
+    PinyinContent pinyin;
+    if (pinyin.load(kResources + "/content/pinyin.tsv", errors)) pinyin.addTo(plan);
     EXPECT_TRUE(errors.empty()) << errors.front();
     return plan.voices;
 }
@@ -106,8 +109,8 @@ TEST(PackVoices, EveryChineseVoiceIsReadAsMandarin) {
         EXPECT_GT(seconds, 0.2 * syllables);
         EXPECT_LT(seconds, 0.85 + 0.42 * syllables + 0.45 * pauses) << syllables << " syllables";
     }
-    // Every card's word and picture sentence, every character's sentence.
-    EXPECT_GE(chinese, 2 * (76 + 16 + 32 + 27 + 29 + 10 + 9) + 98);
+    // Every card's word and picture sentence, every character's sentence, every pinyin voice.
+    EXPECT_GE(chinese, 2 * (76 + 16 + 32 + 27 + 29 + 10 + 9) + 98 + 24 * 6 + 23 * 3 + 16);
 }
 
 TEST(PackVoices, TheCheckCatchesTheCharacterReadingVoice) {

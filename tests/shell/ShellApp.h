@@ -87,6 +87,22 @@ protected:
         return node && node->isVisible();
     }
 
+    // A tap (down, frame, up, frame) on the centre of `node`; nothing for null.
+    void tapNode(platform::Node* node)
+    {
+        if (!node) {
+            ADD_FAILURE() << "no node to tap";
+            return;
+        }
+        const platform::Rect box = node->getBoundingBox();
+        const platform::Vec2 centre(box.getMidX(), box.getMidY());
+        const platform::Vec2 at = node->getParent() ? node->getParent()->convertToWorldSpace(centre) : centre;
+        harness().touchDown(0, at.x, at.y);
+        harness().frames(1);
+        harness().touchUp(0, at.x, at.y);
+        harness().frames(1);
+    }
+
     // Names of the dialogs (panels) shown right now, in a fixed order.
     std::string shownDialogs()
     {

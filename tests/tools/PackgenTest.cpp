@@ -118,8 +118,8 @@ TEST(CardContent, TellsPinyinSyllables) {
 
 TEST(CardContent, LoadsWellFormedContent) {
     ScratchDir dir;
-    dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tpicture\t400\t日常\t看，{word}。\tkàn, {word}.\n"
-                 "625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+    dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tpicture\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n"
+                 "625\t1\t#d9534f\tgrid\t270\t0\t字\t{word}，{ci}。\t{word}, {ci}.\n");
     dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n自行车\tzì-xíng-chē\tbicycle\tˈbaɪsɪkl\tdrawn:table@0.7\n");
     dir.write("characters.tsv", "人\trén\t人\t大人、好人\tdà-rén、hǎo-rén\n");
     CardContent content;
@@ -137,7 +137,10 @@ TEST(CardContent, LoadsWellFormedContent) {
     ASSERT_TRUE(content.addTo(plan, strings, {{"人", 2}}, errors));
     EXPECT_EQ(strings.entries().at("game617_objpy_2"), "zì-xíng-chē");
     EXPECT_EQ(strings.entries().at("game625_bh_1"), "2");
-    EXPECT_EQ(plan.pictures.size(), 3u);
+    // Each word card's picture comes in its full size and its strip size.
+    ASSERT_EQ(plan.pictures.size(), 5u);
+    EXPECT_EQ(plan.pictures[1].name, "game617_objs_1.png");
+    EXPECT_EQ(plan.pictures[1].width, 104);
     ASSERT_EQ(plan.voices.size(), 7u);
     EXPECT_EQ(plan.voices[2].name, "game617_objcall_1.mp3");
     EXPECT_EQ(plan.voices[2].text, "看，杯子。");
@@ -171,7 +174,7 @@ TEST(CardContent, RejectsContentTheScenesCannotShow) {
     };
     for (const auto& c : cases) {
         ScratchDir dir;
-        dir.write("modules.tsv", "617\t2\t#4a90d9\tdots\t400\t日常\t看，{word}。\tkàn, {word}.\n");
+        dir.write("modules.tsv", "617\t2\t#4a90d9\tdots\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n");
         dir.write("words-617.tsv", c.words);
         CardContent content;
         std::vector<std::string> errors;
@@ -194,7 +197,7 @@ TEST(CardContent, RejectsCardsWithoutTheirOwnPicture) {
     };
     for (const auto& c : cases) {
         ScratchDir dir;
-        dir.write("modules.tsv", "617\t2\t#4a90d9\tpicture\t400\t日常\t看，{word}。\tkàn, {word}.\n");
+        dir.write("modules.tsv", "617\t2\t#4a90d9\tpicture\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n");
         dir.write("words-617.tsv", c.words);
         CardContent content;
         std::vector<std::string> errors;
@@ -220,7 +223,7 @@ TEST(CardContent, RejectsSentencesAndCharacterWordsWithoutFittingPinyin) {
     };
     for (const auto& c : cases) {
         ScratchDir dir;
-        dir.write("modules.tsv", std::string("625\t1\t#d9534f\tgrid\t270\t字\t") + c.sentence + "\n");
+        dir.write("modules.tsv", std::string("625\t1\t#d9534f\tgrid\t270\t0\t字\t") + c.sentence + "\n");
         dir.write("characters.tsv", c.characters);
         CardContent content;
         std::vector<std::string> errors;
@@ -229,7 +232,7 @@ TEST(CardContent, RejectsSentencesAndCharacterWordsWithoutFittingPinyin) {
     }
     // A radical form of the CJK Radicals Supplement is a radical too.
     ScratchDir dir;
-    dir.write("modules.tsv", "625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+    dir.write("modules.tsv", "625\t1\t#d9534f\tgrid\t270\t0\t字\t{word}，{ci}。\t{word}, {ci}.\n");
     dir.write("characters.tsv", "笑\txiào\t⺮\t笑脸\txiào-liǎn\n");
     CardContent content;
     std::vector<std::string> errors;
@@ -364,7 +367,7 @@ TEST(StrokeData, AnOrderCorrectionPutsTheStrokesInTheRightOrder) {
                  {"人\tsequence\t2 1\n", false}, {"ren\n", false}};
     for (const auto& c : cases) {
         ScratchDir dir;
-        dir.write("modules.tsv", "625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+        dir.write("modules.tsv", "625\t1\t#d9534f\tgrid\t270\t0\t字\t{word}，{ci}。\t{word}, {ci}.\n");
         dir.write("characters.tsv", "人\trén\t人\t大人\tdà-rén\n");
         dir.write("stroke-overrides.txt", c.line);
         CardContent content;

@@ -108,27 +108,6 @@ bool pinyinFitsWord(const std::string& word, const std::string& pinyin) {
     return true;
 }
 
-// Reads "twemoji:CODE[@SCALE]" or "drawn:NAME[@SCALE]".
-bool parsePicture(const std::string& field, std::string& picture, double& scale) {
-    picture = field;
-    scale = 1.0;
-    const size_t at = field.find('@');
-    if (at != std::string::npos) {
-        picture = field.substr(0, at);
-        char* end = nullptr;
-        const std::string number = field.substr(at + 1);
-        scale = std::strtod(number.c_str(), &end);
-        if (number.empty() || *end != '\0' || !(scale >= 0.3 && scale <= 1.0)) return false;
-    }
-    const std::string twemoji = "twemoji:";
-    if (picture.rfind(twemoji, 0) == 0) {
-        const std::string code = picture.substr(twemoji.size());
-        return !code.empty() && code.find_first_not_of("0123456789abcdef-") == std::string::npos &&
-               code.front() != '-' && code.back() != '-';
-    }
-    return picture.rfind("drawn:", 0) == 0 && OwnPictures::has(picture.substr(6));
-}
-
 }  // namespace
 
 std::vector<std::string> CardContent::split(const std::string& text, const std::string& separator) {
@@ -152,6 +131,26 @@ bool CardContent::isPinyinSyllable(const std::string& syllable) {
            toneNumbers.find_first_of(",.") == std::string::npos;
 }
 
+bool CardContent::parsePicture(const std::string& field, std::string& picture, double& scale) {
+    picture = field;
+    scale = 1.0;
+    const size_t at = field.find('@');
+    if (at != std::string::npos) {
+        picture = field.substr(0, at);
+        char* end = nullptr;
+        const std::string number = field.substr(at + 1);
+        scale = std::strtod(number.c_str(), &end);
+        if (number.empty() || *end != '\0' || !(scale >= 0.3 && scale <= 1.0)) return false;
+    }
+    const std::string twemoji = "twemoji:";
+    if (picture.rfind(twemoji, 0) == 0) {
+        const std::string code = picture.substr(twemoji.size());
+        return !code.empty() && code.find_first_not_of("0123456789abcdef-") == std::string::npos &&
+               code.front() != '-' && code.back() != '-';
+    }
+    return picture.rfind("drawn:", 0) == 0 && OwnPictures::has(picture.substr(6));
+}
+
 const CardModule* CardContent::module(int number) const {
     for (const CardModule& m : m_modules) {
         if (m.number == number) return &m;
@@ -166,17 +165,18 @@ bool CardContent::loadModules(const std::string& path, std::vector<std::string>&
     for (const Row& row : rows) {
         const auto fail = rowFailure(row, errors, ok);
         CardModule m;
-        if (row.fields.size() != 8) {
-            fail("a module needs 8 fields");
+        if (row.fields.size() != 9) {
+            fail("a module needs 9 fields");
             continue;
         }
         m.number = std::atoi(row.fields[0].c_str());
         m.cards = std::atoi(row.fields[1].c_str());
         m.emblem = row.fields[3];
         m.pictureSize = std::atoi(row.fields[4].c_str());
-        m.theme = row.fields[5];
-        m.sentence = row.fields[6];
-        m.sentencePinyin = row.fields[7];
+        m.stripPictureSize = std::atoi(row.fields[5].c_str());
+        m.theme = row.fields[6];
+        m.sentence = row.fields[7];
+        m.sentencePinyin = row.fields[8];
         static const std::set<std::string> kEmblems = {"picture", "swatch", "dots", "grid"};
         if (kEmblems.count(m.emblem) == 0) {
             fail("the emblem must be picture, swatch, dots or grid");
@@ -187,7 +187,8 @@ bool CardContent::loadModules(const std::string& path, std::vector<std::string>&
             continue;
         }
         if (m.number <= 0 || m.cards <= 0 || !Rgb::parse(row.fields[2], m.color) || m.pictureSize < 32 ||
-            m.pictureSize > 1024 || m.sentence.find("{word}") == std::string::npos || module(m.number)) {
+            m.pictureSize > 1024 || m.stripPictureSize < 0 || m.stripPictureSize > m.pictureSize ||
+            m.sentence.find("{word}") == std::string::npos || module(m.number)) {
             fail("bad module row");
             continue;
         }
@@ -231,7 +232,7 @@ bool CardContent::loadWords(const std::string& path, const CardModule& m, std::v
             fail("the phonetic transcription goes without slashes or brackets");
         }
         if (m.emblem == "picture") {
-            if (row.fields.size() != 5 || !parsePicture(row.fields[4], w.picture, w.pictureScale)) {
+            if (row.fields.size() != 5 || !CardContent::parsePicture(row.fields[4], w.picture, w.pictureScale)) {
                 fail("the card's picture must be twemoji:CODE or one the generator draws (drawn:NAME), with an optional @SCALE");
             } else if (!pictures.emplace(w.picture, w.pictureScale).second) {
                 fail("another card of the module already shows " + row.fields[4]);
@@ -379,6 +380,14 @@ bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std
         picture.pictureScale = w.pictureScale;
         picture.origin = w.origin;
         plan.pictures.push_back(picture);
+        // The strip draws the same card small: a picture of that size of its
+        // own, so that it holds no full-size texture per card.
+        if (m.stripPictureSize > 0) {
+            PictureEntry small = picture;
+            small.name = key(m.number, "objs", w.id) + ".png";
+            small.width = small.height = m.stripPictureSize;
+            plan.pictures.push_back(small);
+        }
 
         plan.voices.push_back(VoiceEntry{key(m.number, "objcn", w.id) + ".mp3", "zh", w.chinese, w.pinyin, w.origin});
         plan.voices.push_back(VoiceEntry{key(m.number, "objen", w.id) + ".mp3", "en", w.english, "", w.origin});

@@ -3,8 +3,8 @@
 // emblem, sentence), the words of modules 617 to 623 and the characters of
 // module 625. Turns them into UI texts, card pictures and voices.
 //
-//   modules.tsv      module cards colour emblem picture-size theme sentence
-//                    sentence-pinyin
+//   modules.tsv      module cards colour emblem picture-size strip-size theme
+//                    sentence sentence-pinyin
 //   words-NNN.tsv    chinese pinyin english phonetic [picture or colour]
 //                    (a module with the "picture" emblem names each card's
 //                    picture: "twemoji:CODE" or "drawn:NAME", "@SCALE" after
@@ -32,6 +32,8 @@ struct CardModule {
     Rgb color;
     std::string emblem;
     int pictureSize = 0;
+    // The side of the card's picture as the card strip draws it (0: none).
+    int stripPictureSize = 0;
     std::string theme;
     std::string sentence;
     std::string sentencePinyin;
@@ -88,6 +90,9 @@ public:
 
     // True for one pinyin syllable: lower-case letters, ü and tone-marked vowels.
     static bool isPinyinSyllable(const std::string& syllable);
+    // Reads a picture field "twemoji:CODE[@SCALE]" or "drawn:NAME[@SCALE]"
+    // (scale 0.3 to 1); false for any other form.
+    static bool parsePicture(const std::string& field, std::string& picture, double& scale);
     // The pieces of a text between the separator (empty pieces kept).
     static std::vector<std::string> split(const std::string& text, const std::string& separator);
 

@@ -16,6 +16,7 @@
 #include "tools/packgen/LevelCompiler.h"
 #include "tools/packgen/Manifest.h"
 #include "tools/packgen/PictureDrawer.h"
+#include "tools/packgen/PinyinContent.h"
 #include "tools/packgen/StringTable.h"
 #include "tools/packgen/StrokeData.h"
 #include "tools/packgen/StrokeGif.h"
@@ -127,13 +128,15 @@ bool PackBuilder::run() {
         std::cerr << '\n';
     }
     content.addTo(plan, strings, strokeCounts, errors);
-    for (const std::string& levels : filesIn(res + "/levels", ".levels")) LevelCompiler::addFile(levels, plan, errors);
+    PinyinContent pinyin;
+    if (pinyin.load(res + "/content/pinyin.tsv", errors)) pinyin.addTo(plan);
     for (PictureEntry& p : plan.pictures) {
         const std::string twemoji = "twemoji:";
         if (p.picture.rfind(twemoji, 0) != 0) continue;
         p.pictureFile = m_options.picturesDir + "/" + p.picture.substr(twemoji.size()) + ".svg";
         if (!fs::is_regular_file(p.pictureFile)) errors.push_back(p.origin + ": no picture " + p.pictureFile);
     }
+    for (const std::string& levels : filesIn(res + "/levels", ".levels")) LevelCompiler::addFile(levels, plan, errors);
 
     if (fs::exists(res + "/settings.plist")) {
         plan.copies.push_back(CopyEntry{"settings.plist", res + "/settings.plist", res + "/settings.plist"});

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include <cairo.h>
+#include <jpeglib.h>
 #include <librsvg/rsvg.h>
 
 #include "tools/packgen/AtomicFile.h"
@@ -160,6 +163,50 @@ bool drawCard(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     return drawn;
 }
 
+// One pinyin spelling on the four lines of a pinyin exercise book, as large
+// as the middle band and the ascender and descender bands allow.
+void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double m = std::min(w, h);
+    roundedRect(cr, 0, 0, w, h, m * 0.12);
+    setColour(cr, Rgb{1, 1, 1});
+    cairo_fill_preserve(cr);
+    setColour(cr, entry.color);
+    cairo_set_line_width(cr, m * 0.04);
+    cairo_stroke(cr);
+    const double band = h * 0.2, top = h * 0.2;
+    cairo_set_line_width(cr, std::max(1.0, m * 0.008));
+    setColour(cr, entry.color.lighter(0.5));
+    for (int line = 0; line < 4; ++line) {
+        cairo_move_to(cr, w * 0.06, top + line * band);
+        cairo_line_to(cr, w * 0.94, top + line * band);
+    }
+    cairo_stroke(cr);
+    centredText(cr, entry.label, w / 2, top + band * 1.5, band * 2.6, w * 0.86, entry.color.darker(0.35));
+}
+
+// An example word: the picture of its thing (when it has one) beside the
+// word's pinyin over its characters, on a card of the group's colour; false
+// when the picture cannot be drawn.
+bool drawWord(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double border = h * 0.05;
+    roundedRect(cr, 0, 0, w, h, h * 0.16);
+    setColour(cr, entry.color);
+    cairo_fill(cr);
+    roundedRect(cr, border, border, w - 2 * border, h - 2 * border, h * 0.12);
+    setColour(cr, Rgb{1.0, 0.99, 0.96});
+    cairo_fill(cr);
+    double left = border, right = w - border;
+    bool drawn = true;
+    if (!entry.emblem.empty()) {
+        drawn = emblem(cr, entry, border + h * 0.45, h / 2, h * 0.36);
+        left = border + h * 0.85;
+    }
+    const double cx = (left + right) / 2, width = (right - left) * 0.9;
+    centredText(cr, entry.note, cx, h * 0.3, h * 0.2, width, entry.color.darker(0.3), false);
+    centredText(cr, entry.label, cx, h * 0.66, h * 0.36, width, Rgb{0.12, 0.12, 0.12});
+    return drawn;
+}
+
 // "k/n" names step k of an n-frame burst; anything else the full burst.
 double burstProgress(const std::string& label) {
     int k = 0, n = 0;
@@ -226,10 +273,11 @@ void drawButton(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     centredText(cr, entry.label, w / 2, (h - lift) / 2, (h - lift) * 0.5, w * 0.84, textOn(entry.color));
 }
 
-// A row of square tiles, one per "kind:#rrggbb" word of the label.
+// A row of tiles, one per "kind:#rrggbb" word of the label, `count` pixels apart.
 void drawTileset(cairo_t* cr, const PictureEntry& entry, double h) {
-    const std::size_t count = static_cast<std::size_t>(std::count(entry.label.begin(), entry.label.end(), ' ')) + 1;
-    const double side = static_cast<double>(entry.width) / static_cast<double>(count);
+    const int count = static_cast<int>(std::count(entry.label.begin(), entry.label.end(), ' ')) + 1;
+    const double spacing = entry.count;
+    const double side = (entry.width - spacing * (count - 1)) / count;
     double x = 0;
     std::size_t pos = 0;
     const std::string& words = entry.label;
@@ -241,7 +289,7 @@ void drawTileset(cairo_t* cr, const PictureEntry& entry, double h) {
         Rgb colour = entry.color;
         if (colon != std::string::npos) Rgb::parse(word.substr(colon + 1), colour);
         ThingPainter::paint(cr, word.substr(0, colon), colour, x, 0, side, h);
-        x += side;
+        x += side + spacing;
         pos = end + 1;
     }
 }
@@ -251,7 +299,11 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     const double w = entry.width, h = entry.height, m = std::min(w, h);
     const std::string& style = entry.style;
     if (style == "card") return drawCard(cr, entry, w, h);
-    if (style == "panel") {
+    if (style == "syllable") {
+        drawSyllable(cr, entry, w, h);
+    } else if (style == "word") {
+        if (!drawWord(cr, entry, w, h)) return false;
+    } else if (style == "panel") {
         roundedRect(cr, 0, 0, w, h, m * 0.14);
         setColour(cr, entry.color);
         cairo_fill(cr);
@@ -301,6 +353,48 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     return true;
 }
 
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Writes the surface as a baseline JPEG, laid on white (JPEG has no alpha).
+bool writeJpeg(cairo_surface_t* surface, const std::string& path) {
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return false;
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, out);
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 92, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+    for (int y = 0; y < h; ++y) {
+        // Cairo keeps premultiplied native-endian ARGB; adding white's share undoes it.
+        const auto* pixels = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = pixels[x];
+            const unsigned a = p >> 24;
+            row[x * 3] = static_cast<unsigned char>(((p >> 16) & 0xff) + 255 - a);
+            row[x * 3 + 1] = static_cast<unsigned char>(((p >> 8) & 0xff) + 255 - a);
+            row[x * 3 + 2] = static_cast<unsigned char>((p & 0xff) + 255 - a);
+        }
+        JSAMPROW line = row.data();
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(out) == 0;
+}
+
 }  // namespace
 
 bool PictureDrawer::draw(const PictureEntry& entry, const std::string& path) {
@@ -312,7 +406,10 @@ bool PictureDrawer::draw(const PictureEntry& entry, const std::string& path) {
     cairo_destroy(cr);
     if (ok) {
         AtomicFile file(path);
-        ok = cairo_surface_write_to_png(surface, file.temporaryPath().c_str()) == CAIRO_STATUS_SUCCESS && file.commit();
+        const bool written = endsWith(entry.name, ".jpg")
+                                 ? writeJpeg(surface, file.temporaryPath())
+                                 : cairo_surface_write_to_png(surface, file.temporaryPath().c_str()) == CAIRO_STATUS_SUCCESS;
+        ok = written && file.commit();
     }
     cairo_surface_destroy(surface);
     return ok;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws one picture of the pack with cairo (card pictures of things from
-// Twemoji SVGs through librsvg, or our own drawings) and writes it as PNG.
+// Twemoji SVGs through librsvg, or our own drawings) and writes it as PNG
+// (as JPEG for a name ending in ".jpg").
 
 #include <string>
 

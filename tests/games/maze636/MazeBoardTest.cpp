@@ -9,6 +9,7 @@
 
 #include "games/maze636/Game636Hero.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
 #include "platform/tilemap/TileMap.h"
 #include "tests/games/maze636/MazeFixture.h"
 
@@ -118,6 +119,10 @@ TEST_F(MazeBoardTest, EveryLevelLoadsAndIsSolvableWithinTenSlots)
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(scene->columns(), 7);
         EXPECT_EQ(scene->rows(), 17);
+        // The tileset picture lies beside the map in the pack.
+        platform::Sprite* corner = scene->board()->getLayer("walls")->getTileAt(platform::Vec2(0, 0));
+        ASSERT_NE(corner, nullptr);
+        EXPECT_NE(corner->getTexture(), nullptr);
         const int slots = fewestSlots(scene);
         EXPECT_GE(slots, 1);
         EXPECT_LE(slots, 10);
