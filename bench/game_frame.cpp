@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "games/maze636/Game636GameSence.h"
+#include "games/starplatform/GameSence2.h"
 #include "platform/base/TemporaryFolder.h"
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
@@ -61,6 +62,8 @@ std::vector<Scenario> scenarios()
     const int maze = largestMazeLevel();
     return {
         {"command maze level " + std::to_string(maze), [maze] { return Game636GameSence::createScene(maze); }},
+        // Level 15 is the widest star platform level and holds the most roads.
+        {"star platform level 15", [] { return GameSence2::createScene(15); }},
     };
 }
 
