@@ -13,7 +13,8 @@ struct PictureEntry {
     std::string name;
     int width = 0;
     int height = 0;
-    // panel, button, background, letter, digit, icon, dot, frame, dim, plain;
+    // panel, button, background, letter, digit, icon, dot, frame, dim, plain,
+    // piece (a thing of the games, named by the label);
     // card for the word cards the content describes.
     std::string style;
     Rgb color;

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include "tools/packgen/AtomicFile.h"
+#include "tools/packgen/GamePieceDrawer.h"
 
 namespace packgen {
 
@@ -314,6 +315,9 @@ void drawPicture(cairo_t* cr, const PictureEntry& entry) {
         cairo_fill(cr);
     } else if (style == "frame") {
         drawFrame(cr, entry, w, h);
+    } else if (style == "piece") {
+        if (!drawGamePiece(cr, entry))
+            centredText(cr, entry.label, w / 2, h / 2, m * 0.3, w * 0.9, entry.color);
     } else if (style == "dim") {
         cairo_rectangle(cr, 0, 0, w, h);
         setColour(cr, entry.color, 160.0 / 255.0);
