@@ -129,7 +129,11 @@ bool GifCompositor::compose(const GifFileType& gif, int currentIndex, Bitmap& ca
         } else {
             const SavedImage& previous = gif.SavedImages[i - 1];
             const GifFrameControl previousControl = GifFrameControl::of(previous);
-            const bool covered = !control.transparent && contains(frame.ImageDesc, previous.ImageDesc);
+            // An opaque frame covering the previous one makes its disposal
+            // invisible, except when this frame keeps a backup: the backup
+            // must show the previous frame disposed of.
+            const bool covered =
+                control.disposal != 3 && !control.transparent && contains(frame.ImageDesc, previous.ImageDesc);
             if (!covered && previousControl.disposal == 3)
                 canvas.swap(&state.backup);
             else if (!covered && previousControl.disposal == 2)

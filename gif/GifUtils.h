@@ -4,12 +4,15 @@
 
 #include <gif_lib.h>
 
+#include <cstddef>
 #include <cstdio>
 
 class GifUtils {
 public:
     // Largest logical screen side accepted; bigger screens are refused.
     static constexpr int kMaxScreenSide = 4096;
+    // Largest number of pixels all frames of one file may hold together.
+    static constexpr std::size_t kMaxDecodedPixels = std::size_t(32) << 20;
 
     // True when the next 6 bytes read "GIFVER", "GIF87a" or "GIF89a"; the file
     // position is restored either way; false for a null file.
@@ -17,7 +20,8 @@ public:
     // Closes a giflib handle (null is fine), releasing every decoded frame.
     static void closeGif(GifFileType* gif);
     // Opens a decoder over `read` and decodes every frame; null (and nothing
-    // left open) when the data is no GIF, the screen is larger than
-    // kMaxScreenSide on a side, or decoding fails.
+    // left open) when the data is no GIF, the screen is empty or larger than
+    // kMaxScreenSide on a side, a frame is larger than the screen, the frames
+    // hold more than kMaxDecodedPixels, or decoding fails.
     static GifFileType* openAndSlurp(void* userData, InputFunc read);
 };

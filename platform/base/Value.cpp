@@ -1,6 +1,9 @@
 #include "platform/base/Value.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace platform {
@@ -25,7 +28,12 @@ std::string formatNumber(double v)
 
 int Value::asInt() const
 {
-    return static_cast<int>(asDouble());
+    // Clamped first: converting a double outside int's range is undefined.
+    const double v = asDouble();
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::clamp(v, double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
 }
 
 float Value::asFloat() const

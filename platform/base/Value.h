@@ -20,7 +20,8 @@ public:
     Value(std::string v) : m_data(std::move(v)) {}
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_data); }
-    // Conversions never throw: a text that is not a number reads as 0.
+    // Conversions never throw: a text that is not a number reads as 0; asInt
+    // clamps to int's range and reads NaN as 0.
     int asInt() const;
     float asFloat() const;
     double asDouble() const;

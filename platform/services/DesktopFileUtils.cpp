@@ -134,21 +134,29 @@ bool DesktopFileUtils::getDataFromFile(const std::string& path, std::vector<std:
     if (full.empty()) {
         return false;
     }
-    std::FILE* file = std::fopen(full.c_str(), "rb");
-    if (!file) {
+    // Non-blocking, so that opening a pipe does not wait for a writer; only
+    // regular files are read, so a device cannot feed bytes without end.
+    int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         return false;
     }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxReadBytes;
     std::uint8_t buffer[65536];
-    bool ok = true;
-    for (;;) {
-        std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
-        out.insert(out.end(), buffer, buffer + n);
-        if (n < sizeof buffer) {
-            ok = !std::ferror(file);
+    while (ok) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ok = n == 0;
             break;
         }
+        out.insert(out.end(), buffer, buffer + n);
+        // The file may grow while it is read.
+        ok = out.size() <= std::size_t(kMaxReadBytes);
     }
-    std::fclose(file);
+    ::close(fd);
     if (!ok) {
         out.clear();
     }
@@ -166,6 +174,12 @@ std::string DesktopFileUtils::writeTarget(const std::string& path) const
 {
     if (path.empty() || path.front() == '/') {
         return path;
+    }
+    // A relative name stays inside the writable folder.
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part == "..") {
+            return "";
+        }
     }
     return m_writablePath + path;
 }

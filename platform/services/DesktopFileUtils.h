@@ -1,7 +1,8 @@
 #pragma once
 // FileUtils on a POSIX file system. Relative names in writes and removals are
-// taken inside the writable folder; reads and lookups search the resource
-// folders in order.
+// taken inside the writable folder, and refused when a part of them is "..";
+// reads and lookups search the resource folders in order, and read only
+// regular files of at most kMaxReadBytes.
 
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) override;
     bool writeStringToFile(const std::string& text, const std::string& path) override;
     bool removeFile(const std::string& path) override;
+
+    // Largest file getDataFromFile reads.
+    static constexpr long kMaxReadBytes = 64L << 20;
 
     // Creates `path` and its missing parents; false when it cannot.
     static bool createDirectories(const std::string& path);

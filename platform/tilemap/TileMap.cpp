@@ -1,7 +1,11 @@
 #include "platform/tilemap/TileMap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <map>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -17,6 +21,8 @@ namespace {
 
 // Far beyond any level; keeps a damaged header from asking for gigabytes.
 constexpr std::size_t kMaxTilesPerLayer = std::size_t(1) << 24;
+// Likewise for the pixels of one tile.
+constexpr double kMaxTileSide = 65536.0;
 
 std::string folderOf(const std::string& path)
 {
@@ -27,6 +33,11 @@ std::string folderOf(const std::string& path)
 std::string besides(const std::string& folder, const std::string& name)
 {
     return !name.empty() && name.front() == '/' ? name : folder + name;
+}
+
+std::string normalPath(const std::string& path)
+{
+    return std::filesystem::path(path).lexically_normal().string();
 }
 
 bool readFile(const std::string& name, std::string& fullPath, std::string& text)
@@ -59,25 +70,24 @@ Value propertyValue(const pugi::xml_node& property)
     return Value(text);
 }
 
-ValueMap readObject(const pugi::xml_node& object, float mapHeightPixels)
+// An object's attribute, else its template's.
+pugi::xml_attribute attributeOf(const pugi::xml_node& object, const pugi::xml_node& templateObject, const char* name)
 {
-    ValueMap values;
+    const pugi::xml_attribute own = object.attribute(name);
+    return own ? own : templateObject.attribute(name);
+}
+
+void readProperties(const pugi::xml_node& object, ValueMap& values)
+{
     for (const pugi::xml_node& property : object.child("properties").children("property"))
         values[property.attribute("name").as_string()] = propertyValue(property);
-    const float width = object.attribute("width").as_float();
-    const float height = object.attribute("height").as_float();
-    values["id"] = Value(object.attribute("id").as_int());
-    values["name"] = Value(object.attribute("name").as_string());
-    // Newer files call the type "class".
-    const pugi::xml_attribute type = object.attribute("type") ? object.attribute("type") : object.attribute("class");
-    values["type"] = Value(type.as_string());
-    values["x"] = Value(object.attribute("x").as_float());
-    values["y"] = Value(mapHeightPixels - object.attribute("y").as_float() - height);
-    values["width"] = Value(width);
-    values["height"] = Value(height);
-    if (const pugi::xml_attribute gid = object.attribute("gid"))
-        values["gid"] = Value(int(gid.as_uint() & TileSet::kGidMask));
-    return values;
+}
+
+// Non-finite numbers read as 0, so later conversions stay defined.
+float finiteFloat(const pugi::xml_attribute& attribute, float fallback = 0.f)
+{
+    const double value = attribute.as_double(fallback);
+    return std::isfinite(value) ? float(std::clamp(value, -1e30, 1e30)) : fallback;
 }
 
 }  // namespace
@@ -85,6 +95,71 @@ ValueMap readObject(const pugi::xml_node& object, float mapHeightPixels)
 struct TileMap::Parser {
     TileMap& map;
     std::string folder;
+    // External tilesets by full path, to renumber the tiles of object templates.
+    std::vector<std::pair<std::string, std::uint32_t>> externalFirstGids;
+    // Object templates by full path; an unreadable one is kept empty.
+    std::map<std::string, pugi::xml_document> templates;
+
+    // The <object> of the template file, with the first tile number of its
+    // tileset as the map numbers it (0 when the map does not hold it).
+    pugi::xml_node templateObject(const std::string& source, std::uint32_t& mapFirstGid, std::uint32_t& ownFirstGid)
+    {
+        std::string fullPath, text;
+        const bool known = templates.count(besides(folder, source)) != 0;
+        pugi::xml_document& document = templates[besides(folder, source)];
+        if (!known && readFile(besides(folder, source), fullPath, text))
+            document.load_string(text.c_str());
+        const pugi::xml_node root = document.child("template");
+        const pugi::xml_node tileset = root.child("tileset");
+        ownFirstGid = tileset.attribute("firstgid").as_uint(1);
+        mapFirstGid = 0;
+        if (const char* tilesetSource = tileset.attribute("source").as_string(nullptr)) {
+            const std::string templatePath = FileUtils::getInstance()->fullPathForFilename(besides(folder, source));
+            const std::string wanted = normalPath(besides(folderOf(templatePath), tilesetSource));
+            for (const auto& [path, firstGid] : externalFirstGids)
+                if (path == wanted)
+                    mapFirstGid = firstGid;
+        }
+        return root.child("object");
+    }
+
+    ValueMap readObject(const pugi::xml_node& object)
+    {
+        const float mapHeightPixels = map.m_mapSize.height * map.m_tileSize.height;
+        pugi::xml_node model;
+        std::uint32_t mapFirstGid = 0, ownFirstGid = 1;
+        if (const char* source = object.attribute("template").as_string(nullptr))
+            model = templateObject(source, mapFirstGid, ownFirstGid);
+        ValueMap values;
+        readProperties(model, values);
+        readProperties(object, values);
+        const float width = finiteFloat(attributeOf(object, model, "width"));
+        const float height = finiteFloat(attributeOf(object, model, "height"));
+        values["id"] = Value(object.attribute("id").as_int());
+        values["name"] = Value(attributeOf(object, model, "name").as_string());
+        // Newer files call the type "class".
+        pugi::xml_attribute type = attributeOf(object, model, "type");
+        if (!type)
+            type = attributeOf(object, model, "class");
+        values["type"] = Value(type.as_string());
+        values["x"] = Value(finiteFloat(object.attribute("x")));
+        values["width"] = Value(width);
+        values["height"] = Value(height);
+        std::uint32_t gid = object.attribute("gid").as_uint();
+        if (!object.attribute("gid") && model.attribute("gid")) {
+            gid = model.attribute("gid").as_uint();
+            const std::uint32_t tile = gid & TileSet::kGidMask;
+            if (mapFirstGid != 0 && tile >= ownFirstGid)
+                gid = (gid & ~TileSet::kGidMask) | (tile - ownFirstGid + mapFirstGid);
+        }
+        // A tile object is placed by its bottom-left corner, any other object by its top-left.
+        const bool tileObject = object.attribute("gid") || model.attribute("gid");
+        const float y = finiteFloat(object.attribute("y"));
+        values["y"] = Value(tileObject ? mapHeightPixels - y : mapHeightPixels - y - height);
+        if (tileObject)
+            values["gid"] = Value(int(gid & TileSet::kGidMask));
+        return values;
+    }
 
     bool readTileSet(const pugi::xml_node& element)
     {
@@ -97,16 +172,18 @@ struct TileMap::Parser {
             std::string fullPath, text;
             if (readFile(besides(folder, source), fullPath, text) && external.load_string(text.c_str()))
                 imageFolder = folderOf(fullPath);
+            if (!fullPath.empty())
+                externalFirstGids.emplace_back(normalPath(fullPath), firstGid);
             node = external.child("tileset");
         }
         TileSet::Def def;
         def.firstGid = firstGid;
-        def.tileSize = Size(node.attribute("tilewidth").as_float(map.m_tileSize.width),
-                            node.attribute("tileheight").as_float(map.m_tileSize.height));
-        def.spacing = node.attribute("spacing").as_float();
-        def.margin = node.attribute("margin").as_float();
+        def.tileSize = Size(node.attribute("tilewidth").as_double(map.m_tileSize.width),
+                            node.attribute("tileheight").as_double(map.m_tileSize.height));
+        def.spacing = node.attribute("spacing").as_double();
+        def.margin = node.attribute("margin").as_double();
         const pugi::xml_node image = node.child("image");
-        def.imageSize = Size(image.attribute("width").as_float(), image.attribute("height").as_float());
+        def.imageSize = Size(image.attribute("width").as_double(), image.attribute("height").as_double());
         Texture* texture = nullptr;
         if (const char* source = image.attribute("source").as_string(nullptr))
             texture = TextureCache::getInstance()->addImage(besides(imageFolder, source));
@@ -118,7 +195,31 @@ struct TileMap::Parser {
         return true;
     }
 
-    bool readLayer(const pugi::xml_node& element, int order)
+    // Layers, object groups and groups of them, in file order; a group's
+    // visibility and opacity apply to everything inside it.
+    bool readLayers(const pugi::xml_node& parent, int& order, bool visible, double opacity)
+    {
+        for (const pugi::xml_node& element : parent.children()) {
+            const std::string kind = element.name();
+            const bool shown = visible && element.attribute("visible").as_int(1) != 0;
+            const double alpha = opacity * opacityOf(element);
+            if (kind == "layer" && !readLayer(element, order++, shown, alpha))
+                return false;
+            if (kind == "objectgroup")
+                readObjectGroup(element);
+            if (kind == "group" && !readLayers(element, order, shown, alpha))
+                return false;
+        }
+        return true;
+    }
+
+    static double opacityOf(const pugi::xml_node& element)
+    {
+        const double opacity = element.attribute("opacity").as_double(1.0);
+        return std::isfinite(opacity) ? std::clamp(opacity, 0.0, 1.0) : 1.0;
+    }
+
+    bool readLayer(const pugi::xml_node& element, int order, bool visible, double opacity)
     {
         const int columns = element.attribute("width").as_int();
         const int rows = element.attribute("height").as_int();
@@ -146,8 +247,8 @@ struct TileMap::Parser {
             TileLayer::create(element.attribute("name").as_string(), columns, rows, map.m_tileSize, gids, map.m_tileSets);
         if (!layer)
             return false;
-        layer->setVisible(element.attribute("visible").as_int(1) != 0);
-        layer->setOpacity(std::uint8_t(std::clamp(element.attribute("opacity").as_float(1.f), 0.f, 1.f) * 255.f));
+        layer->setVisible(visible);
+        layer->setOpacity(std::uint8_t(std::lround(opacity * 255.0)));
         map.addChild(layer, order);
         layer->retain();
         map.m_layers.push_back(layer);
@@ -156,10 +257,9 @@ struct TileMap::Parser {
 
     void readObjectGroup(const pugi::xml_node& element)
     {
-        const float mapHeightPixels = map.m_mapSize.height * map.m_tileSize.height;
         std::vector<ValueMap> objects;
         for (const pugi::xml_node& object : element.children("object"))
-            objects.push_back(readObject(object, mapHeightPixels));
+            objects.push_back(readObject(object));
         if (ObjectGroup* group = ObjectGroup::create(element.attribute("name").as_string(), std::move(objects))) {
             group->retain();
             map.m_objectGroups.push_back(group);
@@ -191,24 +291,22 @@ bool TileMap::init(const std::string& tmxFile)
     const pugi::xml_node root = document.child("map");
     if (!root || std::strcmp(root.attribute("orientation").as_string("orthogonal"), "orthogonal") != 0)
         return false;
-    m_mapSize = Size(root.attribute("width").as_float(), root.attribute("height").as_float());
-    m_tileSize = Size(root.attribute("tilewidth").as_float(), root.attribute("tileheight").as_float());
-    if (m_mapSize.width <= 0.f || m_mapSize.height <= 0.f || m_tileSize.width <= 0.f || m_tileSize.height <= 0.f)
+    m_mapSize = Size(root.attribute("width").as_int(), root.attribute("height").as_int());
+    const double tileWidth = root.attribute("tilewidth").as_double();
+    const double tileHeight = root.attribute("tileheight").as_double();
+    if (m_mapSize.width <= 0.f || m_mapSize.height <= 0.f || !(tileWidth > 0.0 && tileWidth <= kMaxTileSide) ||
+        !(tileHeight > 0.0 && tileHeight <= kMaxTileSide))
         return false;
+    m_tileSize = Size(float(tileWidth), float(tileHeight));
     setContentSize(Size(m_mapSize.width * m_tileSize.width, m_mapSize.height * m_tileSize.height));
 
-    Parser parser{*this, folderOf(fullPath)};
-    int order = 0;
-    for (const pugi::xml_node& element : root.children()) {
-        const std::string kind = element.name();
-        if (kind == "tileset" && !parser.readTileSet(element))
+    Parser parser{*this, folderOf(fullPath), {}, {}};
+    for (const pugi::xml_node& element : root.children("tileset")) {
+        if (!parser.readTileSet(element))
             return false;
-        if (kind == "layer" && !parser.readLayer(element, order++))
-            return false;
-        if (kind == "objectgroup")
-            parser.readObjectGroup(element);
     }
-    return true;
+    int order = 0;
+    return parser.readLayers(root, order, true, 1.0);
 }
 
 TileLayer* TileMap::getLayer(const std::string& name) const

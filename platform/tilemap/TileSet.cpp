@@ -1,6 +1,7 @@
 #include "platform/tilemap/TileSet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/Texture.h"
 
@@ -19,7 +20,14 @@ TileSet::~TileSet()
 
 bool TileSet::init(const Def& def, Texture* texture)
 {
-    if (def.tileSize.width <= 0.f || def.tileSize.height <= 0.f)
+    const float numbers[] = {def.tileSize.width, def.tileSize.height, def.spacing, def.margin, def.imageSize.width,
+                             def.imageSize.height};
+    for (float number : numbers) {
+        if (!std::isfinite(number))
+            return false;
+    }
+    const double step = double(def.tileSize.width) + double(def.spacing);
+    if (def.tileSize.width <= 0.f || def.tileSize.height <= 0.f || step <= 0.0)
         return false;
     m_def = def;
     if (texture) {
@@ -28,8 +36,9 @@ bool TileSet::init(const Def& def, Texture* texture)
         if (m_def.imageSize.width <= 0.f)
             m_def.imageSize = texture->getContentSize();
     }
-    const float usable = m_def.imageSize.width - 2.f * m_def.margin + m_def.spacing;
-    m_columns = std::max(1, int(usable / (m_def.tileSize.width + m_def.spacing)));
+    // In double and clamped: a damaged file may give any width and spacing.
+    const double usable = double(m_def.imageSize.width) - 2.0 * double(m_def.margin) + double(m_def.spacing);
+    m_columns = int(std::clamp(usable / step, 1.0, double(kMaxColumns)));
     return true;
 }
 

@@ -15,11 +15,14 @@ class Texture;
 
 class TileSet : public Ref {
 public:
-    // Tile numbers carry flip flags in their top three bits.
+    // Tile numbers carry flip and rotation flags in their top four bits.
     static constexpr std::uint32_t kFlippedHorizontally = 0x80000000u;
     static constexpr std::uint32_t kFlippedVertically = 0x40000000u;
     static constexpr std::uint32_t kFlippedDiagonally = 0x20000000u;
-    static constexpr std::uint32_t kGidMask = 0x1FFFFFFFu;
+    static constexpr std::uint32_t kRotatedHexagonal120 = 0x10000000u;
+    static constexpr std::uint32_t kGidMask = 0x0FFFFFFFu;
+    // Most columns a tileset picture is cut into.
+    static constexpr int kMaxColumns = 1 << 20;
 
     struct Def {
         std::uint32_t firstGid = 1;
@@ -30,7 +33,8 @@ public:
         Size imageSize;
     };
 
-    // Null when the tile size is not positive. `texture` may be null.
+    // Null when the tile size or the tile size plus spacing is not positive,
+    // or a number is not finite. `texture` may be null.
     static TileSet* create(const Def& def, Texture* texture);
     ~TileSet() override;
     // The set-up behind create(); false when it fails.

@@ -6,6 +6,7 @@
 
 #include "gif/GIFMovie.h"
 #include "gif/GIFMovieData.h"
+#include "gif/GifUtils.h"
 #include "tests/gif/GifTestFixture.h"
 
 namespace giftest {
@@ -137,6 +138,47 @@ TEST_F(GifDecoderTest, DisposalMethods)
                     const bool inBlue = x >= 7 && x <= 8 && y >= 7 && y <= 8;
                     const Rgba expected = inSquare ? c.squareAfter : inBlue ? kBlue : kRed;
                     ASSERT_EQ(pixelAt(*canvas, x, y), expected) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(GifDecoderTest, CoveringFrameWithBackupStillDisposesOfThePreviousFrame)
+{
+    // A red 20 x 20 picture, a green 4 x 4 square with the disposal under
+    // test, an opaque blue 8 x 8 square covering it with disposal 3, then a
+    // green 2 x 2 square at (15, 15). Once the blue square is restored away,
+    // the green square must be disposed of too.
+    struct Case {
+        int disposal;
+        Rgba cornerAfter;  // what (0..3, 0..3) shows with the last frame
+    };
+    const Case cases[] = {{3, kRed}, {2, kWhite}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.disposal);
+        TestGif gif{20, 20, kFourColours, 3, {}};
+        gif.frames = {solidFrame(0, 0, 20, 20, 0), solidFrame(0, 0, 4, 4, 1), solidFrame(0, 0, 8, 8, 2),
+                      solidFrame(15, 15, 2, 2, 1)};
+        gif.frames[1].disposal = c.disposal;
+        gif.frames[2].disposal = 3;
+        const std::string file = write("cover.gif", gif);
+        GIFMovieData stepped;
+        GIFMovieData jumped;
+        ASSERT_TRUE(stepped.init(file.c_str()));
+        ASSERT_TRUE(jumped.init(file.c_str()));
+        for (unsigned i = 0; i < 3; ++i)
+            ASSERT_NE(stepped.getGifFrameByIndex(i).bitmap, nullptr);
+        for (GIFMovieData* movie : {&stepped, &jumped}) {
+            SCOPED_TRACE(movie == &stepped ? "stepped" : "jumped");
+            const GifFrame last = movie->getGifFrameByIndex(3);
+            ASSERT_NE(last.bitmap, nullptr);
+            for (int y = 0; y < 20; ++y) {
+                for (int x = 0; x < 20; ++x) {
+                    const bool inCorner = x < 4 && y < 4;
+                    const bool inLast = x >= 15 && x <= 16 && y >= 15 && y <= 16;
+                    const Rgba expected = inCorner ? c.cornerAfter : inLast ? kGreen : kRed;
+                    ASSERT_EQ(pixelAt(*last.bitmap, x, y), expected) << x << "," << y;
                 }
             }
         }
@@ -286,8 +328,18 @@ TEST_F(GifDecoderTest, BadFilesDoNotOpen)
     std::ofstream(path("empty.gif"));
     TestGif huge{5000, 10, kFourColours, 0, {solidFrame(0, 0, 1, 1, 0)}};
     ASSERT_TRUE(writeGif(path("huge.gif"), huge));
+    // A whole frame one column wider than its 16 x 16 screen.
+    TestGif wideFrame{16, 16, kFourColours, 0, {solidFrame(0, 0, 17, 16, 0)}};
+    ASSERT_TRUE(writeGif(path("wide.gif"), wideFrame));
+    // 35 bytes whose one frame declares 65535 x 32767 pixels on a 16 x 16 screen.
+    const unsigned char declared[] = {'G', 'I', 'F', '8', '9', 'a', 16, 0, 16, 0, 0x80, 0, 0,
+                                      0, 0, 0, 255, 255, 255, 0x2C, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F,
+                                      0, 2, 2, 0x44, 0x01, 0, 0x3B};
+    std::ofstream(path("declared.gif"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(declared), sizeof(declared));
 
-    for (const char* name : {"truncated.gif", "text.gif", "empty.gif", "missing.gif", "huge.gif"}) {
+    for (const char* name :
+         {"truncated.gif", "text.gif", "empty.gif", "missing.gif", "huge.gif", "wide.gif", "declared.gif"}) {
         SCOPED_TRACE(name);
         GIFMovieData data;
         EXPECT_FALSE(data.init(path(name).c_str()));
@@ -303,6 +355,19 @@ TEST_F(GifDecoderTest, BadFilesDoNotOpen)
     EXPECT_FALSE(nullPath.init(nullptr));
     GIFMovie good;
     EXPECT_TRUE(good.init(path("good.gif").c_str()));
+}
+
+TEST_F(GifDecoderTest, FramesTogetherHaveAPixelBudget)
+{
+    // Two full 4096 x 4096 frames fit the budget; a third does not.
+    const int side = GifUtils::kMaxScreenSide;
+    ASSERT_EQ(GifUtils::kMaxDecodedPixels, 2 * std::size_t(side) * std::size_t(side));
+    TestGif gif{side, side, kFourColours, 0, {solidFrame(0, 0, side, side, 0), solidFrame(0, 0, side, side, 1)}};
+    GIFMovie two;
+    EXPECT_TRUE(two.init(write("two.gif", gif).c_str()));
+    gif.frames.push_back(solidFrame(0, 0, side, side, 2));
+    GIFMovie three;
+    EXPECT_FALSE(three.init(write("three.gif", gif).c_str()));
 }
 
 TEST_F(GifDecoderTest, FileWithoutFramesGivesNoPictureOrTexture)

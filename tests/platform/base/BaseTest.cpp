@@ -178,6 +178,19 @@ TEST(Value, ConvertsBetweenNumbersTextsAndBooleans)
     EXPECT_TRUE(Value().isNull());
 }
 
+TEST(Value, AsIntClampsNumbersOutsideItsRange)
+{
+    const struct {
+        const char* text;
+        int asInt;
+    } cases[] = {{"1e10", 2147483647}, {"-1e10", -2147483647 - 1}, {"nan", 0}, {"inf", 2147483647}, {"-2.9", -2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Value(c.text).asInt(), c.asInt);
+    }
+    EXPECT_EQ(Value(1e300).asInt(), 2147483647);
+}
+
 TEST(Clock, FixedAndSourcedTimeReplaceTheSystemClock)
 {
     Clock::setFixed(1'000'000'500'000);

@@ -95,6 +95,40 @@ TEST(DesktopFileUtils, ReadingAMissingFileGivesNothing)
     EXPECT_FALSE(files.getDataFromFile(dir.path(), data));
 }
 
+TEST(DesktopFileUtils, OnlyRegularFilesOfBoundedSizeAreRead)
+{
+    ScratchDir dir;
+    DesktopFileUtils files(dir.file("writable"), {dir.path()});
+    std::vector<std::uint8_t> data = bytesOf("stale");
+    // A device would give bytes without end.
+    EXPECT_FALSE(files.getDataFromFile("/dev/zero", data));
+    EXPECT_TRUE(data.empty());
+    dir.write("big.bin", "");
+    std::filesystem::resize_file(dir.file("big.bin"), DesktopFileUtils::kMaxReadBytes + 1);
+    EXPECT_FALSE(files.getDataFromFile("big.bin", data));
+    std::filesystem::resize_file(dir.file("big.bin"), 3);
+    EXPECT_TRUE(files.getDataFromFile("big.bin", data));
+    EXPECT_EQ(data.size(), 3u);
+}
+
+TEST(DesktopFileUtils, RelativeNamesWithAParentPartAreRefused)
+{
+    ScratchDir dir;
+    DesktopFileUtils files(dir.file("writable"), {});
+    dir.write("outside.txt", "kept");
+    for (const char* name : {"../outside.txt", "sub/../../outside.txt", "..", "a/.."}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.writeStringToFile("lost", name));
+        EXPECT_FALSE(files.writeDataToFile(bytesOf("lost"), name));
+        EXPECT_FALSE(files.removeFile(name));
+    }
+    EXPECT_EQ(dir.read("outside.txt"), "kept");
+    EXPECT_EQ(entriesIn(files.getWritablePath()), 0u);
+    // Dots that are not a parent part are ordinary names.
+    EXPECT_TRUE(files.writeStringToFile("ok", "..hidden"));
+    EXPECT_TRUE(files.removeFile("..hidden"));
+}
+
 TEST(DesktopFileUtils, WritesReplaceTheWholeFileAndLeaveNoTemporary)
 {
     ScratchDir dir;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,17 +74,26 @@ std::string csv(const std::string& numbers)
     return "<data encoding=\"csv\">\n" + numbers + "\n</data>";
 }
 
-// A 3 x 2 map of 40 x 40 tiles with a two-tile tileset picture.
-std::string map(const std::string& body, const std::string& orientation = "orthogonal")
+const char* const kTwoTileTileset =
+    " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"40\" tileheight=\"40\" tilecount=\"2\" columns=\"2\">\n"
+    "  <image source=\"tiles.png\" width=\"80\" height=\"40\"/>\n"
+    " </tileset>\n";
+
+// A 3 x 2 map of 40 x 40 tiles with the given tilesets.
+std::string mapWithTilesets(const std::string& tilesets, const std::string& body,
+                            const std::string& orientation = "orthogonal")
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<map version=\"1.2\" orientation=\"" +
            orientation +
-           "\" renderorder=\"right-down\" width=\"3\" height=\"2\" tilewidth=\"40\" tileheight=\"40\">\n"
-           " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"40\" tileheight=\"40\" tilecount=\"2\" columns=\"2\">\n"
-           "  <image source=\"tiles.png\" width=\"80\" height=\"40\"/>\n"
-           " </tileset>\n" +
-           body + "</map>\n";
+           "\" renderorder=\"right-down\" width=\"3\" height=\"2\" tilewidth=\"40\" tileheight=\"40\">\n" +
+           tilesets + body + "</map>\n";
+}
+
+// A 3 x 2 map of 40 x 40 tiles with a two-tile tileset picture.
+std::string map(const std::string& body, const std::string& orientation = "orthogonal")
+{
+    return mapWithTilesets(kTwoTileTileset, body, orientation);
 }
 
 class TileMapTest : public ::testing::Test {
@@ -175,11 +185,24 @@ TEST_F(TileMapTest, TileSpritesAreCutFromTheTilesetAndCentredOnTheirCells)
 
 TEST_F(TileMapTest, FlipFlagsAreNotPartOfTheTileNumber)
 {
-    const std::uint32_t flippedTwo = 2u | 0x80000000u;
-    TileMap* tileMap = load(map(layer("walls", 3, 2, csv(std::to_string(flippedTwo) + ",0,0,0,0,0"))));
-    ASSERT_NE(tileMap, nullptr);
-    EXPECT_EQ(tileMap->getLayer("walls")->getTileGIDAt(Vec2(0, 0)), 2u);
-    EXPECT_TRUE(tileMap->getLayer("walls")->getTileAt(Vec2(0, 0))->isFlippedX());
+    // All four flag bits, the rotation bit 28 included, in layers and on tile objects.
+    const struct {
+        std::uint32_t flags;
+        bool flippedX;
+    } cases[] = {{0x80000000u, true}, {0x40000000u, false}, {0x20000000u, false}, {0x10000000u, false},
+                 {0xF0000000u, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const std::string flaggedTwo = std::to_string(2u | c.flags);
+        const std::string group = "<objectgroup name=\"things\"><object id=\"1\" gid=\"" + flaggedTwo +
+                                  "\" x=\"0\" y=\"40\" width=\"40\" height=\"40\"/></objectgroup>";
+        TileMap* tileMap = load(map(layer("walls", 3, 2, csv(flaggedTwo + ",0,0,0,0,0")) + group));
+        ASSERT_NE(tileMap, nullptr);
+        EXPECT_EQ(tileMap->getLayer("walls")->getTileGIDAt(Vec2(0, 0)), 2u);
+        EXPECT_EQ(tileMap->getLayer("walls")->getTileAt(Vec2(0, 0))->getTextureRect(), platform::Rect(40, 0, 40, 40));
+        EXPECT_EQ(tileMap->getLayer("walls")->getTileAt(Vec2(0, 0))->isFlippedX(), c.flippedX);
+        EXPECT_EQ(tileMap->getObjectGroup("things")->getObjects()[0].at("gid").asInt(), 2);
+    }
 }
 
 TEST_F(TileMapTest, RemovingATileEmptiesItsCell)
@@ -232,6 +255,145 @@ TEST_F(TileMapTest, ObjectsReadWithYUpFromTheMapBottom)
     EXPECT_FLOAT_EQ(second["y"].asFloat(), 0.f);
     EXPECT_EQ(second["type"].asInt(), 4);
     EXPECT_TRUE(enemies->getObject("none").empty());
+}
+
+TEST_F(TileMapTest, TileObjectsArePlacedByTheirBottomLeftCorner)
+{
+    // On an 80-pixel-high map, a plain object's y names its top edge and a
+    // tile object's y its bottom edge: both below sit on the map's bottom.
+    const std::string group =
+        "<objectgroup name=\"things\">\n"
+        " <object id=\"1\" name=\"box\" x=\"0\" y=\"40\" width=\"40\" height=\"40\"/>\n"
+        " <object id=\"2\" name=\"tile\" gid=\"1\" x=\"40\" y=\"80\" width=\"40\" height=\"40\"/>\n"
+        "</objectgroup>\n";
+    TileMap* tileMap = load(map(group));
+    ASSERT_NE(tileMap, nullptr);
+    platform::ObjectGroup* things = tileMap->getObjectGroup("things");
+    ASSERT_NE(things, nullptr);
+    EXPECT_FLOAT_EQ(things->getObject("box")["y"].asFloat(), 0.f);
+    EXPECT_TRUE(things->getObject("box")["gid"].isNull());
+    EXPECT_FLOAT_EQ(things->getObject("tile")["y"].asFloat(), 0.f);
+    EXPECT_FLOAT_EQ(things->getObject("tile")["x"].asFloat(), 40.f);
+    EXPECT_EQ(things->getObject("tile")["gid"].asInt(), 1);
+}
+
+TEST_F(TileMapTest, TemplateObjectsTakeWhatTheyDoNotSetFromTheirTemplate)
+{
+    // The template's tile 2 of "more.tsx" (its firstgid 1) is tile 4 of the
+    // map, which numbers that tileset from 3.
+    dir.write("more.tsx",
+              "<tileset name=\"more\" tilewidth=\"40\" tileheight=\"40\" tilecount=\"2\" columns=\"2\">"
+              "<image source=\"tiles.png\" width=\"80\" height=\"40\"/></tileset>");
+    dir.write("templates/enemy.tx",
+              "<?xml version=\"1.0\"?><template><tileset firstgid=\"1\" source=\"../more.tsx\"/>"
+              "<object name=\"7\" type=\"2\" gid=\"2\" width=\"40\" height=\"40\">"
+              "<properties><property name=\"speed\" type=\"int\" value=\"3\"/>"
+              "<property name=\"colour\" value=\"red\"/></properties></object></template>");
+    dir.write("templates/sign.tx", "<template><object name=\"sign\" type=\"5\" width=\"20\" height=\"30\"/></template>");
+    const std::string group =
+        "<objectgroup name=\"enemys\">\n"
+        " <object id=\"1\" template=\"templates/enemy.tx\" x=\"0\" y=\"80\"/>\n"
+        " <object id=\"2\" template=\"templates/enemy.tx\" name=\"9\" x=\"40\" y=\"40\">"
+        "<properties><property name=\"speed\" type=\"int\" value=\"6\"/></properties></object>\n"
+        " <object id=\"3\" template=\"templates/sign.tx\" x=\"80\" y=\"10\"/>\n"
+        " <object id=\"4\" template=\"templates/missing.tx\" name=\"lost\" x=\"1\" y=\"2\"/>\n"
+        "</objectgroup>\n";
+    TileMap* tileMap =
+        load(mapWithTilesets(std::string(kTwoTileTileset) + "<tileset firstgid=\"3\" source=\"more.tsx\"/>\n", group));
+    ASSERT_NE(tileMap, nullptr);
+    const std::vector<platform::ValueMap>& objects = tileMap->getObjectGroup("enemys")->getObjects();
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(objects[0].at("name").asString(), "7");
+    EXPECT_EQ(objects[0].at("type").asInt(), 2);
+    EXPECT_EQ(objects[0].at("gid").asInt(), 4);
+    EXPECT_FLOAT_EQ(objects[0].at("width").asFloat(), 40.f);
+    EXPECT_FLOAT_EQ(objects[0].at("y").asFloat(), 0.f);  // a tile object through its template
+    EXPECT_EQ(objects[0].at("speed").asInt(), 3);
+    EXPECT_EQ(objects[1].at("name").asString(), "9");
+    EXPECT_EQ(objects[1].at("speed").asInt(), 6);
+    EXPECT_EQ(objects[1].at("colour").asString(), "red");
+    EXPECT_FLOAT_EQ(objects[1].at("y").asFloat(), 40.f);
+    EXPECT_EQ(objects[2].at("name").asString(), "sign");
+    EXPECT_EQ(objects[2].at("type").asInt(), 5);
+    EXPECT_FLOAT_EQ(objects[2].at("y").asFloat(), 80.f - 10.f - 30.f);
+    EXPECT_EQ(objects[2].count("gid"), 0u);
+    EXPECT_EQ(objects[3].at("name").asString(), "lost");
+    EXPECT_FLOAT_EQ(objects[3].at("height").asFloat(), 0.f);
+}
+
+TEST_F(TileMapTest, LayersAndObjectGroupsInsideGroupsAreRead)
+{
+    const std::string body = layer("top", 3, 2, csv("1,0,0,0,0,0")) +
+                             "<group name=\"outer\" opacity=\"0.5\">\n" + layer("inner", 3, 2, csv("2,0,0,0,0,0")) +
+                             "<objectgroup name=\"enemys\"><object id=\"1\" name=\"a\" x=\"1\" y=\"2\"/></objectgroup>\n"
+                             "<group name=\"hidden\" visible=\"0\">" +
+                             layer("deep", 3, 2, csv("0,1,0,0,0,0")) + "</group>\n</group>\n";
+    TileMap* tileMap = load(map(body));
+    ASSERT_NE(tileMap, nullptr);
+    ASSERT_NE(tileMap->getLayer("top"), nullptr);
+    ASSERT_NE(tileMap->getLayer("inner"), nullptr);
+    ASSERT_NE(tileMap->getLayer("deep"), nullptr);
+    ASSERT_NE(tileMap->getObjectGroup("enemys"), nullptr);
+    EXPECT_EQ(tileMap->getLayer("inner")->getTileGIDAt(Vec2(0, 0)), 2u);
+    EXPECT_EQ(tileMap->getLayer("deep")->getTileGIDAt(Vec2(1, 0)), 1u);
+    EXPECT_EQ(tileMap->getObjectGroup("enemys")->getObject("a")["x"].asInt(), 1);
+    EXPECT_TRUE(tileMap->getLayer("top")->isVisible());
+    EXPECT_TRUE(tileMap->getLayer("inner")->isVisible());
+    EXPECT_FALSE(tileMap->getLayer("deep")->isVisible());
+    EXPECT_EQ(tileMap->getLayer("top")->getOpacity(), 255);
+    EXPECT_EQ(tileMap->getLayer("inner")->getOpacity(), 128);
+    // Layers keep their file order as z-order.
+    EXPECT_LT(tileMap->getLayer("top")->getLocalZOrder(), tileMap->getLayer("inner")->getLocalZOrder());
+    EXPECT_LT(tileMap->getLayer("inner")->getLocalZOrder(), tileMap->getLayer("deep")->getLocalZOrder());
+}
+
+TEST_F(TileMapTest, OutOfRangeNumbersAreRefusedOrClamped)
+{
+    const auto tileset = [](const std::string& attributes, const std::string& image) {
+        return "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"40\" tileheight=\"40\" " + attributes + "><image source=\"" +
+               image + "\" width=\"80\" height=\"40\"/></tileset>\n";
+    };
+    const std::string backs = layer("backs", 3, 2, csv("2,0,0,0,0,0"));
+    struct Case {
+        const char* name;
+        std::string text;
+        bool loads;
+    } cases[] = {
+        {"spacing cancelling the tile width", mapWithTilesets(tileset("spacing=\"-40\"", "tiles.png"), backs), false},
+        {"spacing beyond the tile width", mapWithTilesets(tileset("spacing=\"-56\"", "tiles.png"), backs), false},
+        {"spacing not a number", mapWithTilesets(tileset("spacing=\"nan\"", "tiles.png"), backs), false},
+        {"margin infinite", mapWithTilesets(tileset("margin=\"1e999\"", "tiles.png"), backs), false},
+        {"huge picture", mapWithTilesets(std::string(kTwoTileTileset).replace(
+                                             std::string(kTwoTileTileset).find("width=\"80\""), 10, "width=\"1e30\""),
+                                         backs),
+         true},
+        {"tile width not a number", mapWithTilesets(tileset("", "tiles.png"), backs).replace(
+                                        mapWithTilesets(tileset("", "tiles.png"), backs).find("tilewidth=\"40\""), 15,
+                                        "tilewidth=\"nan\""),
+         false},
+        {"opacity not a number", map(layer("backs", 3, 2, csv("2,0,0,0,0,0")).replace(6, 0, " opacity=\"nan\"")), true},
+        {"object numbers out of range",
+         map("<objectgroup name=\"o\"><object id=\"1\" name=\"n\" x=\"nan\" y=\"1e300\" width=\"inf\"/></objectgroup>"),
+         true},
+        {"picture that is a device", mapWithTilesets(tileset("", "/dev/zero"), backs), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TileMap* tileMap = load(c.text);
+        EXPECT_EQ(tileMap != nullptr, c.loads);
+        if (!tileMap)
+            continue;
+        if (platform::TileLayer* layer = tileMap->getLayer("backs")) {
+            EXPECT_EQ(layer->getOpacity(), 255);
+            EXPECT_EQ(layer->getTileGIDAt(Vec2(0, 0)), 2u);
+        }
+        if (platform::ObjectGroup* group = tileMap->getObjectGroup("o")) {
+            platform::ValueMap object = group->getObject("n");
+            EXPECT_EQ(object["x"].asInt(), 0);
+            EXPECT_EQ(object["width"].asInt(), 0);
+            EXPECT_TRUE(std::isfinite(object["y"].asFloat()));
+        }
+    }
 }
 
 TEST_F(TileMapTest, MissingTilesetPictureKeepsTheNumbersAndTileSizes)
