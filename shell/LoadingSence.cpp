@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "games/GameRow.h"
+#include "platform/desktop/Application.h"
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
@@ -109,7 +111,8 @@ void LoadingSence::loadingCallBack(Texture*)
     std::snprintf(nameBuf, sizeof nameBuf, "%d%%", percent);
     percentLabel->setString(nameBuf);
     if (loaded == total) {
-        Director::getInstance()->replaceScene(MenuSence::createScene());
+        const GameRow* game = GameRows::find(Application::getLaunchGame());
+        Director::getInstance()->replaceScene(game ? game->openChooser(1, true) : MenuSence::createScene());
     }
 }
 

@@ -18,6 +18,20 @@ std::unique_ptr<Application>& slot()
 
 }  // namespace
 
+namespace {
+int launchGame = 0;
+}  // namespace
+
+void Application::setLaunchGame(int game)
+{
+    launchGame = game;
+}
+
+int Application::getLaunchGame()
+{
+    return launchGame;
+}
+
 void Application::setGLContextAttrs(const GLContextAttrs& attrs)
 {
     contextAttrs() = attrs;

@@ -32,6 +32,11 @@ public:
     // The attributes last set (the defaults until then).
     static GLContextAttrs getGLContextAttrs();
 
+    // The game whose level chooser the launch opens in place of the main menu
+    // (the desktop's `--game N`); 0, the default, for the main menu.
+    static void setLaunchGame(int game);
+    static int getLaunchGame();
+
     // The one owner slot: giving it a new object destroys the one it held.
     static void setInstance(std::unique_ptr<Application> app);
     // The object in the slot, or null.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace platform {
 
@@ -48,7 +49,7 @@ bool DesktopOptions::parse(int argc, const char* const* argv, std::string& error
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const bool takesValue = option == "--size" || option == "--resources" || option == "--writable" ||
-                                option == "--tour";
+                                option == "--tour" || option == "--game";
         if (option == "--headless") {
             headless = true;
             continue;
@@ -65,6 +66,14 @@ bool DesktopOptions::parse(int argc, const char* const* argv, std::string& error
         if (option == "--size" && !parseSize(value, windowSize)) {
             error = "--size wants WxH, e.g. 480x800";
             return false;
+        }
+        if (option == "--game") {
+            const std::set<std::string> games = {"636", "24", "22", "11", "13", "2"};
+            if (!games.count(value)) {
+                error = "--game wants one of 636, 24, 22, 11, 13, 2";
+                return false;
+            }
+            game = std::atoi(value.c_str());
         }
         if (option == "--resources")
             resourceDir = value;

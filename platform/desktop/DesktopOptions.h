@@ -16,9 +16,12 @@ struct DesktopOptions {
     bool headless = false;
     // Non-empty: run the headless tour, screenshots into this folder.
     std::string tourDir;
+    // Non-zero: the game (636, 24, 22, 11, 13 or 2) whose level chooser opens after the launch.
+    int game = 0;
 
-    // Parses `--size WxH`, `--resources DIR`, `--writable DIR`, `--headless`
-    // and `--tour DIR`; false with `error` set for anything else or a bad value.
+    // Parses `--size WxH`, `--resources DIR`, `--writable DIR`, `--headless`,
+    // `--tour DIR` and `--game N`; false with `error` set for anything else or
+    // a bad value.
     bool parse(int argc, const char* const* argv, std::string& error);
     // `$XDG_DATA_HOME/qumfen/`, else `$HOME/.local/share/qumfen/`, else "./qumfen-data/".
     static std::string defaultWritableDir();

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     std::string error;
     if (!options.parse(argc, argv, error)) {
         std::fprintf(stderr,
-                     "%s\nusage: qumfen [--size WxH] [--resources DIR] [--writable DIR] [--headless] [--tour DIR]\n",
+                     "%s\nusage: qumfen [--size WxH] [--resources DIR] [--writable DIR] [--headless] [--tour DIR] [--game N]\n",
                      error.c_str());
         return 2;
     }
@@ -21,6 +21,7 @@ int main(int argc, char** argv)
         options.resourceDir = QUMFEN_DEFAULT_RESOURCE_DIR;
     if (options.writableDir.empty())
         options.writableDir = platform::DesktopOptions::defaultWritableDir();
+    platform::Application::setLaunchGame(options.game);
     platform::Application::setInstance(platform::createApplication());
     return platform::DesktopRunner(options).run();
 }

@@ -1,5 +1,7 @@
 #include "tools/packgen/Manifest.h"
 
+#include "tools/packgen/ThingPainter.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -9,7 +11,7 @@ namespace packgen {
 namespace {
 
 const std::set<std::string> kPictureStyles = {"panel", "button", "background", "letter", "digit",
-                                              "icon",  "dot",    "frame",      "dim",    "plain", "piece"};
+                                              "icon",  "dot",    "frame",      "dim",    "plain", "thing"};
 const std::set<std::string> kSoundKinds = {"click", "right", "wrong", "pop", "whoosh", "music", "chime"};
 
 // Splits off the next space-separated field; empty when none is left.
@@ -103,6 +105,10 @@ bool Manifest::parseLine(const std::string& rawLine, const std::string& origin, 
             return false;
         }
         entry.label = restOfLine(line, pos);
+        if (entry.style == "thing" && !ThingPainter::isKnown(entry.label)) {
+            error = "unknown thing \"" + entry.label + "\"";
+            return false;
+        }
         plan.pictures.push_back(entry);
         return true;
     }

@@ -4,7 +4,8 @@
 //   sound NAME KIND SECONDS
 //   voice NAME LANG TEXT
 // '#' starts a comment line; LABEL and TEXT are the rest of the line. For the
-// frame style a LABEL "k/n" draws step k of an n-frame burst.
+// frame style a LABEL "k/n" draws step k of an n-frame burst; for the thing
+// style LABEL names the thing drawn (see ThingPainter).
 
 #include <string>
 #include <vector>

@@ -13,6 +13,7 @@
 #include "tools/packgen/BuildState.h"
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/JobPool.h"
+#include "tools/packgen/LevelCompiler.h"
 #include "tools/packgen/Manifest.h"
 #include "tools/packgen/PictureDrawer.h"
 #include "tools/packgen/StringTable.h"
@@ -117,6 +118,7 @@ bool PackBuilder::run() {
         std::cerr << '\n';
     }
     content.addTo(plan, strings, strokeCounts, errors);
+    for (const std::string& levels : filesIn(res + "/levels", ".levels")) LevelCompiler::addFile(levels, plan, errors);
 
     if (fs::exists(res + "/settings.plist")) {
         plan.copies.push_back(CopyEntry{"settings.plist", res + "/settings.plist", res + "/settings.plist"});
@@ -139,6 +141,7 @@ bool PackBuilder::run() {
     for (const SoundEntry& s : plan.sounds) claim(s.name, s.origin);
     for (const VoiceEntry& v : plan.voices) claim(v.name, v.origin);
     for (const CopyEntry& c : plan.copies) claim(c.name, c.origin);
+    for (const TextEntry& t : plan.texts) claim(t.name, t.origin);
     for (const auto& [character, data] : strokes) claim(strokeGifName(character), used.at(character));
 
     if (!errors.empty()) {
@@ -200,6 +203,19 @@ bool PackBuilder::run() {
                                fs::copy_file(c.sourcePath, file.temporaryPath(), fs::copy_options::overwrite_existing, failed);
                                if (!failed && file.commit()) return true;
                                error = c.origin + ": cannot copy to " + c.name;
+                               return false;
+                           }});
+    }
+
+    for (const TextEntry& t : plan.texts) {
+        const std::string path = out + "/" + t.name;
+        outputs.push_back({t.name, BuildState::hash("text|" + t.text), [t, path](std::string& error) {
+                               AtomicFile file(path);
+                               std::ofstream written(file.temporaryPath(), std::ios::binary);
+                               written << t.text;
+                               written.close();
+                               if (written && file.commit()) return true;
+                               error = t.origin + ": cannot write " + t.name;
                                return false;
                            }});
     }

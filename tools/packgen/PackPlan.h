@@ -13,8 +13,7 @@ struct PictureEntry {
     std::string name;
     int width = 0;
     int height = 0;
-    // panel, button, background, letter, digit, icon, dot, frame, dim, plain,
-    // piece (a thing of the games, named by the label);
+    // panel, button, background, letter, digit, icon, dot, frame, dim, plain;
     // card for the word cards the content describes.
     std::string style;
     Rgb color;
@@ -52,11 +51,19 @@ struct CopyEntry {
     std::string origin;
 };
 
+// A text file the generator writes itself (the level maps).
+struct TextEntry {
+    std::string name;
+    std::string text;
+    std::string origin;
+};
+
 struct PackPlan {
     std::vector<PictureEntry> pictures;
     std::vector<SoundEntry> sounds;
     std::vector<VoiceEntry> voices;
     std::vector<CopyEntry> copies;
+    std::vector<TextEntry> texts;
 };
 
 }  // namespace packgen

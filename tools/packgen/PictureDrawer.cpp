@@ -7,7 +7,7 @@
 #include <cairo.h>
 
 #include "tools/packgen/AtomicFile.h"
-#include "tools/packgen/GamePieceDrawer.h"
+#include "tools/packgen/ThingPainter.h"
 
 namespace packgen {
 
@@ -277,6 +277,26 @@ void drawButton(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     centredText(cr, entry.label, w / 2, (h - lift) / 2, (h - lift) * 0.5, w * 0.84, textOn(entry.color));
 }
 
+// A row of square tiles, one per "kind:#rrggbb" word of the label.
+void drawTileset(cairo_t* cr, const PictureEntry& entry, double h) {
+    const std::size_t count = static_cast<std::size_t>(std::count(entry.label.begin(), entry.label.end(), ' ')) + 1;
+    const double side = static_cast<double>(entry.width) / static_cast<double>(count);
+    double x = 0;
+    std::size_t pos = 0;
+    const std::string& words = entry.label;
+    while (pos < words.size()) {
+        std::size_t end = words.find(' ', pos);
+        if (end == std::string::npos) end = words.size();
+        const std::string word = words.substr(pos, end - pos);
+        const std::size_t colon = word.find(':');
+        Rgb colour = entry.color;
+        if (colon != std::string::npos) Rgb::parse(word.substr(colon + 1), colour);
+        ThingPainter::paint(cr, word.substr(0, colon), colour, x, 0, side, h);
+        x += side;
+        pos = end + 1;
+    }
+}
+
 void drawPicture(cairo_t* cr, const PictureEntry& entry) {
     const double w = entry.width, h = entry.height, m = std::min(w, h);
     const std::string& style = entry.style;
@@ -315,9 +335,10 @@ void drawPicture(cairo_t* cr, const PictureEntry& entry) {
         cairo_fill(cr);
     } else if (style == "frame") {
         drawFrame(cr, entry, w, h);
-    } else if (style == "piece") {
-        if (!drawGamePiece(cr, entry))
-            centredText(cr, entry.label, w / 2, h / 2, m * 0.3, w * 0.9, entry.color);
+    } else if (style == "thing") {
+        ThingPainter::paint(cr, entry.label, entry.color, 0, 0, w, h);
+    } else if (style == "tileset") {
+        drawTileset(cr, entry, h);
     } else if (style == "dim") {
         cairo_rectangle(cr, 0, 0, w, h);
         setColour(cr, entry.color, 160.0 / 255.0);

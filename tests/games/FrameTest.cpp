@@ -1,0 +1,266 @@
+// The game-scene frame around a stand-in play: the clock, the HUD, the
+// result panel, the level progress and star record, and the back action.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/GameGateSences.h"
+#include "games/GameSceneFrame.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/ui/ProgressTimer.h"
+#include "shell/GameUtil.h"
+#include "shell/SenceScene.h"
+#include "tests/support/GamesFixture.h"
+
+namespace {
+
+// A play that does nothing by itself: the test sets its state.
+class StandInPlay : public GameSceneFrame {
+public:
+    StandInPlay(int game, int id) : GameSceneFrame(game, id) {}
+
+    static platform::Scene* open(int game, int id, bool loads = true)
+    {
+        auto* play = new StandInPlay(game, id);
+        play->loads = loads;
+        if (!play->init()) {
+            delete play;
+            return nullptr;
+        }
+        play->autorelease();
+        return SenceScene::holding(play);
+    }
+
+    void begin() { setRunning(true); }
+    void end(int state) { setPlayState(state); }
+    // The command maze game's own win: over, then the panel.
+    void reachHome()
+    {
+        setOver(true);
+        showResult(true);
+    }
+    void stars(int count) { setStarCount(count); }
+    void pause(bool paused) { clockStopped = paused; }
+    platform::Vec2 offset;
+
+protected:
+    bool createPlay() override { return loads; }
+    bool clockCounts() const override { return !clockStopped; }
+    platform::Vec2 viewOffset() const override { return offset; }
+
+private:
+    bool loads = true;
+    bool clockStopped = false;
+};
+
+class FrameTest : public testsupport::GamesFixture {
+protected:
+    StandInPlay* play(int game, int id)
+    {
+        EXPECT_TRUE(show(StandInPlay::open(game, id)));
+        return layer<StandInPlay>();
+    }
+    // Pictures of the sprites added since the frame's own HUD, by texture key.
+    std::vector<std::string> panelPictures(StandInPlay* scene)
+    {
+        std::vector<std::string> names;
+        for (platform::Sprite* sprite : app().findNodes<platform::Sprite>(scene)) {
+            if (sprite->getTexture() && sprite->getLocalZOrder() == 3) {
+                names.push_back(sprite->getTexture()->getCacheKey());
+            }
+        }
+        return names;
+    }
+    static bool has(const std::vector<std::string>& names, const std::string& name)
+    {
+        for (const std::string& n : names) {
+            if (n.find(name) != std::string::npos) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(FrameTest, ALevelThatDoesNotLoadMakesNoScene)
+{
+    EXPECT_EQ(StandInPlay::open(24, 1, false), nullptr);
+}
+
+TEST_F(FrameTest, ClockCountsDownInFloatingPointOnlyWhileRunning)
+{
+    StandInPlay* scene = play(24, 3);
+    app().step(3.0);
+    EXPECT_EQ(scene->timeLeft(), 300);
+    EXPECT_EQ(scene->secondsLabel()->getString(), "300");
+    scene->begin();
+    app().step(1.0);
+    EXPECT_EQ(scene->timeLeft(), 299);
+    EXPECT_EQ(scene->secondsLabel()->getString(), "299");
+    EXPECT_NEAR(scene->progressBar()->getPercentage(), 299.f / 300.f * 100.f, 0.01f);
+    scene->pause(true);
+    app().step(2.0);
+    EXPECT_EQ(scene->timeLeft(), 299);
+}
+
+TEST_F(FrameTest, TimeOutPlaysTenClockSoundsThenTheFailPanel)
+{
+    StandInPlay* scene = play(24, 1);
+    scene->begin();
+    app().step(290.0);
+    clearSounds();
+    app().step(10.0);
+    EXPECT_EQ(scene->timeLeft(), 0);
+    EXPECT_EQ(effects(), std::vector<std::string>(10, "ef_clock.mp3"));
+    EXPECT_FALSE(scene->isOver());
+    app().step(1.0);
+    EXPECT_TRUE(scene->isOver());
+    EXPECT_FALSE(scene->isWon());
+    EXPECT_EQ(effects().back(), "result_fail.mp3");
+    EXPECT_TRUE(has(panelPictures(scene), "resultbg_fail.png"));
+    EXPECT_EQ(scene->nextButton(), nullptr);
+    EXPECT_EQ(finished(24), 0);
+}
+
+TEST_F(FrameTest, TimeOutOfTheColourRowsGameIsAWin)
+{
+    StandInPlay* scene = play(22, 2);
+    scene->begin();
+    app().step(121.0);
+    EXPECT_TRUE(scene->isWon());
+    EXPECT_EQ(finished(22), 2);
+}
+
+TEST_F(FrameTest, WinStoresProgressOnlyWhenHigherAndShowsNextBelowTheLastLevel)
+{
+    struct Case {
+        int game, id, finishedBefore, finishedAfter;
+        bool next;
+        const char* panel;
+    };
+    const std::vector<Case> cases = {
+        {24, 5, 4, 5, true, "resultbg_success.png"},  {24, 5, 7, 7, true, "resultbg_success.png"},
+        {24, 27, 26, 27, false, "resultbg_finish.png"}, {13, 24, 24, 24, false, "resultbg_finish.png"},
+        {2, 15, 3, 15, false, "resultbg_success.png"},  {636, 18, 17, 18, false, "game636_result_bg.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.game << " level " << c.id);
+        fresh();
+        setFinished(c.game, c.finishedBefore);
+        StandInPlay* scene = play(c.game, c.id);
+        if (c.game == 636) {
+            scene->reachHome();
+        } else {
+            scene->begin();
+            scene->end(2);
+            clearSounds();
+            app().step(1.0);
+            EXPECT_EQ(effects(), std::vector<std::string>{"result_success.mp3"});
+        }
+        EXPECT_TRUE(has(panelPictures(scene), c.panel));
+        EXPECT_EQ(scene->nextButton() != nullptr, c.next);
+        if (c.game != 636) {
+            EXPECT_EQ(finished(c.game), c.finishedAfter);
+        }
+    }
+}
+
+TEST_F(FrameTest, LossChangesNeitherProgressNorStarRecord)
+{
+    setFinished(2, 4);
+    platform::KeyValueStore::getInstance()->setIntegerForKey("game2_gate_star_3", 1);
+    StandInPlay* scene = play(2, 3);
+    scene->begin();
+    scene->stars(3);
+    scene->end(1);
+    app().step(1.0);
+    EXPECT_TRUE(scene->isOver());
+    EXPECT_EQ(finished(2), 4);
+    EXPECT_EQ(platform::KeyValueStore::getInstance()->getIntegerForKey("game2_gate_star_3", 0), 1);
+}
+
+TEST_F(FrameTest, StarRecordIsKeptUnlessTheWinHasMoreStars)
+{
+    for (const auto& [before, won, after] : std::vector<std::tuple<int, int, int>>{{2, 1, 2}, {2, 3, 3}, {0, 2, 2}}) {
+        SCOPED_TRACE(testing::Message() << before << " then " << won);
+        fresh();
+        platform::KeyValueStore::getInstance()->setIntegerForKey("game2_gate_star_7", before);
+        StandInPlay* scene = play(2, 7);
+        scene->begin();
+        scene->stars(won);
+        scene->end(2);
+        app().step(1.0);
+        EXPECT_EQ(platform::KeyValueStore::getInstance()->getIntegerForKey("game2_gate_star_7", 0), after);
+    }
+}
+
+TEST_F(FrameTest, PanelFollowsTheViewOffsetOfScrollingGames)
+{
+    StandInPlay* scene = play(11, 2);
+    scene->offset = platform::Vec2(0, 300);
+    scene->begin();
+    scene->end(1);
+    app().step(1.0);
+    ASSERT_NE(scene->mainButton(), nullptr);
+    EXPECT_NEAR(scene->mainButton()->getPositionY(), 800 * 0.38f - 300, 0.5f);
+    EXPECT_NEAR(scene->mainButton()->getPositionX(), 480 * 0.32f, 0.5f);
+}
+
+TEST_F(FrameTest, MainButtonAndBackKeyOpenTheChooserAtTheLevelsPage)
+{
+    struct Case {
+        int game, id, page;
+        bool backKey;
+        const char* transition;
+    };
+    const std::vector<Case> cases = {
+        {24, 10, 2, false, "fadeDown"}, {13, 13, 2, true, "fadeDown"}, {636, 10, 2, false, "fade"},
+        {636, 9, 1, true, "fade"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.game << " level " << c.id);
+        fresh();
+        StandInPlay* scene = play(c.game, c.id);
+        if (c.backKey) {
+            app().back();
+        } else {
+            if (c.game == 636) {
+                scene->reachHome();
+            } else {
+                scene->begin();
+                scene->end(1);
+                app().step(1.0);
+            }
+            app().tap(32, 38);
+        }
+        settle();
+        GameGateSence* chooser = layer<GameGateSence>();
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->row().game, c.game);
+        EXPECT_EQ(*chooser->row().curentPageNo, c.page);
+        EXPECT_EQ(app().lastTransition().kind, c.transition);
+    }
+}
+
+TEST_F(FrameTest, CommandMazeFrameIsSilentWithTheSwitchOff)
+{
+    GameUtil::isSoundOpen = false;
+    StandInPlay* scene = play(636, 3);
+    clearSounds();
+    scene->reachHome();
+    app().tap(32, 38);
+    EXPECT_TRUE(effects().empty());
+    fresh();
+    GameUtil::isSoundOpen = false;
+    StandInPlay* clock = play(24, 3);
+    clock->begin();
+    clock->end(1);
+    clearSounds();
+    app().step(1.0);
+    EXPECT_EQ(effects(), std::vector<std::string>{"result_fail.mp3"});
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The level compiler: a level source becomes tile maps the tile-map loader
+// reads, and a bad level is refused with a message that names it.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/base/TemporaryFolder.h"
+#include "platform/tilemap/TileMap.h"
+#include "tests/support/Harness.h"
+#include "tools/packgen/LevelCompiler.h"
+
+namespace {
+
+const std::string kHeader =
+    "map maze\n"
+    "tileset maze_tiles.png\n"
+    "tilesize 40 40\n"
+    "rows 5\n"
+    "layer backs\n"
+    "layer heros\n"
+    "layer walls\n"
+    "tile floor floor #9ccc65\n"
+    "tile wall wall #c0674a\n"
+    "tile hero hero-down-1 #42a5f5\n"
+    "cell . backs=floor\n"
+    "cell # backs=floor walls=wall\n"
+    "cell S backs=floor heros=hero\n"
+    "object * stars name=star type=2\n"
+    "cell * backs=floor\n"
+    "require heros 1\n"
+    "require stars 1+\n"
+    "enclosed walls heros\n";
+
+std::vector<std::string> problems(const std::string& levels)
+{
+    std::vector<std::string> errors;
+    packgen::LevelSet set;
+    if (packgen::LevelCompiler::parse(kHeader + levels, "test.levels", set, errors)) {
+        packgen::LevelCompiler::check(set, errors);
+    }
+    return errors;
+}
+
+TEST(LevelCompilerTest, BadLevelsAreRefusedByName)
+{
+    struct Case {
+        const char* what;
+        std::string levels;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"unknown character", "level 1\n####\n#S*x\n####\n", "unknown character 'x'"},
+        {"no hero", "level 1\n####\n#.*#\n####\n", "\"heros\" has 0, wants 1"},
+        {"two heroes", "level 1\n#####\n#SS*#\n#####\n", "\"heros\" has 2, wants 1"},
+        {"no star", "level 1\n####\n#S.#\n####\n", "\"stars\" has 0, wants 1 or more"},
+        {"gap in the walls", "level 1\n####\n#S*.\n####\n", "does not close the area"},
+        {"floor next to empty", "level 1\n####\n#S* #\n#####\n", "open at (3, 1)"},
+        {"grid taller than the map", "level 1\n#\n#\n#\n#\n#\n#\n", "more than 5 rows"},
+        {"level 2 without 1", "level 2\n####\n#S*#\n####\n", "level 1 is missing"},
+        {"no levels", "", "no levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> errors = problems(c.levels);
+        ASSERT_FALSE(errors.empty());
+        std::string all;
+        for (const std::string& e : errors) all += e + "\n";
+        EXPECT_NE(all.find(c.message), std::string::npos) << all;
+        EXPECT_NE(all.find("test.levels"), std::string::npos) << all;
+    }
+}
+
+TEST(LevelCompilerTest, HeaderMistakesAreRefused)
+{
+    for (const std::string& line : {std::string("cell # walls=brick\n"), std::string("cell # roofs=wall\n"),
+                                    std::string("tile gem gem #ffffff\n"), std::string("require roads 1\n")}) {
+        SCOPED_TRACE(line);
+        std::vector<std::string> errors;
+        packgen::LevelSet set;
+        EXPECT_FALSE(packgen::LevelCompiler::parse(kHeader + line + "level 1\n####\n#S*#\n####\n", "h.levels", set,
+                                                   errors));
+    }
+}
+
+TEST(LevelCompilerTest, MapsLoadWithTheirLayersObjectsAndPaddedRows)
+{
+    std::vector<std::string> errors;
+    packgen::PackPlan plan;
+    platform::TemporaryFolder folder("levels");
+    const std::string source = folder.path() + "/maze.levels";
+    std::ofstream(source) << kHeader << "level 1\n####\n#S*#\n####\n";
+    ASSERT_TRUE(packgen::LevelCompiler::addFile(source, plan, errors));
+    ASSERT_EQ(plan.texts.size(), 1u);
+    ASSERT_EQ(plan.pictures.size(), 1u);
+    EXPECT_EQ(plan.texts[0].name, "maze1.tmx");
+    EXPECT_EQ(plan.pictures[0].name, "maze_tiles.png");
+    EXPECT_EQ(plan.pictures[0].width, 120);
+
+    testsupport::Harness harness;
+    const std::string map = folder.path() + "/maze1.tmx";
+    std::ofstream(map) << plan.texts[0].text;
+    platform::TileMap* tiles = platform::TileMap::create(map);
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_EQ(tiles->getMapSize().width, 4);
+    EXPECT_EQ(tiles->getMapSize().height, 5);
+    platform::TileLayer* heros = tiles->getLayer("heros");
+    platform::TileLayer* walls = tiles->getLayer("walls");
+    ASSERT_NE(heros, nullptr);
+    ASSERT_NE(walls, nullptr);
+    EXPECT_EQ(heros->getTileGIDAt(platform::Vec2(1, 1)), 3u);
+    EXPECT_EQ(walls->getTileGIDAt(platform::Vec2(0, 0)), 2u);
+    EXPECT_EQ(walls->getTileGIDAt(platform::Vec2(1, 1)), 0u);
+    EXPECT_EQ(tiles->getLayer("backs")->getTileGIDAt(platform::Vec2(0, 4)), 0u);
+    platform::ObjectGroup* stars = tiles->getObjectGroup("stars");
+    ASSERT_NE(stars, nullptr);
+    ASSERT_EQ(stars->getObjects().size(), 1u);
+    const platform::ValueMap star = stars->getObjects()[0];
+    EXPECT_EQ(star.at("name").asString(), "star");
+    EXPECT_EQ(star.at("x").asFloat(), 80.f);
+    // Row 1 of 5 from the top: its lower-left corner is 3 rows above the bottom.
+    EXPECT_EQ(star.at("y").asFloat(), 120.f);
+}
+
+}  // namespace
