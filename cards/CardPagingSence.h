@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cards/CardScreen.h"
-#include "cards/SceneChange.h"
+#include "shell/SceneChange.h"
 #include "platform/base/Types.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widget.h"

@@ -2,17 +2,17 @@
 
 #include <cstdlib>
 
-#include "platform/action/ScaleTo.h"
-#include "platform/action/Sequence.h"
 #include "platform/director/Director.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListener.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/AudioEngine.h"
 #include "platform/services/ConfigTable.h"
 #include "platform/ui/Button.h"
 #include "shell/DateUtils.h"
+#include "shell/SenceEffects.h"
 
 using platform::Vec2;
 
@@ -33,7 +33,18 @@ bool CardScreen::initScreen()
     if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
     winSize = platform::Director::getInstance()->getWinSize();
     config = platform::ConfigTable::getInstance();
+    cachedBefore = platform::TextureCache::getInstance()->keys();
     return true;
+}
+
+void CardScreen::onExit()
+{
+    Layer::onExit();
+    // Once this screen's nodes are gone (a frame later), its pictures are
+    // held by the cache alone; those the next screen shows are held by it.
+    platform::Director::getInstance()->postToMainThread([kept = cachedBefore]() {
+        platform::TextureCache::getInstance()->removeUnusedTexturesNotIn(kept);
+    });
 }
 
 Vec2 CardScreen::at(float xPercent, float yPercent) const
@@ -92,9 +103,4 @@ void CardScreen::listen(const std::function<bool(platform::Touch*)>& began, cons
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
-void CardScreen::scaleOnce(platform::Node* node, float f)
-{
-    node->setScale(ratioW() * f, ratioH() * f);
-    auto* pulse = platform::ScaleBy::create(0.05f, 1.2f);
-    node->runAction(platform::Sequence::create(pulse, static_cast<platform::FiniteTimeAction*>(pulse->reverse())));
-}
+void CardScreen::scaleOnce(platform::Node* node, float f) { SenceEffects::scaleOnce(node, f); }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
@@ -34,8 +35,13 @@ public:
     // Sets the node's scale to (W x f, H x f) and pulses it once (x 1.2 over 0.05 s and back).
     void scaleOnce(platform::Node* node, float f);
 
+    // Leaving the screen drops from the texture cache what it loaded for
+    // itself; what was cached before it (the preloaded shared pictures) stays.
+    void onExit() override;
+
 protected:
-    // Layer set-up, reseed, stop the music, take window size and text table; false when the layer fails.
+    // Layer set-up, reseed, stop the music, take window size and text table,
+    // note what the texture cache holds; false when the layer fails.
     bool initScreen();
     // Window ratios of the 480 x 800 design space.
     float ratioW() const { return winSize.width / 480.f; }
@@ -59,4 +65,7 @@ protected:
 
     platform::Size winSize;
     platform::ConfigTable* config = nullptr;
+
+private:
+    std::vector<std::string> cachedBefore;
 };

@@ -4,25 +4,11 @@
 #include "cards/TracingSence.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
-#include "platform/director/TransitionScene.h"
-#include "platform/scene/Scene.h"
 #include "platform/services/KeyValueStore.h"
-#include "platform/ui/Layout.h"
 #include "shell/GateSence.h"
+#include "tracing/TracingTour.h"
 
 namespace {
-
-// The first layer of type T of the running scene (the incoming one during a transition).
-template <class T>
-T* shownLayer(platform::TourDriver& tour)
-{
-    platform::Scene* scene = tour.runningScene();
-    if (auto* transition = dynamic_cast<platform::TransitionScene*>(scene)) scene = transition->getInScene();
-    if (!scene) return nullptr;
-    for (platform::Node* child : scene->getChildren())
-        if (T* layer = dynamic_cast<T*>(child)) return layer;
-    return nullptr;
-}
 
 // A stroke across the lower part of the drawing pad, at height yPercent.
 void drawStroke(platform::TourDriver& tour, float yPercent)
@@ -76,26 +62,17 @@ void runCardsTour(platform::TourDriver& tour)
     tour.step(0.6);
     tour.screenshot("cards-tracing-animation");
     traceAndSave(tour, "cards-stroke", "cards-saved-hop");
-    if (shownLayer<TracingSence>(tour)) {
+    if (shownTourLayer<TracingSence>(tour)) {
         tour.screenshot("cards-next-character");
         traceAndSave(tour, "cards-second-stroke", "cards-second-save");
     }
     // Any further characters of a longer word are saved the same way.
-    for (int guard = 0; guard < 8 && shownLayer<TracingSence>(tour); ++guard)
+    for (int guard = 0; guard < 8 && shownTourLayer<TracingSence>(tour); ++guard)
         traceAndSave(tour, "cards-stroke-more", "cards-save-more");
     tour.screenshot("cards-records");
 
-    if (RecordsSence* records = shownLayer<RecordsSence>(tour)) {
-        if (platform::ui::Layout* row = records->getRowContainer(1)) {
-            const platform::Size size = row->getContentSize();
-            const platform::Vec2 del =
-                row->convertToWorldSpace(platform::Vec2(size.width * 0.95f, size.height * 0.94f));
-            const platform::Size win = platform::Director::getInstance()->getWinSize();
-            tour.tap(del.x * 100.f / win.width, del.y * 100.f / win.height);
-            tour.step(0.1);
-            tour.screenshot("cards-record-deleted");
-        }
-    }
+    if (RecordsSence* records = shownTourLayer<RecordsSence>(tour))
+        tapRowDelete(tour, records->getRowContainer(1), "cards-record-deleted");
     tour.back();
     tour.step(1.2);
     tour.screenshot("cards-back-to-card");

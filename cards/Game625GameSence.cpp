@@ -142,8 +142,11 @@ void Game625GameSence::onButtonClicked(platform::Ref* sender, platform::ui::Widg
     if (!onColumnButton(node->getTag()) && node->getTag() == PICTURE) playCardVoice();
 }
 
-void Game625GameSence::playCardVoice()
+void Game625GameSence::playCardVoice() { playObjVoice(currentCardId, 3); }
+
+void Game625GameSence::playObjVoice(int id, int kind)
 {
-    std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", "game625_", currentCardId, ".mp3");
+    const char* prefix = kind == 1 ? "game625_objcall_" : (kind == 2 ? "game625_objen_" : "game625_");
+    std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", prefix, id, ".mp3");
     playVoice(nameBuf);
 }

@@ -41,6 +41,11 @@ public:
 
     // The card picture's and buttons' handler: acts when a touch ends, by tag.
     void onButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type);
+    // Stops the music channel and plays card `id`'s "game625_objcall_" (kind
+    // 1), "game625_objen_" (kind 2) voice or its card voice "game625_" + id
+    // (kind 3), as the word cards name theirs; nothing in the screens calls
+    // it, and the pack has only the card voice.
+    void playObjVoice(int id, int kind);
 
     // The stroke-order animation or the fallback label, whichever was built (null for neither).
     InstantGifData* getAnimation() const { return animation; }

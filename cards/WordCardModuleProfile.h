@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "shell/CardIds.h"
+
 // What a touch on the card picture plays.
 enum class PictureVoice { Picture, Chinese };
 
@@ -18,20 +20,21 @@ struct WordCardModuleProfile {
     float characterRowY = 43.7f;
     float englishFontSize = 100.f;
     float stripItemScale = 0.95f;
-    float thumbnailScale = 0.26f;
+    // The side of a card's picture in the strip, in the strip's pixels.
+    float thumbnailSide = 104.f;
     float thumbnailY = 50.f;
     PictureVoice pictureVoice = PictureVoice::Picture;
     bool stripScaledByWidth = false;
 };
 
 inline constexpr std::array<WordCardModuleProfile, 7> wordCardModuleProfiles{{
-    {617, 76, 0.7f, 0.45f, 0.35f, 88.f, 43.2f, 120.f, 0.95f, 0.26f, 50.f, PictureVoice::Picture, false},
-    {618, 16, 0.7f, 0.7f, 0.35f, 88.f, 43.7f, 100.f, 0.8f, 0.26f, 50.f, PictureVoice::Picture, false},
-    {619, 32, 0.7f, 0.45f, 0.35f, 88.f, 43.7f, 100.f, 0.8f, 0.26f, 50.f, PictureVoice::Picture, false},
-    {620, 27, 0.7f, 0.7f, 0.28f, 90.f, 43.7f, 80.f, 0.95f, 0.26f, 50.f, PictureVoice::Chinese, false},
-    {621, 29, 0.7f, 0.7f, 0.35f, 88.f, 43.7f, 100.f, 0.35f, 0.26f, 50.f, PictureVoice::Chinese, false},
-    {622, 10, 1.0f, 0.32f, 0.7f, 88.f, 43.7f, 120.f, 0.65f, 0.45f, 43.f, PictureVoice::Picture, false},
-    {623, 9, 0.7f, 0.6f, 0.5f, 88.f, 43.7f, 100.f, 0.3f, 0.26f, 50.f, PictureVoice::Picture, true},
+    {617, 76, 0.7f, 0.45f, 0.35f, 88.f, 43.2f, 120.f, 0.95f, 104.f, 50.f, PictureVoice::Picture, false},
+    {618, 16, 0.7f, 0.7f, 0.35f, 88.f, 43.7f, 100.f, 0.8f, 104.f, 50.f, PictureVoice::Picture, false},
+    {619, 32, 0.7f, 0.45f, 0.35f, 88.f, 43.7f, 100.f, 0.8f, 104.f, 50.f, PictureVoice::Picture, false},
+    {620, 27, 0.7f, 0.7f, 0.28f, 90.f, 43.7f, 80.f, 0.95f, 104.f, 50.f, PictureVoice::Chinese, false},
+    {621, 29, 0.7f, 0.7f, 0.35f, 88.f, 43.7f, 100.f, 0.35f, 104.f, 50.f, PictureVoice::Chinese, false},
+    {622, 10, 1.0f, 0.32f, 0.7f, 88.f, 43.7f, 120.f, 0.65f, 126.f, 43.f, PictureVoice::Picture, false},
+    {623, 9, 0.7f, 0.6f, 0.5f, 88.f, 43.7f, 100.f, 0.3f, 104.f, 50.f, PictureVoice::Picture, true},
 }};
 
 // The row of a module (617 to 623), chosen at compile time by the module's
@@ -43,10 +46,3 @@ constexpr const WordCardModuleProfile& wordCardModuleProfile(int moduleNumber)
     }
     return wordCardModuleProfiles[0];
 }
-
-// The card after `id` with wrap-around: 1 when id > cardCount - 1, else id + 1.
-constexpr int nextCardId(int id, int cardCount) { return id > cardCount - 1 ? 1 : id + 1; }
-// The card before `id` with wrap-around: cardCount when id < 2, else id - 1.
-constexpr int prevCardId(int id, int cardCount) { return id < 2 ? cardCount : id - 1; }
-// `id` when it names a card 1 to cardCount, else card 1.
-constexpr int validCardId(int id, int cardCount) { return id >= 1 && id <= cardCount ? id : 1; }

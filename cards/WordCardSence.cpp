@@ -86,9 +86,12 @@ void WordCardSence::buildStrip()
         const platform::Size itemSize = item->getContentSize();
         button->setPosition(itemSize.width / 2.f, itemSize.height / 2.f);
         item->addChild(button);
-        auto* thumbnail = platform::Sprite::create(module.numbered("obj_", i, ".png"));
+        // The pack has the card's picture at its strip size: drawn from it,
+        // the strip holds no full-size card texture.
+        auto* thumbnail = platform::Sprite::create(module.numbered("objs_", i, ".png"));
         thumbnail->setPosition(itemSize.width * 0.5f, itemSize.height * profile.thumbnailY / 100.f);
-        thumbnail->setScale(profile.thumbnailScale);
+        const float side = thumbnail->getContentSize().width;
+        thumbnail->setScale(side > 0.f ? profile.thumbnailSide / side : 1.f);
         item->addChild(thumbnail);
         cardStrip->pushBackCustomItem(item);
     }

@@ -47,7 +47,9 @@ Sprite* cachedSprite(const std::string& name)
 
 }  // namespace
 
-GameGateSence::GameGateSence(int game) : gameRow(*GameRows::find(game)) {}
+GameGateSence::GameGateSence(int game) : GameGateSence(*GameRows::find(game)) {}
+
+GameGateSence::GameGateSence(const GameRow& row) : gameRow(row) {}
 
 bool GameGateSence::init()
 {

@@ -38,6 +38,8 @@ public:
 
 protected:
     explicit GameGateSence(int game);
+    // A chooser over `row`, which must outlive it.
+    explicit GameGateSence(const GameRow& row);
 
 private:
     bool onTouchBegan(platform::Touch* touch, platform::Event* event);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "cards/WordCardSences.h"
+#include "pinyin/Game404GateSence.h"
 #include "platform/director/Director.h"
 #include "platform/director/Transitions.h"
 #include "platform/input/EventDispatcher.h"
@@ -28,10 +29,9 @@ int GateSence::itemNo = 1;
 bool GateSence::changeBgMusic = true;
 
 // ---------------------------------------------------------------------------
-// What each entry opens. Entries 1 to 8 (the word-card modules, each at its
-// stored card "itemId_gameNNN" with auto-play off) and entry 9 (the pinyin
-// chooser at page 1) are wired here as their modules land; until then an
-// entry opens nothing.
+// What each entry opens: entries 1 to 8 the word-card modules, each at its
+// stored card "itemId_gameNNN" with auto-play off; entry 9 the pinyin
+// chooser at page 1; any other entry nothing.
 Scene* GateSence::moduleScene(int entry)
 {
     using CardFactory = Scene* (*)(int, bool);
@@ -46,6 +46,7 @@ Scene* GateSence::moduleScene(int entry)
             "itemId_game" + std::to_string(cardModules[entry - 1]), 1);
         return cardScenes[entry - 1](card, false);
     }
+    if (entry == 9) return Game404GateSence::createScene(1);
     return nullptr;
 }
 // ---------------------------------------------------------------------------

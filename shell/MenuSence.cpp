@@ -7,6 +7,7 @@
 #include "platform/action/DelayTime.h"
 #include "platform/action/RotateTo.h"
 #include "platform/action/Sequence.h"
+#include "platform/base/RandomSource.h"
 #include "platform/director/Director.h"
 #include "platform/director/Transitions.h"
 #include "platform/input/EventDispatcher.h"
@@ -25,6 +26,8 @@
 #include "shell/SenceEffects.h"
 #include "shell/SenceScene.h"
 #include "shell/UrlJoin.h"
+#include "usercentre/JubaoSence.h"
+#include "usercentre/MySence.h"
 
 using namespace platform;
 
@@ -75,7 +78,9 @@ bool MenuSence::init()
     KeyValueStore* store = KeyValueStore::getInstance();
     savedPageNo = store->getIntegerForKey("savedPageNo", 1);
     if (store->getStringForKey("user_id", "").empty()) {
-        const int random = SenceEffects::rangeRandom(100000, 999999);
+        // Not from the reseeded C generator: the identifier is the only key of
+        // a deletion request, so it must not follow from the launch second.
+        const int random = platform::RandomSource::uniform(100000, 999999);
         const long long seconds = static_cast<long long>(DateUtils::getMillSecond());
         store->setStringForKey("user_id", std::to_string(random) + std::to_string(seconds));
     }
@@ -372,11 +377,11 @@ bool MenuSence::onTouchBegan(Touch* touch, Event*)
         playClick();
         showFirstStartYszcAndYhxy();
     } else if (hit(myBtn, p, true)) {
-        // The personal page comes with the user centre; until then the button only clicks.
         playClick();
+        Director::getInstance()->replaceScene(TransitionFade::create(1.f, MySence::createScene()));
     } else if (hit(jubaoBtn, p, true)) {
-        // The complaint page comes with the user centre; until then the button only clicks.
         playClickIfOn();
+        Director::getInstance()->replaceScene(TransitionFade::create(1.f, JubaoSence::createScene()));
     } else if (hit(beianBg, p, true)) {
         playClickIfOn();
         UrlOpener::getInstance()->openURL(Settings::getInstance()->getFilingRegistryUrl());

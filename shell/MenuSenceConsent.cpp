@@ -22,6 +22,9 @@ const int kDialogZ = 5;
 const Color3B kBlack{0, 0, 0};
 const Color3B kLinkBlue{0, 0, 255};
 const Size kWideBox{800, 200};
+// The base-mode notice's panel is narrower than the other dialogs': its text
+// box is kept inside it, centred on it.
+const Size kBaseModeBox{760, 200};
 
 }  // namespace
 
@@ -82,7 +85,7 @@ void MenuSence::buildDialogs()
     std::vector<Node*>& base = baseModeNodes;
     addSprite(base, dim, 50, 50, 1, 1, kDialogZ);
     addSprite(base, panel, 49.5f, 40, 0.85f, 0.18f, kDialogZ)->setName("baseModePanel");
-    addLabel(base, "basemode_content", 38, kBlack, 51, 40, kDialogZ, kWideBox);
+    addLabel(base, "basemode_content", 38, kBlack, 49.5f, 40, kDialogZ, kBaseModeBox)->setName("baseModeText");
     baseUseBtn = addSprite(base, cache->addImage("yszc_base_use.png"), 30, 35, 0.6f, 0.6f, kDialogZ);
     baseShowPolicyBtn = addSprite(base, cache->addImage("yszc_base_showprivce.png"), 70, 35, 0.6f, 0.6f, kDialogZ);
 

@@ -21,9 +21,9 @@
 #include "platform/services/Settings.h"
 #include "shell/GameUtil.h"
 #include "shell/MenuSence.h"
-#include "shell/PackageInfo.h"
 #include "shell/SenceEffects.h"
 #include "shell/UrlJoin.h"
+#include "usercentre/CommentSence.h"
 
 using namespace platform;
 
@@ -129,7 +129,7 @@ void MenuSence::showParentVerifyByNetSet()
 {
     showLoading();
     const std::string url =
-        joinUrl(Settings::getInstance()->getPolicyHostBaseUrl(), std::string(PackageInfo::packge) + "/pvset.txt");
+        joinUrl(Settings::getInstance()->getPolicyHostBaseUrl(), CommentSence::packge + "/pvset.txt");
     requestHttpsData(url, [this](bool ok, std::string body) { onSettingFetched(ok, body); });
 }
 
@@ -273,6 +273,8 @@ void MenuSence::clearInput()
 {
     inputDigits.assign(kBoxCount, -1);
     updateCodeBoxes();
+    // A fail blink left running would show the cross again and later empty a new try.
+    wrongSprite->stopAllActions();
     wrongSprite->setVisible(false);
     rightSprite->setVisible(false);
 }

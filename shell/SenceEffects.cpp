@@ -38,6 +38,13 @@ void SenceEffects::scaleBy(Node* node, float fx, float fy)
     node->setScale(scaleX() * fx, scaleY() * fy);
 }
 
+void SenceEffects::scaleOnce(Node* node, float f)
+{
+    scaleBy(node, f, f);
+    ScaleBy* pulse = ScaleBy::create(0.05f, 1.2f);
+    node->runAction(Sequence::create({pulse, static_cast<FiniteTimeAction*>(pulse->reverse())}));
+}
+
 void SenceEffects::pulseForever(Node* node)
 {
     ScaleBy* grow = ScaleBy::create(0.6f, 1.1f);

@@ -23,6 +23,9 @@ public:
     // Scales the node by the design scale times (fx, fy).
     static void scaleBy(platform::Node* node, float fx, float fy);
 
+    // Sets the node's scale to the design scale times f, then pulses it once:
+    // a scale-by of 1.2 over 0.05 s and its reverse.
+    static void scaleOnce(platform::Node* node, float f);
     // A scale-by of 1.1 over 0.6 s and its reverse, forever.
     static void pulseForever(platform::Node* node);
     // A rotation by 180 degrees over `seconds`, forever.

@@ -1,9 +1,11 @@
 // The headless tour of the shell: launch, loading screen, age question,
 // consent (the setting answered "2" by a loopback stand-in), the parental
-// check pad with a right sum, the main menu, the module chooser and back.
+// check pad with a right sum, the main menu, the module chooser and back;
+// then the card modules, the pinyin module and the user centre.
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "cards/CardsTour.h"
+#include "games/GamesTour.h"
+#include "pinyin/PinyinTour.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Scene.h"
@@ -19,7 +23,8 @@
 #include "platform/services/Settings.h"
 #include "shell/GateSence.h"
 #include "shell/MenuSence.h"
-#include "shell/PackageInfo.h"
+#include "usercentre/CommentSence.h"
+#include "usercentre/UserCentreTour.h"
 
 namespace {
 
@@ -88,11 +93,21 @@ void require(bool reached, const char* what)
 
 void platform::runAppTour(platform::TourDriver& tour)
 {
-    // A loopback stand-in for the policy host that asks for the parental check.
+    // A loopback stand-in for the policy host that asks for the parental
+    // check. It holds its answer until the tour has pictured the loading
+    // overlay (at most a few seconds), as a real host takes its time.
     httplib::Server policyHost;
-    const std::string settingPath = std::string("/") + PackageInfo::packge + "/pvset.txt";
-    policyHost.Get(settingPath, [](const httplib::Request&, httplib::Response& response) {
+    std::atomic<bool> answerReleased{false};
+    const std::string settingPath = std::string("/") + CommentSence::packge + "/pvset.txt";
+    policyHost.Get(settingPath, [&answerReleased](const httplib::Request&, httplib::Response& response) {
+        for (int waited = 0; waited < 5000 && !answerReleased; waited += 5) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         response.set_content("2", "text/plain");
+    });
+    // It stands in for the form server too: every form post is taken.
+    policyHost.Post("/app/.*", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("ok", "text/plain");
     });
     const int port = policyHost.bind_to_any_port("127.0.0.1");
     std::thread serverThread([&policyHost]() { policyHost.listen_after_bind(); });
@@ -100,13 +115,17 @@ void platform::runAppTour(platform::TourDriver& tour)
     struct StopServer {
         httplib::Server& server;
         std::thread& thread;
+        std::atomic<bool>& released;
         ~StopServer()
         {
+            released = true;
             server.stop();
             thread.join();
         }
-    } stopServer{policyHost, serverThread};
-    platform::Settings::getInstance()->setPolicyHostBaseUrl("http://127.0.0.1:" + std::to_string(port) + "/");
+    } stopServer{policyHost, serverThread, answerReleased};
+    const std::string loopback = "http://127.0.0.1:" + std::to_string(port);
+    platform::Settings::getInstance()->setPolicyHostBaseUrl(loopback + "/");
+    platform::Settings::getInstance()->setFormServerBaseUrl(loopback);
 
     // The runner gives the tour a fresh writable folder: this is a first launch.
     tour.step(0.1);
@@ -123,7 +142,9 @@ void platform::runAppTour(platform::TourDriver& tour)
 
     tour.tap(68, 18);
     tour.step(0.05);
+    require(shown(tour, "loadingSpinner"), "the loading overlay while the setting is fetched");
     tour.screenshot("fetching-setting");
+    answerReleased = true;
     stepUntil(tour, 10.0, []() { return platform::HttpClient::getInstance()->getPendingCount() == 0; });
     tour.step(0.1);
     require(shown(tour, "parentVerifyPanel"), "the parental check pad");
@@ -152,4 +173,8 @@ void platform::runAppTour(platform::TourDriver& tour)
     require(runningLayer<MenuSence>(tour) != nullptr, "the main menu again");
     tour.screenshot("menu-again");
     runCardsTour(tour);
+    runPinyinTour(tour);
+    runGamesTour(tour);
+    // Last: the user centre ends with the consent withdrawn.
+    runUserCentreTour(tour);
 }

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-noto-cjk fonts-liberation2
   libcurl4-openssl-dev libpugixml-dev zlib1g-dev libpng-dev
-  libsqlite3-dev libgif-dev libbox2d-dev libcairo2-dev
+  libsqlite3-dev libgif-dev libjpeg-dev libbox2d-dev libcairo2-dev librsvg2-dev
   libgtest-dev libgmock-dev googletest libcpp-httplib-dev
   espeak-ng lame sox xdg-utils
 )

@@ -24,6 +24,8 @@ public:
     void touchUp(int id, float xPercent, float yPercent);
     // The back key pressed and released, then one frame.
     void back();
+    // Types into the focused edit box (no frame runs); false when none has the focus.
+    bool typeText(const std::string& utf8);
     // Runs as many frames as `seconds` holds (at least one).
     void step(double seconds);
     // Writes DIRECTORY/NN-stepName.png (NN counts from 01), prints its path on

@@ -6,6 +6,7 @@
 #include "platform/director/Director.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/EditBox.h"
 
 namespace platform {
 
@@ -70,6 +71,12 @@ void TourDriver::back()
     input().queueKeyPressed(KeyCode::BACK);
     input().queueKeyReleased(KeyCode::BACK);
     Director::getInstance()->mainLoop();
+}
+
+bool TourDriver::typeText(const std::string& utf8)
+{
+    ui::EditBox* box = ui::EditBox::getFocused();
+    return box && box->insertText(utf8);
 }
 
 void TourDriver::step(double seconds)

@@ -1,7 +1,9 @@
 #pragma once
 // A picture in RGBA (8 bits per channel, straight alpha, rows top-down). The
-// pixels stay on the CPU side; the active Renderer uploads them into its own
-// backend object on first use and again after updatePixels().
+// pixels stay on the CPU side until the active Renderer has uploaded them into
+// its own backend object on first use (and again after updatePixels()); a
+// renderer may then release a cached picture's CPU copy, so that its pixels
+// are held once.
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +36,18 @@ public:
     int getPixelsWide() const { return m_image.width; }
     int getPixelsHigh() const { return m_image.height; }
     Size getContentSize() const { return Size(float(m_image.width), float(m_image.height)); }
+    // The CPU pixels; an empty buffer (the size kept) once they were released.
     const Image& getImage() const { return m_image; }
+    bool hasPixels() const { return !m_image.rgba.empty(); }
+    // The encoded file the pixels were decoded from, kept so that they can be
+    // released and decoded again (a picture loaded by name).
+    void setEncodedSource(std::vector<std::uint8_t> bytes) { m_encoded = std::move(bytes); }
+    // Frees the CPU copy of the pixels, keeping the size, for a renderer that
+    // holds them itself; false (nothing freed) without an encoded source.
+    bool releasePixels();
+    // Decodes the encoded source again when the pixels were released; false
+    // when there are no pixels after it.
+    bool restorePixels();
     // Replaces the pixels (same or other size) and bumps the version; a mismatched buffer is ignored.
     void updatePixels(Image image);
     std::uint64_t getVersion() const { return m_version; }
@@ -51,6 +64,7 @@ public:
 
 private:
     Image m_image;
+    std::vector<std::uint8_t> m_encoded;
     std::uint64_t m_version = 0;
     bool m_nearest = false;
     std::string m_cacheKey;

@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -23,6 +24,7 @@ struct TextureCache::AsyncLoader {
         std::string key;
         Image image;
         bool decoded = false;
+        std::vector<std::uint8_t> bytes;
     };
 
     std::thread thread;
@@ -55,11 +57,12 @@ struct TextureCache::AsyncLoader {
             Job job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            Result result{job.key, Image(), false};
+            Result result{job.key, Image(), false, {}};
             if (ImageCodec* codec = ImageCodec::get()) {
                 result.decoded = codec->decode(job.bytes, result.image) && !result.image.empty();
                 codec->releaseThreadState();
             }
+            result.bytes = std::move(job.bytes);
             lock.lock();
             results.push_back(std::move(result));
             postDrainLocked();
@@ -135,7 +138,10 @@ Texture* TextureCache::addImage(const std::string& name)
     Image image;
     if (!codec || !readPicture(name, bytes) || !codec->decode(bytes, image))
         return nullptr;
-    return insert(name, Texture::createWithImage(std::move(image)));
+    Texture* texture = Texture::createWithImage(std::move(image));
+    if (texture)
+        texture->setEncodedSource(std::move(bytes));
+    return insert(name, texture);
 }
 
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture*)> done)
@@ -183,8 +189,12 @@ void TextureCache::finishDecodedRequests()
         if (node.empty())
             continue;
         RefPtr<Texture> texture(getTextureForKey(result.key));
-        if (!texture && result.decoded)
-            texture = insert(result.key, Texture::createWithImage(std::move(result.image)));
+        if (!texture && result.decoded) {
+            Texture* made = Texture::createWithImage(std::move(result.image));
+            if (made)
+                made->setEncodedSource(std::move(result.bytes));
+            texture = insert(result.key, made);
+        }
         for (auto& done : node.mapped())
             done(texture.get());
     }
@@ -259,6 +269,23 @@ void TextureCache::removeAllTextures()
         texture->setCacheKey(std::string());
         texture->release();
     }
+}
+
+std::vector<std::string> TextureCache::keys() const
+{
+    std::vector<std::string> out;
+    out.reserve(m_textures.size());
+    for (const auto& entry : m_textures) out.push_back(entry.first);
+    return out;
+}
+
+void TextureCache::removeUnusedTexturesNotIn(const std::vector<std::string>& kept)
+{
+    std::vector<std::string> dropped;
+    for (const auto& entry : m_textures)
+        if (entry.second->getReferenceCount() == 1 && !std::binary_search(kept.begin(), kept.end(), entry.first))
+            dropped.push_back(entry.first);
+    for (const std::string& key : dropped) removeTextureForKey(key);
 }
 
 }  // namespace platform

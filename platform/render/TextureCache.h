@@ -37,6 +37,12 @@ public:
     void removeUnusedTextures();
     // Drops every texture the cache holds (holders keep theirs).
     void removeAllTextures();
+    // The keys of the cached textures, in order.
+    std::vector<std::string> keys() const;
+    // Drops the cached textures that no node or holder retains and whose
+    // keys are not in `kept` (sorted): what a finished screen loaded for
+    // itself, while what another screen still shows stays.
+    void removeUnusedTexturesNotIn(const std::vector<std::string>& kept);
     // Number of cached textures.
     std::size_t size() const { return m_textures.size(); }
     // Stops and joins the loader thread; requests not yet decoded are dropped

@@ -116,7 +116,7 @@ SDL_Texture* SdlRenderer::ensureTexture(Texture& texture, bool asTarget)
         int w = 0;
         int h = 0;
         SDL_QueryTexture(data->m_texture, nullptr, nullptr, &w, &h);
-        if (w == image.width && h == image.height && upload(data->m_texture, image))
+        if (texture.hasPixels() && w == image.width && h == image.height && upload(data->m_texture, image))
             data->m_version = texture.getVersion();
         else
             data = nullptr;
@@ -124,6 +124,10 @@ SDL_Texture* SdlRenderer::ensureTexture(Texture& texture, bool asTarget)
         data = nullptr;
     }
     if (!data) {
+        // A new backend object needs the pixels again, which a cached picture
+        // decodes from its file when this renderer had released them.
+        if (!texture.restorePixels())
+            return nullptr;
         SDL_Texture* sdlTexture =
             SDL_CreateTexture(m_renderer, TEXTURE_FORMAT, asTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
                               image.width, image.height);
@@ -140,6 +144,10 @@ SDL_Texture* SdlRenderer::ensureTexture(Texture& texture, bool asTarget)
         data = created.get();
         texture.setBackendData(std::move(created));
     }
+    // A cached picture is drawn from this renderer's copy from now on; other
+    // textures (render targets, labels, animation frames) keep theirs.
+    if (!data->m_target && !texture.getCacheKey().empty() && texture.hasPixels())
+        texture.releasePixels();
     if (data->m_nearest != texture.isNearestFilter()) {
         SDL_SetTextureScaleMode(data->m_texture,
                                 texture.isNearestFilter() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);

@@ -17,9 +17,13 @@ void initCurlOnce()
     (void)done;
 }
 
+// Taking fewer bytes than offered makes libcurl end the transfer with an error.
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto* body = static_cast<std::vector<char>*>(user);
+    if (size * count > HttpClient::kMaxBodyBytes - body->size()) {
+        return 0;
+    }
     body->insert(body->end(), data, data + size * count);
     return size * count;
 }
@@ -98,8 +102,8 @@ HttpClient::~HttpClient()
     }
     m_abort = true;
     m_wake.notify_all();
-    if (m_worker.joinable()) {
-        m_worker.join();
+    for (std::thread& worker : m_workers) {
+        worker.join();
     }
     for (const std::shared_ptr<Job>& job : m_queue) {
         job->request->release();
@@ -141,7 +145,7 @@ void HttpClient::send(HttpRequest* request)
     job->connectTimeoutMs = static_cast<long>(m_connectTimeout * 1000.0);
     job->totalTimeoutMs = static_cast<long>(m_totalTimeout * 1000.0);
     job->clientEnding = &m_abort;
-    startWorker();
+    startWorkers();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queue.push_back(std::move(job));
@@ -149,11 +153,13 @@ void HttpClient::send(HttpRequest* request)
     m_wake.notify_one();
 }
 
-void HttpClient::startWorker()
+void HttpClient::startWorkers()
 {
-    if (!m_worker.joinable()) {
+    if (m_workers.empty()) {
         initCurlOnce();
-        m_worker = std::thread([this] { workerLoop(); });
+        for (int i = 0; i < kWorkers; ++i) {
+            m_workers.emplace_back([this] { workerLoop(); });
+        }
     }
 }
 
@@ -204,6 +210,9 @@ void HttpClient::perform(Job& job, HttpResponse& response)
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.connectTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.totalTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 10L);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);

@@ -1,10 +1,12 @@
 #pragma once
-// Asynchronous HTTP on one worker thread with libcurl. send() returns at once;
+// Asynchronous HTTP on a few worker threads with libcurl, so one stalled
+// server holds up only its own request. send() returns at once;
 // the answer (success, status, headers, body) comes back on the main thread
 // through Director::postToMainThread, on a later frame. TLS peer and host
 // checks are on; redirects are not followed; plain HTTP goes only to loopback
 // hosts (127.0.0.1, ::1, localhost) and every other scheme is refused without
-// sending. Nothing is logged.
+// sending. A body larger than kMaxBodyBytes fails the transfer, and so does
+// one slower than 1 byte/s for 10 s. Nothing is logged.
 
 #include <atomic>
 #include <condition_variable>
@@ -14,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/services/HttpRequest.h"
 #include "platform/services/HttpResponse.h"
@@ -23,7 +26,12 @@ namespace platform {
 class HttpClient {
 public:
     HttpClient() = default;
-    // Stops the worker: the transfer under way is aborted, queued requests are
+    // Largest answer body taken; the largest the app reads is a one-line setting.
+    static constexpr std::size_t kMaxBodyBytes = std::size_t(1) << 20;
+    // Transfers that may run at once.
+    static constexpr int kWorkers = 4;
+
+    // Stops the workers: transfers under way are aborted, queued requests are
     // dropped without their callbacks. Main thread.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -52,12 +60,12 @@ public:
 
 private:
     struct Job;
-    void startWorker();
+    void startWorkers();
     void workerLoop();
     void perform(Job& job, HttpResponse& response);
     void deliver(HttpRequest* request, std::shared_ptr<HttpResponse> response);
 
-    std::thread m_worker;
+    std::vector<std::thread> m_workers;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<Job>> m_queue;

@@ -1,8 +1,8 @@
 #include "platform/services/SqliteKeyValueStore.h"
 
-#include <cstdio>
 #include <sqlite3.h>
-#include <sys/stat.h>
+
+#include "platform/services/SqliteFileHealth.h"
 
 namespace platform {
 
@@ -39,12 +39,6 @@ bool bindKey(sqlite3_stmt* statement, const std::string& key)
     return sqlite3_bind_blob(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
-bool pathExists(const std::string& path)
-{
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS kv (key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
 
@@ -72,7 +66,7 @@ bool SqliteKeyValueStore::openMemory()
 {
     m_persistent = false;
     if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-        !prepareSchema()) {
+        prepareSchema() != SqliteFileState::Healthy) {
         close();
         return false;
     }
@@ -81,74 +75,63 @@ bool SqliteKeyValueStore::openMemory()
 
 bool SqliteKeyValueStore::openFile(const std::string& path)
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    bool setAsideOnce = false;
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-        if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) == SQLITE_OK && prepareSchema()) {
+        int code = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+        SqliteFileState state = code == SQLITE_OK ? prepareSchema() : SqliteFileHealth::stateOfCode(code);
+        if (state == SqliteFileState::Healthy) {
             m_persistent = true;
             return true;
         }
         close();
-        // Only a file that exists can be damaged; anything else is a failure to create.
-        if (attempt > 0 || !pathExists(path) || !setAside(path)) {
-            return false;
+        // Only SQLite's own verdict on an existing file sets it aside, once; a
+        // busy or locked file is tried again and then left alone.
+        if (state == SqliteFileState::Damaged) {
+            if (setAsideOnce || !SqliteFileHealth::exists(path)) {
+                return false;
+            }
+            m_setAsidePath = SqliteFileHealth::setAside(path);
+            if (m_setAsidePath.empty()) {
+                return false;
+            }
+            setAsideOnce = true;
         }
     }
     return false;
 }
 
-bool SqliteKeyValueStore::prepareSchema()
+SqliteFileState SqliteKeyValueStore::prepareSchema()
 {
-    sqlite3_busy_timeout(m_db, 2000);
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     // Each set is its own transaction, synced before the call returns.
     if (sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return false;
+        return SqliteFileHealth::stateOfCode(sqlite3_errcode(m_db));
     }
     // Fails on a file that is not a database at all.
     Statement tables(m_db, "SELECT count(*), count(CASE WHEN name = 'kv' THEN 1 END) FROM sqlite_master WHERE type = 'table'");
-    if (!tables || sqlite3_step(tables.get()) != SQLITE_ROW) {
-        return false;
+    if (!tables) {
+        return SqliteFileHealth::stateOfCode(sqlite3_errcode(m_db));
+    }
+    int step = sqlite3_step(tables.get());
+    if (step != SQLITE_ROW) {
+        return SqliteFileHealth::stateOfCode(step);
     }
     int tableCount = sqlite3_column_int(tables.get(), 0);
     int kvCount = sqlite3_column_int(tables.get(), 1);
     if (tableCount > 0 && kvCount == 0) {
-        return false;  // another program's database
+        return SqliteFileState::Damaged;  // another program's database
     }
     if (tableCount == 0 && sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return false;
+        return SqliteFileHealth::stateOfCode(sqlite3_errcode(m_db));
     }
     Statement shape(m_db, "SELECT key, type, value FROM kv LIMIT 0");
     if (!shape) {
-        return false;
+        // A table named kv without these columns is not our store.
+        const int code = sqlite3_errcode(m_db);
+        return code == SQLITE_ERROR ? SqliteFileState::Damaged : SqliteFileHealth::stateOfCode(code);
     }
-    Statement check(m_db, "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
-        return false;
-    }
-    const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
-    return verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
-}
-
-bool SqliteKeyValueStore::setAside(const std::string& path)
-{
-    for (int n = 1; n < 1000; ++n) {
-        std::string aside = path + ".damaged-" + std::to_string(n);
-        if (pathExists(aside)) {
-            continue;
-        }
-        if (std::rename(path.c_str(), aside.c_str()) != 0) {
-            return false;
-        }
-        // A journal left next to the damaged file belongs to it, not to the fresh store.
-        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-            std::string companion = path + suffix;
-            if (pathExists(companion)) {
-                std::rename(companion.c_str(), (aside + suffix).c_str());
-            }
-        }
-        m_setAsidePath = aside;
-        return true;
-    }
-    return false;
+    return SqliteFileHealth::quickCheck(m_db);
 }
 
 bool SqliteKeyValueStore::read(const std::string& key, Stored& out)

@@ -1,13 +1,16 @@
 #pragma once
 // The key-value store in one SQLite file: a table of (key, type, value), one
 // transaction per set, full synchronous writes. Texts are kept as blobs so
-// they come back byte for byte. A file that is not a store of this shape is
-// renamed aside ("<file>.damaged-<n>") and a fresh store begins; when it
-// cannot be moved aside, the store runs in memory and the file stays as it is.
+// they come back byte for byte. A file that SQLite finds is not a database or
+// corrupt, that fails its quick check or is not a store of this shape is
+// renamed aside ("<file>.damaged-<n>") and a fresh store begins. A file that
+// is only locked or busy is tried again and then left untouched while the
+// store runs in memory; so does a damaged file that cannot be moved aside.
 
 #include <string>
 
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/SqliteFileHealth.h"
 
 struct sqlite3;
 
@@ -48,12 +51,15 @@ private:
 
     bool openFile(const std::string& path);
     bool openMemory();
-    bool prepareSchema();
-    bool setAside(const std::string& path);
+    SqliteFileState prepareSchema();
     void close();
     bool read(const std::string& key, Stored& out);
     bool writeNumber(const std::string& key, Kind kind, double number, std::int64_t integer);
     bool writeText(const std::string& key, const std::string& text);
+
+    // Opening a busy file waits this long for its lock, kOpenAttempts times.
+    static constexpr int kBusyTimeoutMs = 1000;
+    static constexpr int kOpenAttempts = 3;
 
     sqlite3* m_db = nullptr;
     bool m_persistent = false;

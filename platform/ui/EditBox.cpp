@@ -97,7 +97,7 @@ void EditBox::setContentSize(const Size& size)
 
 void EditBox::setText(const std::string& text)
 {
-    m_text = m_maxLength > 0 ? utf8::firstCodePoints(text, std::size_t(m_maxLength)) : text;
+    m_text = text;
     refreshLabels();
 }
 

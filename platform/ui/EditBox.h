@@ -41,7 +41,9 @@ public:
     // The box that has the focus, or null.
     static EditBox* getFocused();
 
-    // Code sets the text without notifying the delegate; cut to the maximum length.
+    // Code sets the text as given, without notifying the delegate. The maximum
+    // length bounds typing only: a value put in by code (one carried along
+    // unchanged) is never cut.
     void setText(const std::string& text);
     const std::string& getText() const { return m_text; }
     void setFontName(const std::string& name);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "cards/CardText.h"
-#include "cards/RecordRow.h"
-#include "cards/SavedTracing.h"
-#include "cards/TracingStroke.h"
+#include "tracing/RecordRow.h"
+#include "tracing/SavedTracing.h"
+#include "tracing/TracingStroke.h"
 #include "cards/WordCardModuleProfile.h"
 
 using platform::Vec2;

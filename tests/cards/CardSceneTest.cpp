@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "cards/Game625GameSence.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Scene.h"
 #include "cards/WordCardSences.h"
 #include "gif/InstantGifData.h"
 #include "platform/scene/Label.h"
@@ -168,6 +170,35 @@ TEST_F(CardScene, VoicesOfTheButtonsAndThePicture)
         EXPECT_EQ(testsupport::recordingAudio().currentMusic(), c.voice);
         EXPECT_EQ(played("playEffect", "ef_btn.mp3"), 0u) << "voices play without the click";
     }
+}
+
+TEST_F(CardScene, TheCharacterCardPlaysEachKindOfObjectVoice)
+{
+    show(Game625GameSence::createScene(4, false));
+    Game625GameSence* card = layer<Game625GameSence>();
+    ASSERT_NE(card, nullptr);
+    const std::pair<int, const char*> kinds[] = {
+        {1, "game625_objcall_7.mp3"}, {2, "game625_objen_7.mp3"}, {3, "game625_7.mp3"}};
+    for (const auto& [kind, voice] : kinds) {
+        card->playObjVoice(7, kind);
+        EXPECT_EQ(testsupport::recordingAudio().currentMusic(), voice) << kind;
+    }
+}
+
+TEST_F(CardScene, LeavingTheScreenDropsThePicturesItLoadedForItself)
+{
+    platform::TextureCache* cache = platform::TextureCache::getInstance();
+    // Cached before the screen, as the loading screen's preload is.
+    ASSERT_NE(cache->addImage("game617_listbg.png"), nullptr);
+    show(Game617GameSence::createScene(1, false));
+    EXPECT_NE(cache->getTextureForKey("game617_obj_1.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("game617_objs_2.png"), nullptr) << "the strip's small picture";
+    EXPECT_EQ(cache->getTextureForKey("game617_obj_2.png"), nullptr) << "no full-size picture for the strip";
+    show(platform::Scene::create());
+    app().frames(2);
+    EXPECT_EQ(cache->getTextureForKey("game617_obj_1.png"), nullptr);
+    EXPECT_EQ(cache->getTextureForKey("game617_objs_2.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("game617_listbg.png"), nullptr);
 }
 
 TEST_F(CardScene, LabelRowsFollowThePieceCount)

@@ -99,6 +99,7 @@ void CardsFixture::SetUp()
                 writePicture(module + name, 80, 80, {200, 0, 0, 255});
             for (int card = 1; card <= 3; ++card) {
                 writePicture(module + "obj_" + std::to_string(card) + ".png", 200, 200, {120, 60, 0, 255});
+                writePicture(module + "objs_" + std::to_string(card) + ".png", 52, 52, {120, 60, 0, 255});
                 writePicture(module + std::to_string(card) + "_pic.png", 200, 200, {120, 60, 0, 255});
             }
         }
@@ -195,6 +196,17 @@ int CardsFixture::alphaAt(const platform::Image& image, const platform::Vec2& p)
     const int y = image.height - 1 - int(p.y);
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) return -1;
     return image.rgba[(std::size_t(y) * image.width + x) * 4 + 3];
+}
+
+std::string CardsFixture::addTracingFile(const std::string& name)
+{
+    const std::string path = harness->writableDir() + name;
+    platform::Image image;
+    image.width = 480;
+    image.height = 800;
+    image.rgba.assign(std::size_t(480) * 800 * 4, 0);
+    platform::ImageCodec::get()->writePng(image, path);
+    return path;
 }
 
 std::vector<std::string> CardsFixture::savedFiles() const

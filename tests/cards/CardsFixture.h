@@ -51,6 +51,8 @@ protected:
     static int alphaAt(const platform::Image& image, const platform::Vec2& p);
     // Saved tracings in the writable folder.
     std::vector<std::string> savedFiles() const;
+    // A blank 480 x 800 saved-tracing picture named `name` in the writable folder; its full path.
+    std::string addTracingFile(const std::string& name);
     // How many times the recording audio played `path` in a call of `kind`.
     static std::size_t played(const std::string& kind, const std::string& path);
 

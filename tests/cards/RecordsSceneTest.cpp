@@ -11,7 +11,9 @@
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ListView.h"
 #include "tests/cards/CardsFixture.h"
 #include "tests/support/TestServices.h"
 
@@ -21,12 +23,7 @@ protected:
     std::string addTracing(bool (SqliteManager::*insert)(int, int, std::string, std::string), int item, int index,
                            const std::string& name)
     {
-        const std::string path = app().writableDir() + name;
-        platform::Image image;
-        image.width = 480;
-        image.height = 800;
-        image.rgba.assign(std::size_t(480) * 800 * 4, 0);
-        platform::ImageCodec::get()->writePng(image, path);
+        const std::string path = addTracingFile(name);
         SqliteManager store;
         EXPECT_TRUE(store.openOrCreateSqliteDatebase());
         store.createTable_font_game617();
@@ -171,4 +168,48 @@ TEST_F(RecordsScene, BackControlAndRowTapOfTheCharacterCards)
     settle();
     ASSERT_NE(layer<Game625GameSence>(), nullptr);
     EXPECT_EQ(layer<Game625GameSence>()->getCurrentCardId(), 2);
+}
+
+TEST_F(RecordsScene, TheTopRowsTitleAndDeleteButtonSitInsideTheRow)
+{
+    // A node's box in window points.
+    const auto worldBox = [](platform::Node* node) {
+        const platform::Rect box = node->getBoundingBox();
+        const platform::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
+        const platform::Vec2 high = node->getParent()->convertToWorldSpace(
+            platform::Vec2(box.getMaxX(), box.getMaxY()));
+        return platform::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    for (const platform::Size window : {platform::Size(480.f, 800.f), platform::Size(600.f, 900.f)}) {
+        SCOPED_TRACE(window.width);
+        harness.reset();
+        harness = std::make_unique<testsupport::Harness>(window);
+        testsupport::fileUtils().setSearchPaths({fixtureDir});
+        addTracing(&SqliteManager::insertTable_font_game617, 1, 1, "image_100_1.png");
+        addTracing(&SqliteManager::insertTable_font_game617, 1, 1, "image_100_2.png");
+        show(Game617RecordSence::createScene(1));
+        platform::ui::Layout* row = records()->getRowContainer(1);
+        ASSERT_NE(row, nullptr);
+        const platform::Rect shown = worldBox(records()->getList());
+        const platform::Rect rowBox = worldBox(row);
+        platform::ui::Button* del = nullptr;
+        platform::Label* title = nullptr;
+        for (platform::Node* child : row->getChildren()) {
+            if (auto* button = dynamic_cast<platform::ui::Button*>(child); button && child != row->getChildren().front())
+                del = button;
+            if (auto* label = dynamic_cast<platform::Label*>(child); label && label->getString().rfind("title", 0) == 0)
+                title = label;
+        }
+        ASSERT_NE(del, nullptr);
+        ASSERT_NE(title, nullptr);
+        const platform::Rect delBox = worldBox(del);
+        EXPECT_LE(delBox.getMaxY(), shown.getMaxY() + 0.5f) << "the list clips nothing of the delete button";
+        EXPECT_LE(delBox.getMaxX(), shown.getMaxX() + 0.5f);
+        const platform::Rect titleBox = worldBox(title);
+        EXPECT_LE(titleBox.getMaxY(), rowBox.getMaxY() - 0.04f * rowBox.size.height) << "clear of the top border";
+        EXPECT_GE(titleBox.getMinX(), rowBox.getMinX());
+        EXPECT_LE(titleBox.getMaxX(), rowBox.getMaxX());
+        tapDelete(1);
+        EXPECT_FALSE(row->isVisible()) << "the delete button takes the tap at its new place";
+    }
 }

@@ -141,8 +141,9 @@ TEST_F(TracingScene, SaveAndBackDoNothingWhileASaveMovesOn)
     drawSomething();
     pressSave();
     ASSERT_TRUE(tracing()->isSaveMovingOn());
-    drawSomething();  // drawing stays allowed and enables save again
-    EXPECT_TRUE(tracing()->getSaveButton()->isEnabled());
+    drawSomething();  // drawing stays allowed; save stays disabled until the scene has moved on
+    EXPECT_TRUE(tracing()->getClearButton()->isEnabled());
+    EXPECT_FALSE(tracing()->getSaveButton()->isEnabled());
     pressSave();
     pressBack();
     app().back();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/GameGateSences.h"
+#include "games/GameSceneFrame.h"
 #include "platform/action/Action.h"
 #include "platform/desktop/Application.h"
 #include "platform/director/Director.h"
@@ -18,6 +19,7 @@
 #include "platform/services/RecordingAudioEngine.h"
 #include "shell/GameUtil.h"
 #include "shell/GateSence.h"
+#include "shell/SenceScene.h"
 #include "tests/support/GamesFixture.h"
 #include "tests/support/TestServices.h"
 
@@ -223,6 +225,53 @@ TEST_F(ChooserTest, LaunchWithAGameOpensItsChooserInPlaceOfTheMenu)
     platform::Application::setLaunchGame(0);
     ASSERT_NE(gate(), nullptr);
     EXPECT_EQ(gate()->row().game, 636);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChooserTest, OpenLevelTapOpensTheGameSceneInAnOddWindow)
+{
+    fresh(platform::Size(600, 900));
+    setFinished(636, 10);
+    ASSERT_TRUE(chooser(636, 2));
+    clearSounds();
+    app().tap(20, 70);
+    EXPECT_EQ(effects(), std::vector<std::string>{"ef_btn.mp3"});
+    settle();
+    EXPECT_EQ(app().lastTransition().kind, "splitCols");
+    GameSceneFrame* game = layer<GameSceneFrame>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->levelId(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A chooser over a row whose last page is short.
+class ShortPageChooser : public GameGateSence {
+public:
+    explicit ShortPageChooser(const GameRow& row) : GameGateSence(row) {}
+};
+
+TEST_F(ChooserTest, AShortLastPageMakesNoIconsPastTheLastLevel)
+{
+    static GameRow row = *GameRows::find(24);
+    static int page = 3;
+    static bool music = false;
+    row.levels = 22;
+    row.curentPageNo = &page;
+    row.changeBgMusic = &music;
+    setFinished(24, 22);
+    auto* chooser = new ShortPageChooser(row);
+    ASSERT_TRUE(chooser->init());
+    chooser->autorelease();
+    ASSERT_TRUE(show(SenceScene::holding(chooser)));
+    std::vector<int> levels;
+    for (platform::Sprite* icon : chooser->levelIcons()) levels.push_back(icon->getTag());
+    EXPECT_EQ(levels, (std::vector<int>{19, 20, 21, 22}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shell/GameUtil.h"
 #include "shell/SenceScene.h"
 #include "tests/support/GamesFixture.h"
+#include "tests/support/TestServices.h"
 
 namespace {
 
@@ -84,6 +85,33 @@ protected:
         return false;
     }
 };
+
+TEST_F(FrameTest, MusicOnEntryFollowsTheSwitch)
+{
+    struct Case {
+        int game;
+        bool soundOn;
+        std::vector<std::string> calls;
+        const char* music;
+    };
+    const std::vector<Case> cases = {
+        {24, true, {"stopBackgroundMusic", "setBackgroundMusicVolume", "playBackgroundMusic"}, "bgmusic_game24.mp3"},
+        {636, true, {"stopBackgroundMusic", "playBackgroundMusic"}, "game636_bgmusic_game.mp3"},
+        {2, false, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        fresh();
+        GameUtil::isSoundOpen = c.soundOn;
+        testsupport::recordingAudio().playBackgroundMusic("chooser.mp3", true);
+        clearSounds();
+        play(c.game, 1);
+        std::vector<std::string> kinds;
+        for (const platform::AudioCall& call : testsupport::recordingAudio().calls()) kinds.push_back(call.kind);
+        EXPECT_EQ(kinds, c.calls);
+        if (c.soundOn) EXPECT_EQ(testsupport::recordingAudio().currentMusic(), c.music);
+    }
+}
 
 TEST_F(FrameTest, ALevelThatDoesNotLoadMakesNoScene)
 {

@@ -64,12 +64,26 @@ std::vector<std::string> cutWord(const std::string& word) {
     return pieces;
 }
 
+// The code point of a 3-byte UTF-8 character.
+unsigned codePoint(const std::string& piece) {
+    const auto* b = reinterpret_cast<const unsigned char*>(piece.data());
+    return ((b[0] & 0x0Fu) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
+}
+
 bool isChineseCharacter(const std::string& piece) {
     if (piece.size() != 3) return false;
     const auto* b = reinterpret_cast<const unsigned char*>(piece.data());
     if ((b[0] & 0xF0) != 0xE0 || (b[1] & 0xC0) != 0x80 || (b[2] & 0xC0) != 0x80) return false;
-    const unsigned cp = ((b[0] & 0x0Fu) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
+    const unsigned cp = codePoint(piece);
     return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF);
+}
+
+// A radical is a character or a radical form of the CJK Radicals Supplement.
+bool isRadical(const std::string& piece) {
+    if (isChineseCharacter(piece)) return true;
+    if (piece.size() != 3 || (static_cast<unsigned char>(piece[0]) & 0xF0) != 0xE0) return false;
+    const unsigned cp = codePoint(piece);
+    return cp >= 0x2E80 && cp <= 0x2EFF;
 }
 
 std::string gifName(const std::string& character) {
@@ -113,6 +127,7 @@ TEST(PackContent, EveryWordCardHasItsTextsPictureAndVoices) {
             EXPECT_EQ(phonetic.find_first_of("/[]"), std::string::npos) << phonetic;
 
             EXPECT_TRUE(inPack(cardKey(m.module, "obj", id) + ".png"));
+            EXPECT_TRUE(inPack(cardKey(m.module, "objs", id) + ".png"));
             for (const char* voice : {"objcn", "objen", "objcall"}) {
                 EXPECT_TRUE(inPack(cardKey(m.module, voice, id) + ".mp3")) << voice;
             }
@@ -132,7 +147,7 @@ TEST(PackContent, EveryCharacterCardHasItsTextsPictureAndVoice) {
         EXPECT_EQ(character.size(), 3u);
         EXPECT_TRUE(isChineseCharacter(character)) << character;
         EXPECT_FALSE(text(cardKey(625, "py", id)).empty());
-        EXPECT_TRUE(isChineseCharacter(text(cardKey(625, "bs", id))));
+        EXPECT_TRUE(isRadical(text(cardKey(625, "bs", id)))) << text(cardKey(625, "bs", id));
         const int strokes = std::atoi(text(cardKey(625, "bh", id)).c_str());
         EXPECT_GE(strokes, 1);
         EXPECT_LE(strokes, 30);

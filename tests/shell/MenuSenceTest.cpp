@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/RandomSource.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Sprite.h"
 #include "tests/shell/ShellApp.h"
@@ -88,6 +89,30 @@ TEST_F(MenuSenceTest, UserIdIsMadeOnceFromSixRandomDigitsAndTheSeconds)
     EXPECT_EQ(store().getStringForKey("user_id", ""), id);
 }
 
+TEST_F(MenuSenceTest, UserIdDigitsDoNotFollowFromTheSeconds)
+{
+    // Two first launches in the same second, the C generator seeded alike:
+    // the harness's fixed source gives the same digits, the system's do not.
+    const auto firstLaunchDigits = [this] {
+        store().setStringForKey("user_id", "");
+        std::srand(unsigned(testsupport::Harness::kClockStartMicros / 1000000));
+        harness().runScene(MenuSence::createScene());
+        return store().getStringForKey("user_id", "").substr(0, 6);
+    };
+    bootToMenu();
+    platform::RandomSource::setSource([] { return 12345u; });
+    const std::string seeded = firstLaunchDigits();
+    EXPECT_EQ(firstLaunchDigits(), seeded);
+    platform::RandomSource::useSystem();
+    const std::string first = firstLaunchDigits();
+    const std::string second = firstLaunchDigits();
+    EXPECT_NE(first, second);
+    for (const std::string& digits : {first, second}) {
+        ASSERT_EQ(digits.size(), 6u);
+        EXPECT_GE(std::stoi(digits), 100000);
+    }
+}
+
 TEST_F(MenuSenceTest, AgeQuestionLeadsToConsentDirectlyOrThroughTheParents)
 {
     struct Case {
@@ -149,6 +174,25 @@ TEST_F(MenuSenceTest, BaseModeNoticeShowsOncePerRun)
     harness().runScene(MenuSence::createScene());
     harness().tap(70, 35);
     EXPECT_EQ(shownDialogs(), "firstYszcPanel");
+}
+
+TEST_F(MenuSenceTest, TheBaseModeNoticesTextStaysInsideItsPanel)
+{
+    for (const platform::Size window : {platform::Size(480, 800), platform::Size(600, 900)}) {
+        SCOPED_TRACE(std::to_string(int(window.width)) + " x " + std::to_string(int(window.height)));
+        fresh(window);
+        store().setBoolForKey("isBaseMode", true);
+        bootToMenu();
+        platform::Node* panel = harness().findByName("baseModePanel");
+        platform::Node* text = harness().findByName("baseModeText");
+        ASSERT_TRUE(panel && text);
+        const platform::Rect outer = panel->getBoundingBox();
+        const platform::Rect inner = text->getBoundingBox();
+        EXPECT_GE(inner.getMinX(), outer.getMinX());
+        EXPECT_LE(inner.getMaxX(), outer.getMaxX());
+        EXPECT_GE(inner.getMinY(), outer.getMinY());
+        EXPECT_LE(inner.getMaxY(), outer.getMaxY());
+    }
 }
 
 TEST_F(MenuSenceTest, ExitFromTheDialogsClearsConsentAndEndsAfterADelay)

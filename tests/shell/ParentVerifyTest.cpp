@@ -270,6 +270,22 @@ TEST_F(ParentVerifyTest, ANewCheckStopsTheBlinkOfTheLastOne)
     EXPECT_TRUE(store().getBoolForKey("isUserAgreeYszc", false));
 }
 
+TEST_F(ParentVerifyTest, ClearDuringAFailBlinkEndsTheCrossAndKeepsTheNewTry)
+{
+    server.setGetBody(kSettingPath, "2");
+    bootToConsent(true);
+    agreeAndWait();
+    enter(wrongDigits());
+    harness().frames(4);
+    harness().tap(90, 42);  // clear
+    enter({1, 2});
+    for (int frame = 0; frame < 40; ++frame) {
+        harness().frames(2);
+        ASSERT_FALSE(shown("padCross")) << frame;
+    }
+    EXPECT_EQ(boxes(), "12____") << "the end of the old blink does not empty the new try";
+}
+
 TEST_F(ParentVerifyTest, ThePadPictureStatesTheSumOfTheSetting)
 {
     server.setGetBody(kSettingPath, "2");

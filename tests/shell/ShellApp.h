@@ -31,12 +31,13 @@ protected:
         resetProcessState();
     }
 
-    // A new harness (fresh store and folder) and the process-wide switches as at launch.
-    void fresh()
+    // A new harness (fresh store and folder) with a window of `window` and
+    // the process-wide switches as at launch.
+    void fresh(const platform::Size& window = platform::Size(480.f, 800.f))
     {
         m_harness.reset();
         resetProcessState();
-        m_harness = std::make_unique<testsupport::Harness>();
+        m_harness = std::make_unique<testsupport::Harness>(window);
     }
 
     static void resetProcessState()
@@ -84,6 +85,22 @@ protected:
     {
         platform::Node* node = harness().findByName(name);
         return node && node->isVisible();
+    }
+
+    // A tap (down, frame, up, frame) on the centre of `node`; nothing for null.
+    void tapNode(platform::Node* node)
+    {
+        if (!node) {
+            ADD_FAILURE() << "no node to tap";
+            return;
+        }
+        const platform::Rect box = node->getBoundingBox();
+        const platform::Vec2 centre(box.getMidX(), box.getMidY());
+        const platform::Vec2 at = node->getParent() ? node->getParent()->convertToWorldSpace(centre) : centre;
+        harness().touchDown(0, at.x, at.y);
+        harness().frames(1);
+        harness().touchUp(0, at.x, at.y);
+        harness().frames(1);
     }
 
     // Names of the dialogs (panels) shown right now, in a fixed order.

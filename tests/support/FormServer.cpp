@@ -42,6 +42,10 @@ bool FormServer::start()
         std::unique_lock<std::mutex> lock(m_mutex);
         m_requests.push_back(received);
         m_changed.notify_all();
+        if (m_stalledPaths.count(request.path) != 0) {
+            m_changed.wait(lock, [this] { return m_stopping; });
+            return;
+        }
         if (m_delay > 0.0) {
             m_changed.wait_for(lock, std::chrono::duration<double>(m_delay), [this] { return m_stopping; });
         }
@@ -108,6 +112,12 @@ void FormServer::setGetBody(const std::string& path, const std::string& body)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_getBodies[path] = body;
+}
+
+void FormServer::stallPath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stalledPaths.insert(path);
 }
 
 void FormServer::setDelay(double seconds)

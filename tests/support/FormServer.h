@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,6 +52,8 @@ public:
     void setGetBody(const std::string& path, const std::string& body);
     // Every answer waits this many wall seconds first.
     void setDelay(double seconds);
+    // Requests for `path` get no answer until the server stops.
+    void stallPath(const std::string& path);
     // Answers 500 instead of the usual answer.
     void setFailing(bool failing);
 
@@ -67,6 +70,7 @@ private:
     mutable std::condition_variable m_changed;
     std::vector<ReceivedRequest> m_requests;
     std::map<std::string, std::string> m_getBodies;
+    std::set<std::string> m_stalledPaths;
     double m_delay = 0.0;
     bool m_failing = false;
     bool m_stopping = false;

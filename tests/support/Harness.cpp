@@ -1,8 +1,10 @@
 #include "tests/support/Harness.h"
 
 #include <cstdlib>
+#include <random>
 
 #include "platform/base/Clock.h"
+#include "platform/base/RandomSource.h"
 #include "platform/director/TransitionScene.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/render/TextureCache.h"
@@ -31,6 +33,7 @@ Harness::Harness(const platform::Size& windowSize) : m_windowSize(windowSize), m
     platform::sdl::installHeadlessBackend(windowSize);
     installTestServices(m_writableDir, resourceDir());
     std::srand(kRandomSeed);
+    platform::RandomSource::setSource([generator = std::mt19937(kRandomSeed)]() mutable { return generator(); });
     platform::Clock::setSource([] { return kClockStartMicros + platform::Director::getInstance()->getGameTimeMicros(); });
 }
 
@@ -44,6 +47,7 @@ Harness::~Harness()
     platform::TextureCache::getInstance()->removeAllTextures();
     uninstallTestServices();
     platform::Clock::useSystem();
+    platform::RandomSource::useSystem();
 }
 
 std::string Harness::resourceDir()

@@ -97,7 +97,7 @@ TEST(LevelCompilerTest, MapsLoadWithTheirLayersObjectsAndPaddedRows)
     ASSERT_EQ(plan.pictures.size(), 1u);
     EXPECT_EQ(plan.texts[0].name, "maze1.tmx");
     EXPECT_EQ(plan.pictures[0].name, "maze_tiles.png");
-    EXPECT_EQ(plan.pictures[0].width, 120);
+    EXPECT_EQ(plan.pictures[0].width, 124);
 
     testsupport::Harness harness;
     const std::string map = folder.path() + "/maze1.tmx";

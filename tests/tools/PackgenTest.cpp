@@ -14,7 +14,9 @@
 
 #include "tests/support/ScratchDir.h"
 #include "tools/packgen/CardContent.h"
+#include "tools/packgen/ChineseVoice.h"
 #include "tools/packgen/Manifest.h"
+#include "tools/packgen/PictureDrawer.h"
 #include "tools/packgen/StringTable.h"
 #include "tools/packgen/StrokeData.h"
 #include "tools/packgen/StrokeGif.h"
@@ -31,7 +33,7 @@ TEST(Manifest, ParsesEachKindOfLine) {
     ASSERT_TRUE(Manifest::parseLine("picture a/b.png 48 32 button #ff8800 开始 学习", "m:1", plan, error)) << error;
     ASSERT_TRUE(Manifest::parseLine("picture dim.png 480 800 dim #000000", "m:2", plan, error)) << error;
     ASSERT_TRUE(Manifest::parseLine("sound ef_btn.mp3 click 0.15", "m:3", plan, error)) << error;
-    ASSERT_TRUE(Manifest::parseLine("voice hi.mp3 zh 你好，小朋友！", "m:4", plan, error)) << error;
+    ASSERT_TRUE(Manifest::parseLine("voice hi.mp3 zh nǐ-hǎo, xiǎo péng-yǒu!", "m:4", plan, error)) << error;
     ASSERT_TRUE(Manifest::parseLine("# a comment", "m:5", plan, error));
     ASSERT_TRUE(Manifest::parseLine("   ", "m:6", plan, error));
     ASSERT_EQ(plan.pictures.size(), 2u);
@@ -45,7 +47,7 @@ TEST(Manifest, ParsesEachKindOfLine) {
     EXPECT_EQ(plan.sounds[0].kind, "click");
     EXPECT_DOUBLE_EQ(plan.sounds[0].seconds, 0.15);
     ASSERT_EQ(plan.voices.size(), 1u);
-    EXPECT_EQ(plan.voices[0].text, "你好，小朋友！");
+    EXPECT_EQ(plan.voices[0].pinyin, "nǐ-hǎo, xiǎo péng-yǒu!");
     EXPECT_EQ(plan.voices[0].origin, "m:4");
 }
 
@@ -67,6 +69,7 @@ TEST(Manifest, RejectsMalformedLines) {
         "sound a.wav click 1",                     // not an mp3
         "voice a.mp3 fr bonjour",                  // unknown language
         "voice a.mp3 zh",                          // no text
+        "voice a.mp3 zh 你好",                      // Chinese voices are spoken from pinyin
         "speak a.mp3 zh 你好",                      // unknown entry
     };
     for (const char* line : bad) {
@@ -115,15 +118,18 @@ TEST(CardContent, TellsPinyinSyllables) {
 
 TEST(CardContent, LoadsWellFormedContent) {
     ScratchDir dir;
-    dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\n625\t1\t#d9534f\tgrid\t270\t字\t{word}，{ci}。\n");
-    dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\tkʌp\n自行车\tzì-xíng-chē\tbicycle\tˈbaɪsɪkl\t#ff0000\n");
-    dir.write("characters.tsv", "人\trén\t人\t大人、好人\n");
+    dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tpicture\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n"
+                 "625\t1\t#d9534f\tgrid\t270\t0\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+    dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n自行车\tzì-xíng-chē\tbicycle\tˈbaɪsɪkl\tdrawn:table@0.7\n");
+    dir.write("characters.tsv", "人\trén\t人\t大人、好人\tdà-rén、hǎo-rén\n");
     CardContent content;
     std::vector<std::string> errors;
     ASSERT_TRUE(content.load(dir.path(), errors)) << (errors.empty() ? "" : errors[0]);
     ASSERT_EQ(content.words().size(), 2u);
     EXPECT_EQ(content.words()[1].id, 2);
-    EXPECT_TRUE(content.words()[1].hasTint);
+    EXPECT_EQ(content.words()[0].picture, "twemoji:2615");
+    EXPECT_EQ(content.words()[1].picture, "drawn:table");
+    EXPECT_DOUBLE_EQ(content.words()[1].pictureScale, 0.7);
     EXPECT_EQ(content.charactersUsed().size(), 6u);
 
     PackPlan plan;
@@ -131,11 +137,19 @@ TEST(CardContent, LoadsWellFormedContent) {
     ASSERT_TRUE(content.addTo(plan, strings, {{"人", 2}}, errors));
     EXPECT_EQ(strings.entries().at("game617_objpy_2"), "zì-xíng-chē");
     EXPECT_EQ(strings.entries().at("game625_bh_1"), "2");
-    EXPECT_EQ(plan.pictures.size(), 3u);
+    // Each word card's picture comes in its full size and its strip size.
+    ASSERT_EQ(plan.pictures.size(), 5u);
+    EXPECT_EQ(plan.pictures[1].name, "game617_objs_1.png");
+    EXPECT_EQ(plan.pictures[1].width, 104);
     ASSERT_EQ(plan.voices.size(), 7u);
     EXPECT_EQ(plan.voices[2].name, "game617_objcall_1.mp3");
     EXPECT_EQ(plan.voices[2].text, "看，杯子。");
     EXPECT_EQ(plan.voices[6].text, "人，大人。");
+    // Chinese voices are spoken from the content's pinyin.
+    EXPECT_EQ(plan.voices[0].pinyin, "bēi-zi");
+    EXPECT_EQ(plan.voices[2].pinyin, "kàn, bēi-zi.");
+    EXPECT_EQ(plan.voices[6].pinyin, "rén, dà-rén.");
+    EXPECT_TRUE(plan.voices[1].pinyin.empty());
 
     // A character without stroke data has no stroke count to show.
     PackPlan again;
@@ -160,12 +174,124 @@ TEST(CardContent, RejectsContentTheScenesCannotShow) {
     };
     for (const auto& c : cases) {
         ScratchDir dir;
-        dir.write("modules.tsv", "617\t2\t#4a90d9\tstar\t400\t日常\t看，{word}。\n");
+        dir.write("modules.tsv", "617\t2\t#4a90d9\tdots\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n");
         dir.write("words-617.tsv", c.words);
         CardContent content;
         std::vector<std::string> errors;
         EXPECT_FALSE(content.load(dir.path(), errors)) << c.why;
         EXPECT_FALSE(errors.empty()) << c.why;
+    }
+}
+
+TEST(CardContent, RejectsCardsWithoutTheirOwnPicture) {
+    const struct {
+        const char* words;
+        const char* why;
+    } cases[] = {
+        {"杯子\tbēi-zi\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\ttwemoji:1f963\n", "no picture"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:2615\n", "the same picture twice"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\tdrawn:bowl\n", "a drawing we do not have"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:../x\n", "a file name that is no code"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:1f963@2\n", "a scale above 1"},
+        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\t#ff0000\n", "a colour for a picture"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.write("modules.tsv", "617\t2\t#4a90d9\tpicture\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n");
+        dir.write("words-617.tsv", c.words);
+        CardContent content;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(content.load(dir.path(), errors)) << c.why;
+        EXPECT_FALSE(errors.empty()) << c.why;
+    }
+}
+
+TEST(CardContent, RejectsSentencesAndCharacterWordsWithoutFittingPinyin) {
+    const struct {
+        const char* sentence;
+        const char* characters;
+        const char* why;
+    } cases[] = {
+        {"{word}，{ci}。\t{word}, {ci}.", "人\trén\t人\t大人、好人\tdà-rén\n", "a word without its pinyin"},
+        {"{word}，{ci}。\t{word}, {ci}.", "人\trén\t人\t大人、好人\tdà-rén、hǎo\n", "one syllable for two characters"},
+        {"{word}，{ci}。\t{word}, {ci}.", "人\trén\t人\t大人\tda4-ren2\n", "tone digits instead of marks"},
+        {"{word}，{ci}。\t{word}, {ci}.", "人\trén\t人\t大人\n", "no pinyin column"},
+        {"{word}，{ci}。\t{word}.", "人\trén\t人\t大人\tdà-rén\n", "{ci} missing from the pinyin"},
+        {"看{word}，{ci}。\t{word}, {ci}.", "人\trén\t人\t大人\tdà-rén\n", "a character of the sentence unread"},
+        {"{word}，{ci}。", "人\trén\t人\t大人\tdà-rén\n", "no sentence pinyin"},
+        {"{word}，{ci}。\t{word}, {ci}.", "人\trén\tren\t大人\tdà-rén\n", "a radical that is no character"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.write("modules.tsv", std::string("625\t1\t#d9534f\tgrid\t270\t0\t字\t") + c.sentence + "\n");
+        dir.write("characters.tsv", c.characters);
+        CardContent content;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(content.load(dir.path(), errors)) << c.why;
+        EXPECT_FALSE(errors.empty()) << c.why;
+    }
+    // A radical form of the CJK Radicals Supplement is a radical too.
+    ScratchDir dir;
+    dir.write("modules.tsv", "625\t1\t#d9534f\tgrid\t270\t0\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+    dir.write("characters.tsv", "笑\txiào\t⺮\t笑脸\txiào-liǎn\n");
+    CardContent content;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(content.load(dir.path(), errors)) << (errors.empty() ? "" : errors[0]);
+}
+
+TEST(ChineseVoice, TurnsTheContentsPinyinIntoToneNumbers) {
+    const struct {
+        const char* pinyin;
+        const char* toneNumbers;
+        int syllables;
+    } cases[] = {
+        {"bēi-zi", "bei1 zi5", 2},
+        {"māo", "mao1", 1},
+        {"tǔ-dì", "tu3 di4", 2},
+        {"lǜ-sè", "lv4 se4", 2},
+        {"nǚ-ér", "nv3 er2", 2},
+        {"lüè", "lve4", 1},
+        {"kàn, zhè-shì bēi-zi.", "kan4, zhe4 shi4 bei1 zi5.", 5},
+        {"rén，dà-rén。", "ren2, da4 ren2.", 3},
+        {"nǐ-hǎo, xiǎo péng-yǒu!", "ni3 hao3, xiao3 peng2 you3.", 5},
+    };
+    for (const auto& c : cases) {
+        std::string toneNumbers, bad;
+        EXPECT_TRUE(ChineseVoice::toToneNumbers(c.pinyin, toneNumbers, bad)) << c.pinyin << " " << bad;
+        EXPECT_EQ(toneNumbers, c.toneNumbers) << c.pinyin;
+        EXPECT_EQ(ChineseVoice::syllableCount(c.pinyin), c.syllables) << c.pinyin;
+    }
+    for (const char* bad : {"", "猫", "mao1", "Bēi", "bēí", ", ."}) {
+        std::string toneNumbers, piece;
+        EXPECT_FALSE(ChineseVoice::toToneNumbers(bad, toneNumbers, piece)) << bad;
+    }
+}
+
+TEST(PictureDrawer, DrawsACardsPictureOrFailsWithoutWritingIt) {
+    ScratchDir dir;
+    const std::string svg = dir.write("cup.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 36 36\"><circle cx=\"18\" cy=\"18\" r=\"16\" fill=\"#f00\"/></svg>");
+    PictureEntry card;
+    card.width = card.height = 64;
+    card.style = "card";
+    // No texts: the picture alone (cairo's font cache would outlive the test).
+    card.emblem = "picture";
+    const struct {
+        const char* picture;
+        std::string file;
+        bool drawn;
+    } cases[] = {{"twemoji:2615", svg, true},
+                 {"drawn:table", "", true},
+                 {"twemoji:2615", dir.file("missing.svg"), false},
+                 {"twemoji:2615", dir.write("broken.svg", "<svg"), false},
+                 {"drawn:bowl", "", false}};
+    for (const auto& c : cases) {
+        card.picture = c.picture;
+        card.pictureFile = c.file;
+        const std::string out = dir.file("card.png");
+        std::filesystem::remove(out);
+        EXPECT_EQ(PictureDrawer::draw(card, out), c.drawn) << c.picture << " " << c.file;
+        EXPECT_EQ(std::filesystem::exists(out), c.drawn) << c.picture << " " << c.file;
     }
 }
 
@@ -215,6 +341,41 @@ TEST(StrokeData, RejectsBrokenFiles) {
     for (const char* bad : {"", "{", "{\"strokes\":[],\"medians\":[]}", "{\"strokes\":[\"M 1 2 Z\"],\"medians\":[]}",
                             "{\"strokes\":[\"M 1 2 Z\"],\"medians\":[[[1]]]}", "{\"strokes\":[\"Q\"],\"medians\":[[[1,2]]]}"}) {
         EXPECT_FALSE(StrokeData::parse(bad, data, error)) << bad;
+    }
+}
+
+TEST(StrokeData, AnOrderCorrectionPutsTheStrokesInTheRightOrder) {
+    StrokeData data;
+    std::string error;
+    ASSERT_TRUE(StrokeData::parse(barsCharacter(3), data, error)) << error;
+    const double firstY = data.medians[0][0].second;
+    const double lastY = data.medians[2][0].second;
+    for (const std::vector<int>& bad : {std::vector<int>{1, 2}, {1, 2, 2}, {0, 1, 2}, {1, 2, 4}, {}}) {
+        EXPECT_FALSE(data.reorder(bad));
+        EXPECT_EQ(data.medians[0][0].second, firstY) << "unchanged";
+    }
+    ASSERT_TRUE(data.reorder({3, 1, 2}));
+    ASSERT_EQ(data.outlines.size(), 3u);
+    EXPECT_EQ(data.medians[0][0].second, lastY);
+    EXPECT_EQ(data.medians[1][0].second, firstY);
+
+    // The corrections file names the order; a malformed line fails the load.
+    const struct {
+        const char* line;
+        bool loads;
+    } cases[] = {{"人\torder\t2 1\n", true}, {"人\n", true}, {"人\torder\t2 x\n", false},
+                 {"人\tsequence\t2 1\n", false}, {"ren\n", false}};
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.write("modules.tsv", "625\t1\t#d9534f\tgrid\t270\t0\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+        dir.write("characters.tsv", "人\trén\t人\t大人\tdà-rén\n");
+        dir.write("stroke-overrides.txt", c.line);
+        CardContent content;
+        std::vector<std::string> errors;
+        EXPECT_EQ(content.load(dir.path(), errors), c.loads) << c.line;
+        if (c.loads && std::string(c.line).find("order") != std::string::npos) {
+            EXPECT_EQ(content.strokeOrder("人"), (std::vector<int>{2, 1}));
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "tools/packgen/ChineseVoice.h"
+#include "tools/packgen/OwnPictures.h"
 #include "tools/packgen/Utf8.h"
 
 namespace packgen {
@@ -69,6 +71,43 @@ std::string key(int module, const char* part, int id) {
     return "game" + std::to_string(module) + "_" + part + "_" + std::to_string(id);
 }
 
+// True when a sentence's pinyin has the sentence's placeholders and one
+// syllable per Chinese character outside them.
+bool sentencePinyinFits(const std::string& sentence, const std::string& pinyin) {
+    int characters = 0;
+    for (const std::string& c : Utf8::characters(replaceAll(replaceAll(sentence, "{word}", ""), "{ci}", ""))) {
+        characters += Utf8::isHan(c);
+    }
+    for (const char* placeholder : {"{word}", "{ci}"}) {
+        if ((sentence.find(placeholder) == std::string::npos) != (pinyin.find(placeholder) == std::string::npos)) {
+            return false;
+        }
+    }
+    const std::string spoken = replaceAll(replaceAll(pinyin, "{word}", ""), "{ci}", "");
+    std::string toneNumbers, bad;
+    if (characters == 0) return spoken.find_first_not_of(" ,.") == std::string::npos;
+    return ChineseVoice::toToneNumbers(spoken, toneNumbers, bad) && ChineseVoice::syllableCount(spoken) == characters;
+}
+
+// A radical is a character or one of the radical forms of the CJK Radicals
+// Supplement (⺮ for 竹 atop a character, for instance).
+bool isRadical(const std::string& text) {
+    if (Utf8::characters(text).size() != 1) return false;
+    const unsigned cp = Utf8::codePoint(text);
+    return Utf8::isHan(text) || (cp >= 0x2E80 && cp <= 0x2EFF);
+}
+
+// True when the pinyin of a Chinese text has one syllable per character,
+// joined by "-".
+bool pinyinFitsWord(const std::string& word, const std::string& pinyin) {
+    const std::vector<std::string> syllables = CardContent::split(pinyin, "-");
+    if (syllables.size() != Utf8::characters(word).size()) return false;
+    for (const std::string& s : syllables) {
+        if (!CardContent::isPinyinSyllable(s)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> CardContent::split(const std::string& text, const std::string& separator) {
@@ -86,17 +125,30 @@ std::vector<std::string> CardContent::split(const std::string& text, const std::
 }
 
 bool CardContent::isPinyinSyllable(const std::string& syllable) {
-    static const std::set<std::string> kMarked = {"ā", "á", "ǎ", "à", "ē", "é", "ě", "è", "ī", "í", "ǐ", "ì", "ō",
-                                                  "ó", "ǒ", "ò", "ū", "ú", "ǔ", "ù", "ǖ", "ǘ", "ǚ", "ǜ", "ü"};
-    const std::vector<std::string> chars = Utf8::characters(syllable);
-    if (chars.empty() || chars.size() > 7) return false;
-    int marks = 0;
-    for (const std::string& c : chars) {
-        if (c.size() == 1 && c[0] >= 'a' && c[0] <= 'z') continue;
-        if (kMarked.count(c) == 0) return false;
-        if (c != "ü") ++marks;
+    std::string toneNumbers, bad;
+    return syllable.find_first_of(" -") == std::string::npos && ChineseVoice::syllableCount(syllable) == 1 &&
+           ChineseVoice::toToneNumbers(syllable, toneNumbers, bad) &&
+           toneNumbers.find_first_of(",.") == std::string::npos;
+}
+
+bool CardContent::parsePicture(const std::string& field, std::string& picture, double& scale) {
+    picture = field;
+    scale = 1.0;
+    const size_t at = field.find('@');
+    if (at != std::string::npos) {
+        picture = field.substr(0, at);
+        char* end = nullptr;
+        const std::string number = field.substr(at + 1);
+        scale = std::strtod(number.c_str(), &end);
+        if (number.empty() || *end != '\0' || !(scale >= 0.3 && scale <= 1.0)) return false;
     }
-    return marks <= 1;
+    const std::string twemoji = "twemoji:";
+    if (picture.rfind(twemoji, 0) == 0) {
+        const std::string code = picture.substr(twemoji.size());
+        return !code.empty() && code.find_first_not_of("0123456789abcdef-") == std::string::npos &&
+               code.front() != '-' && code.back() != '-';
+    }
+    return picture.rfind("drawn:", 0) == 0 && OwnPictures::has(picture.substr(6));
 }
 
 const CardModule* CardContent::module(int number) const {
@@ -113,18 +165,30 @@ bool CardContent::loadModules(const std::string& path, std::vector<std::string>&
     for (const Row& row : rows) {
         const auto fail = rowFailure(row, errors, ok);
         CardModule m;
-        if (row.fields.size() != 7) {
-            fail("a module needs 7 fields");
+        if (row.fields.size() != 9) {
+            fail("a module needs 9 fields");
             continue;
         }
         m.number = std::atoi(row.fields[0].c_str());
         m.cards = std::atoi(row.fields[1].c_str());
         m.emblem = row.fields[3];
         m.pictureSize = std::atoi(row.fields[4].c_str());
-        m.theme = row.fields[5];
-        m.sentence = row.fields[6];
+        m.stripPictureSize = std::atoi(row.fields[5].c_str());
+        m.theme = row.fields[6];
+        m.sentence = row.fields[7];
+        m.sentencePinyin = row.fields[8];
+        static const std::set<std::string> kEmblems = {"picture", "swatch", "dots", "grid"};
+        if (kEmblems.count(m.emblem) == 0) {
+            fail("the emblem must be picture, swatch, dots or grid");
+            continue;
+        }
+        if (!sentencePinyinFits(m.sentence, m.sentencePinyin)) {
+            fail("the sentence's pinyin needs one syllable per character and the same {word} and {ci}");
+            continue;
+        }
         if (m.number <= 0 || m.cards <= 0 || !Rgb::parse(row.fields[2], m.color) || m.pictureSize < 32 ||
-            m.pictureSize > 1024 || m.sentence.find("{word}") == std::string::npos || module(m.number)) {
+            m.pictureSize > 1024 || m.stripPictureSize < 0 || m.stripPictureSize > m.pictureSize ||
+            m.sentence.find("{word}") == std::string::npos || module(m.number)) {
             fail("bad module row");
             continue;
         }
@@ -138,6 +202,7 @@ bool CardContent::loadWords(const std::string& path, const CardModule& m, std::v
     if (!readRows(path, rows, errors)) return false;
     bool ok = true;
     std::set<std::string> seen;
+    std::set<std::pair<std::string, double>> pictures;
     for (const Row& row : rows) {
         const auto fail = rowFailure(row, errors, ok);
         if (row.fields.size() != 4 && row.fields.size() != 5) {
@@ -166,7 +231,13 @@ bool CardContent::loadWords(const std::string& path, const CardModule& m, std::v
         if (!isPlainText(w.phonetic) || w.phonetic.find_first_of("/[]") != std::string::npos) {
             fail("the phonetic transcription goes without slashes or brackets");
         }
-        if (row.fields.size() == 5) {
+        if (m.emblem == "picture") {
+            if (row.fields.size() != 5 || !CardContent::parsePicture(row.fields[4], w.picture, w.pictureScale)) {
+                fail("the card's picture must be twemoji:CODE or one the generator draws (drawn:NAME), with an optional @SCALE");
+            } else if (!pictures.emplace(w.picture, w.pictureScale).second) {
+                fail("another card of the module already shows " + row.fields[4]);
+            }
+        } else if (row.fields.size() == 5) {
             w.hasTint = Rgb::parse(row.fields[4], w.tint);
             if (!w.hasTint) fail("the emblem colour must be #rrggbb");
         }
@@ -183,8 +254,8 @@ bool CardContent::loadCharacters(const std::string& path, std::vector<std::strin
     std::set<std::string> seen;
     for (const Row& row : rows) {
         const auto fail = rowFailure(row, errors, ok);
-        if (row.fields.size() != 4) {
-            fail("a character needs 4 fields");
+        if (row.fields.size() != 5) {
+            fail("a character needs 5 fields");
             continue;
         }
         CharacterCard c;
@@ -193,13 +264,21 @@ bool CardContent::loadCharacters(const std::string& path, std::vector<std::strin
         c.pinyin = row.fields[1];
         c.radical = row.fields[2];
         c.words = row.fields[3];
+        c.wordsPinyin = row.fields[4];
         c.origin = row.origin;
         if (!allHan(c.character, 1, 1)) fail("one Chinese character expected");
         if (!isPinyinSyllable(c.pinyin)) fail("\"" + c.pinyin + "\" is not a pinyin syllable");
-        if (!allHan(c.radical, 1, 1)) fail("the radical must be one character");
-        for (const std::string& word : split(c.words, "、")) {
+        if (!isRadical(c.radical)) fail("the radical must be one character or radical form");
+        const std::vector<std::string> words = split(c.words, "、");
+        const std::vector<std::string> wordsPinyin = split(c.wordsPinyin, "、");
+        if (words.size() != wordsPinyin.size()) fail("each word needs its pinyin");
+        for (size_t i = 0; i < words.size(); ++i) {
+            const std::string& word = words[i];
             if (!allHan(word, 2, 4) || word.find(c.character) == std::string::npos) {
                 fail("\"" + word + "\" is not a word of 2 to 4 characters with " + c.character);
+            }
+            if (i < wordsPinyin.size() && !pinyinFitsWord(word, wordsPinyin[i])) {
+                fail("\"" + wordsPinyin[i] + "\" is not the pinyin of " + word + ", one syllable per character");
             }
         }
         if (!seen.insert(c.character).second) fail(c.character + " appears twice");
@@ -208,12 +287,37 @@ bool CardContent::loadCharacters(const std::string& path, std::vector<std::strin
     return ok;
 }
 
-void CardContent::loadOverrides(const std::string& path) {
-    // The list is optional: a missing file allows nothing.
+bool CardContent::loadOverrides(const std::string& path, std::vector<std::string>& errors) {
+    // The list is optional: a missing file corrects nothing.
+    if (!std::ifstream(path)) return true;
     std::vector<Row> rows;
-    std::vector<std::string> ignored;
-    readRows(path, rows, ignored);
-    for (const Row& row : rows) m_overrides.insert(row.fields[0]);
+    readRows(path, rows, errors);
+    bool ok = true;
+    for (const Row& row : rows) {
+        const auto fail = rowFailure(row, errors, ok);
+        if (!allHan(row.fields[0], 1, 1)) {
+            fail("one Chinese character expected");
+            continue;
+        }
+        if (row.fields.size() == 1) {
+            m_overrides.insert(row.fields[0]);
+            continue;
+        }
+        std::vector<int> order;
+        bool numbers = row.fields.size() == 3 && row.fields[1] == "order";
+        for (const std::string& piece : numbers ? split(row.fields[2], " ") : std::vector<std::string>()) {
+            char* end = nullptr;
+            const long number = std::strtol(piece.c_str(), &end, 10);
+            numbers = numbers && !piece.empty() && *end == '\0' && number >= 1 && number <= 64;
+            order.push_back(static_cast<int>(number));
+        }
+        if (!numbers || order.empty()) {
+            fail("a correction is CHARACTER alone or CHARACTER<TAB>order<TAB>stroke numbers");
+            continue;
+        }
+        m_strokeOrders[row.fields[0]] = order;
+    }
+    return ok;
 }
 
 bool CardContent::load(const std::string& folder, std::vector<std::string>& errors) {
@@ -238,7 +342,7 @@ bool CardContent::load(const std::string& folder, std::vector<std::string>& erro
             ok = false;
         }
     }
-    loadOverrides(folder + "/stroke-overrides.txt");
+    ok = loadOverrides(folder + "/stroke-overrides.txt", errors) && ok;
     return ok;
 }
 
@@ -272,18 +376,30 @@ bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std
         picture.emblem = m.emblem;
         picture.tint = w.hasTint ? w.tint : m.color;
         picture.count = w.id;
+        picture.picture = w.picture;
+        picture.pictureScale = w.pictureScale;
         picture.origin = w.origin;
         plan.pictures.push_back(picture);
+        // The strip draws the same card small: a picture of that size of its
+        // own, so that it holds no full-size texture per card.
+        if (m.stripPictureSize > 0) {
+            PictureEntry small = picture;
+            small.name = key(m.number, "objs", w.id) + ".png";
+            small.width = small.height = m.stripPictureSize;
+            plan.pictures.push_back(small);
+        }
 
-        plan.voices.push_back(VoiceEntry{key(m.number, "objcn", w.id) + ".mp3", "zh", w.chinese, w.origin});
-        plan.voices.push_back(VoiceEntry{key(m.number, "objen", w.id) + ".mp3", "en", w.english, w.origin});
+        plan.voices.push_back(VoiceEntry{key(m.number, "objcn", w.id) + ".mp3", "zh", w.chinese, w.pinyin, w.origin});
+        plan.voices.push_back(VoiceEntry{key(m.number, "objen", w.id) + ".mp3", "en", w.english, "", w.origin});
         plan.voices.push_back(VoiceEntry{key(m.number, "objcall", w.id) + ".mp3", "zh",
-                                        replaceAll(m.sentence, "{word}", w.chinese), w.origin});
+                                         replaceAll(m.sentence, "{word}", w.chinese),
+                                         replaceAll(m.sentencePinyin, "{word}", w.pinyin), w.origin});
     }
     const CardModule* characterModule = module(kCharacterModule);
     for (const CharacterCard& c : m_characters) {
         const int id = c.id;
         const std::string firstWord = split(c.words, "、").front();
+        const std::string firstWordPinyin = split(c.wordsPinyin, "、").front();
         ok = strings.add(key(kCharacterModule, "cn", id), c.character, c.origin, errors) && ok;
         ok = strings.add(key(kCharacterModule, "py", id), c.pinyin, c.origin, errors) && ok;
         ok = strings.add(key(kCharacterModule, "bs", id), c.radical, c.origin, errors) && ok;
@@ -309,7 +425,10 @@ bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std
         plan.pictures.push_back(picture);
 
         const std::string sentence = replaceAll(replaceAll(characterModule->sentence, "{word}", c.character), "{ci}", firstWord);
-        plan.voices.push_back(VoiceEntry{"game625_" + std::to_string(id) + ".mp3", "zh", sentence, c.origin});
+        const std::string sentencePinyin =
+            replaceAll(replaceAll(characterModule->sentencePinyin, "{word}", c.pinyin), "{ci}", firstWordPinyin);
+        plan.voices.push_back(
+            VoiceEntry{"game625_" + std::to_string(id) + ".mp3", "zh", sentence, sentencePinyin, c.origin});
     }
     return ok;
 }

@@ -3,12 +3,18 @@
 // emblem, sentence), the words of modules 617 to 623 and the characters of
 // module 625. Turns them into UI texts, card pictures and voices.
 //
-//   modules.tsv      module cards colour emblem picture-size theme sentence
-//   words-NNN.tsv    chinese pinyin english phonetic [emblem-colour]
+//   modules.tsv      module cards colour emblem picture-size strip-size theme
+//                    sentence sentence-pinyin
+//   words-NNN.tsv    chinese pinyin english phonetic [picture or colour]
+//                    (a module with the "picture" emblem names each card's
+//                    picture: "twemoji:CODE" or "drawn:NAME", "@SCALE" after
+//                    it drawing it smaller; "swatch" gives its colour)
 //   characters.tsv   character pinyin radical words (joined by "、")
+//                    words-pinyin (likewise joined)
 //   stroke-overrides.txt  characters allowed to have no stroke data
 // Tab-separated; '#' starts a comment line. In a sentence, {word} stands for
-// the card's word and {ci} for the first of a character's words.
+// the card's word and {ci} for the first of a character's words, in the
+// sentence and in its pinyin alike. Chinese voices are spoken from pinyin.
 
 #include <map>
 #include <set>
@@ -26,8 +32,11 @@ struct CardModule {
     Rgb color;
     std::string emblem;
     int pictureSize = 0;
+    // The side of the card's picture as the card strip draws it (0: none).
+    int stripPictureSize = 0;
     std::string theme;
     std::string sentence;
+    std::string sentencePinyin;
 };
 
 struct WordCard {
@@ -39,6 +48,8 @@ struct WordCard {
     std::string phonetic;
     bool hasTint = false;
     Rgb tint;
+    std::string picture;
+    double pictureScale = 1.0;
     std::string origin;
 };
 
@@ -48,6 +59,7 @@ struct CharacterCard {
     std::string pinyin;
     std::string radical;
     std::string words;
+    std::string wordsPinyin;
     std::string origin;
 };
 
@@ -64,6 +76,12 @@ public:
     std::map<std::string, std::string> charactersUsed() const;
     // True when the character may lack stroke data.
     bool isOverridden(const std::string& character) const { return m_overrides.count(character) > 0; }
+    // The right order of the character's strokes when its data's order is
+    // wrong (the data's stroke numbers, from 1); empty when it is right.
+    std::vector<int> strokeOrder(const std::string& character) const {
+        const auto found = m_strokeOrders.find(character);
+        return found == m_strokeOrders.end() ? std::vector<int>() : found->second;
+    }
 
     // Adds the cards' texts, pictures and voices. Module 625's stroke counts
     // come from `strokeCounts`; false when one of its characters has none.
@@ -72,6 +90,9 @@ public:
 
     // True for one pinyin syllable: lower-case letters, ü and tone-marked vowels.
     static bool isPinyinSyllable(const std::string& syllable);
+    // Reads a picture field "twemoji:CODE[@SCALE]" or "drawn:NAME[@SCALE]"
+    // (scale 0.3 to 1); false for any other form.
+    static bool parsePicture(const std::string& field, std::string& picture, double& scale);
     // The pieces of a text between the separator (empty pieces kept).
     static std::vector<std::string> split(const std::string& text, const std::string& separator);
 
@@ -83,13 +104,14 @@ private:
     bool loadModules(const std::string& path, std::vector<std::string>& errors);
     bool loadWords(const std::string& path, const CardModule& module, std::vector<std::string>& errors);
     bool loadCharacters(const std::string& path, std::vector<std::string>& errors);
-    void loadOverrides(const std::string& path);
+    bool loadOverrides(const std::string& path, std::vector<std::string>& errors);
     const CardModule* module(int number) const;
 
     std::vector<CardModule> m_modules;
     std::vector<WordCard> m_words;
     std::vector<CharacterCard> m_characters;
     std::set<std::string> m_overrides;
+    std::map<std::string, std::vector<int>> m_strokeOrders;
 };
 
 }  // namespace packgen

@@ -12,6 +12,10 @@ namespace packgen {
 
 namespace {
 
+// Transparent pixels between the tileset's tiles, so that a tile drawn
+// smaller than its cell never samples its neighbour's edge.
+constexpr int kTileSpacing = 2;
+
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
@@ -272,9 +276,10 @@ std::string LevelCompiler::tmx(const LevelSet& set, const LevelGrid& level) {
       << "\" height=\"" << b.rows << "\" tilewidth=\"" << set.tileWidth << "\" tileheight=\"" << set.tileHeight
       << "\" infinite=\"0\">\n"
       << " <tileset firstgid=\"1\" name=\"" << escaped(set.mapPrefix) << "\" tilewidth=\"" << set.tileWidth
-      << "\" tileheight=\"" << set.tileHeight << "\" tilecount=\"" << tiles << "\" columns=\"" << tiles << "\">\n"
-      << "  <image source=\"" << escaped(set.tilesetName) << "\" width=\"" << tiles * set.tileWidth
-      << "\" height=\"" << set.tileHeight << "\"/>\n"
+      << "\" tileheight=\"" << set.tileHeight << "\" spacing=\"" << kTileSpacing << "\" tilecount=\"" << tiles
+      << "\" columns=\"" << tiles << "\">\n"
+      << "  <image source=\"" << escaped(set.tilesetName) << "\" width=\""
+      << tiles * set.tileWidth + (tiles - 1) * kTileSpacing << "\" height=\"" << set.tileHeight << "\"/>\n"
       << " </tileset>\n";
     int id = 1;
     for (const std::string& layer : set.layers) {
@@ -331,7 +336,9 @@ bool LevelCompiler::addFile(const std::string& path, PackPlan& plan, std::vector
     }
     PictureEntry tileset;
     tileset.name = set.tilesetName;
-    tileset.width = set.tileWidth * static_cast<int>(set.tileNames.size());
+    const int tiles = static_cast<int>(set.tileNames.size());
+    tileset.width = set.tileWidth * tiles + kTileSpacing * (tiles - 1);
+    tileset.count = kTileSpacing;
     tileset.height = set.tileHeight;
     tileset.style = "tileset";
     tileset.origin = path;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <set>
 
+#include "tools/packgen/ChineseVoice.h"
+
 namespace packgen {
 
 namespace {
@@ -149,6 +151,14 @@ bool Manifest::parseLine(const std::string& rawLine, const std::string& origin, 
         if (entry.text.empty()) {
             error = "a voice needs a TEXT";
             return false;
+        }
+        std::string toneNumbers, bad;
+        if (entry.lang == "zh") {
+            if (!ChineseVoice::toToneNumbers(entry.text, toneNumbers, bad)) {
+                error = "a Chinese voice's TEXT is its pinyin; \"" + bad + "\" is not a pinyin syllable";
+                return false;
+            }
+            entry.pinyin = entry.text;
         }
         plan.voices.push_back(entry);
         return true;

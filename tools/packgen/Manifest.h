@@ -2,7 +2,7 @@
 // Reads the manifest files: one picture, sound or voice per line.
 //   picture NAME WIDTH HEIGHT STYLE COLOR LABEL
 //   sound NAME KIND SECONDS
-//   voice NAME LANG TEXT
+//   voice NAME LANG TEXT   (for LANG zh, TEXT is tone-marked pinyin)
 // '#' starts a comment line; LABEL and TEXT are the rest of the line. For the
 // frame style a LABEL "k/n" draws step k of an n-frame burst; for the thing
 // style LABEL names the thing drawn (see ThingPainter).

@@ -16,6 +16,7 @@
 #include "tools/packgen/LevelCompiler.h"
 #include "tools/packgen/Manifest.h"
 #include "tools/packgen/PictureDrawer.h"
+#include "tools/packgen/PinyinContent.h"
 #include "tools/packgen/StringTable.h"
 #include "tools/packgen/StrokeData.h"
 #include "tools/packgen/StrokeGif.h"
@@ -29,7 +30,7 @@ namespace {
 
 // Raised when the drawing of audio files changes, so that they are made
 // again; pictures and animations follow the generator binary itself.
-constexpr const char* kAudioRecipeVersion = "audio-1";
+constexpr const char* kAudioRecipeVersion = "audio-2";
 constexpr const char* kStateFile = ".packgen-state";
 constexpr const char* kStampFile = ".packgen-stamp";
 constexpr const char* kStrokeLicence = "ARPHICPL.TXT";
@@ -55,7 +56,8 @@ std::string pictureRecipe(const PictureEntry& p) {
     std::ostringstream r;
     r << "picture|" << p.width << 'x' << p.height << '|' << p.style << '|' << p.color.r << ',' << p.color.g << ','
       << p.color.b << '|' << p.label << '|' << p.caption << '|' << p.note << '|' << p.emblem << '|' << p.tint.r << ','
-      << p.tint.g << ',' << p.tint.b << '|' << p.count;
+      << p.tint.g << ',' << p.tint.b << '|' << p.count << '|' << p.picture << '|' << p.pictureScale << '|'
+      << (p.pictureFile.empty() ? std::string() : readFile(p.pictureFile));
     return r.str();
 }
 
@@ -108,8 +110,16 @@ bool PackBuilder::run() {
             }
             continue;
         }
+        const std::vector<int> order = content.strokeOrder(character);
+        std::string orderText;
+        for (const int number : order) orderText += ' ' + std::to_string(number);
+        if (!order.empty() && !data.reorder(order)) {
+            errors.push_back(usedBy + ": the stroke order correction of " + character +
+                             " must name each of its " + std::to_string(data.outlines.size()) + " strokes once");
+            continue;
+        }
         strokeCounts[character] = static_cast<int>(data.outlines.size());
-        strokeJson[character] = readFile(path);
+        strokeJson[character] = readFile(path) + orderText;
         strokes.emplace(character, std::move(data));
     }
     if (!allowedMissing.empty()) {
@@ -118,6 +128,14 @@ bool PackBuilder::run() {
         std::cerr << '\n';
     }
     content.addTo(plan, strings, strokeCounts, errors);
+    PinyinContent pinyin;
+    if (pinyin.load(res + "/content/pinyin.tsv", errors)) pinyin.addTo(plan);
+    for (PictureEntry& p : plan.pictures) {
+        const std::string twemoji = "twemoji:";
+        if (p.picture.rfind(twemoji, 0) != 0) continue;
+        p.pictureFile = m_options.picturesDir + "/" + p.picture.substr(twemoji.size()) + ".svg";
+        if (!fs::is_regular_file(p.pictureFile)) errors.push_back(p.origin + ": no picture " + p.pictureFile);
+    }
     for (const std::string& levels : filesIn(res + "/levels", ".levels")) LevelCompiler::addFile(levels, plan, errors);
 
     if (fs::exists(res + "/settings.plist")) {
@@ -175,7 +193,7 @@ bool PackBuilder::run() {
     }
     for (const VoiceEntry& v : plan.voices) {
         const std::string path = out + "/" + v.name;
-        const std::string recipe = std::string(kAudioRecipeVersion) + "|voice|" + v.lang + '|' + v.text;
+        const std::string recipe = std::string(kAudioRecipeVersion) + "|voice|" + v.lang + '|' + v.text + '|' + v.pinyin;
         outputs.push_back({v.name, BuildState::hash(recipe), [v, path, &sounds](std::string& error) {
                                if (sounds.makeVoice(v, path, error)) return true;
                                error = v.origin + ": " + v.name + ": " + error;

@@ -14,6 +14,8 @@ struct PackOptions {
     std::string resourcesDir;
     // The stroke data package's folder ("<character>.json" files).
     std::string strokesDir;
+    // The Twemoji package's folder ("<code>.svg" files).
+    std::string picturesDir;
     std::string outDir;
     int jobs = 4;
     AudioTools tools;

@@ -14,17 +14,24 @@ struct PictureEntry {
     int width = 0;
     int height = 0;
     // panel, button, background, letter, digit, icon, dot, frame, dim, plain;
-    // card for the word cards the content describes.
+    // card for the word cards the content describes; syllable and word for
+    // the pinyin chart's spellings and example words.
     std::string style;
     Rgb color;
     std::string label;
-    // Cards only: the small line under the word, the line above it, the
+    // Cards (and pinyin words: note, emblem): the small line under the word, the line above it, the
     // theme's emblem with its colour and, for "dots", how many.
     std::string caption;
     std::string note;
     std::string emblem;
     Rgb tint;
+    // Cards: how many "dots"; a level tileset: the pixels between its tiles.
     int count = 0;
+    // Cards with the "picture" emblem: "twemoji:CODE" or "drawn:NAME", the
+    // SVG file of a Twemoji picture and the share of the full size to draw.
+    std::string picture;
+    std::string pictureFile;
+    double pictureScale = 1.0;
     // "file:line" of the definition, for error messages.
     std::string origin;
 };
@@ -41,7 +48,10 @@ struct VoiceEntry {
     std::string name;
     // "zh" or "en".
     std::string lang;
+    // What is said: the English text, or for "zh" the Chinese text (for
+    // messages) with its tone-marked pinyin, which is what is spoken.
     std::string text;
+    std::string pinyin;
     std::string origin;
 };
 

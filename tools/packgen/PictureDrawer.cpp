@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include <cairo.h>
+#include <jpeglib.h>
+#include <librsvg/rsvg.h>
 
 #include "tools/packgen/AtomicFile.h"
+#include "tools/packgen/CairoShapes.h"
+#include "tools/packgen/OwnPictures.h"
 #include "tools/packgen/ThingPainter.h"
 
 namespace packgen {
@@ -14,21 +20,6 @@ namespace packgen {
 namespace {
 
 constexpr const char* kFont = "Noto Sans CJK SC";
-constexpr double kPi = 3.14159265358979323846;
-
-void setColour(cairo_t* cr, const Rgb& c, double alpha = 1.0) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
 
 // Text readable on `ground`: white on dark colours, dark on light ones.
 Rgb textOn(const Rgb& ground) {
@@ -68,27 +59,36 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
     cairo_close_path(cr);
 }
 
-void heart(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx, cy + r * 0.9);
-    cairo_curve_to(cr, cx - r * 1.4, cy - r * 0.1, cx - r * 0.7, cy - r * 1.1, cx, cy - r * 0.45);
-    cairo_curve_to(cr, cx + r * 0.7, cy - r * 1.1, cx + r * 1.4, cy - r * 0.1, cx, cy + r * 0.9);
-    cairo_close_path(cr);
+// The card's own picture: a Twemoji SVG or one of our own drawings, in
+// the square of side `size` centred on (cx, cy), smaller by its scale and
+// then standing on the square's bottom.
+bool thingPicture(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double size) {
+    const double drawn = size * entry.pictureScale;
+    const double y = cy + (size - drawn) / 2;
+    if (entry.pictureFile.empty()) return OwnPictures::draw(cr, entry.picture.substr(6), cx, y, drawn);
+    GError* error = nullptr;
+    RsvgHandle* svg = rsvg_handle_new_from_file(entry.pictureFile.c_str(), &error);
+    if (!svg) {
+        g_clear_error(&error);
+        return false;
+    }
+    const RsvgRectangle viewport = {cx - drawn / 2, y - drawn / 2, drawn, drawn};
+    const bool ok = rsvg_handle_render_document(svg, cr, &viewport, &error);
+    g_clear_error(&error);
+    g_object_unref(svg);
+    return ok;
 }
 
 // The theme's emblem in a circle of radius r.
-void emblem(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double r) {
+bool emblem(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double r) {
     const Rgb& tint = entry.tint;
     const std::string& kind = entry.emblem;
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     setColour(cr, entry.color.lighter(0.82));
     cairo_fill(cr);
-    if (kind == "star") {
-        star(cr, cx, cy, r * 0.8, r * 0.36, 5);
-        setColour(cr, tint);
-        cairo_fill(cr);
-    } else if (kind == "swatch") {
+    if (kind == "picture") return thingPicture(cr, entry, cx, cy, r * 1.9);
+    if (kind == "swatch") {
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, r * 0.78, 0, 2 * kPi);
         setColour(cr, tint);
@@ -96,40 +96,6 @@ void emblem(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double
         setColour(cr, Rgb{0.3, 0.3, 0.3});
         cairo_set_line_width(cr, r * 0.06);
         cairo_stroke(cr);
-    } else if (kind == "paw") {
-        setColour(cr, tint);
-        cairo_new_path(cr);
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy + r * 0.22);
-        cairo_scale(cr, 1.0, 0.8);
-        cairo_arc(cr, 0, 0, r * 0.38, 0, 2 * kPi);
-        cairo_restore(cr);
-        cairo_fill(cr);
-        const double toes[4][2] = {{-0.52, -0.2}, {-0.2, -0.52}, {0.2, -0.52}, {0.52, -0.2}};
-        for (const auto& t : toes) {
-            cairo_new_path(cr);
-            cairo_arc(cr, cx + t[0] * r, cy + t[1] * r, r * 0.17, 0, 2 * kPi);
-            cairo_fill(cr);
-        }
-    } else if (kind == "apple") {
-        setColour(cr, tint);
-        cairo_new_path(cr);
-        cairo_arc(cr, cx - r * 0.22, cy + r * 0.1, r * 0.5, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_arc(cr, cx + r * 0.22, cy + r * 0.1, r * 0.5, 0, 2 * kPi);
-        cairo_fill(cr);
-        setColour(cr, Rgb{0.3, 0.65, 0.25});
-        cairo_save(cr);
-        cairo_translate(cr, cx + r * 0.2, cy - r * 0.55);
-        cairo_rotate(cr, -0.6);
-        cairo_scale(cr, 1.0, 0.5);
-        cairo_arc(cr, 0, 0, r * 0.25, 0, 2 * kPi);
-        cairo_restore(cr);
-        cairo_fill(cr);
-    } else if (kind == "heart") {
-        heart(cr, cx, cy, r * 0.7);
-        setColour(cr, tint);
-        cairo_fill(cr);
     } else if (kind == "dots") {
         // As many dots as the card's number, in rows of up to five.
         const int count = std::max(1, entry.count);
@@ -147,25 +113,10 @@ void emblem(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double
             cairo_arc(cr, x, y, dot, 0, 2 * kPi);
             cairo_fill(cr);
         }
-    } else if (kind == "house") {
-        setColour(cr, tint);
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx, cy - r * 0.7);
-        cairo_line_to(cr, cx + r * 0.72, cy - r * 0.05);
-        cairo_line_to(cr, cx - r * 0.72, cy - r * 0.05);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        cairo_rectangle(cr, cx - r * 0.5, cy - r * 0.1, r, r * 0.7);
-        cairo_fill(cr);
-        heart(cr, cx, cy + r * 0.25, r * 0.22);
-        setColour(cr, Rgb{1, 1, 1});
-        cairo_fill(cr);
     } else {
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r * 0.5, 0, 2 * kPi);
-        setColour(cr, tint);
-        cairo_fill(cr);
+        return false;
     }
+    return true;
 }
 
 // A square writing grid with the character in it, as exercise books have.
@@ -192,7 +143,7 @@ void writingGrid(cairo_t* cr, const PictureEntry& entry, double cx, double cy, d
     centredText(cr, entry.label, cx, cy, half * 1.5, half * 1.8, Rgb{0.1, 0.1, 0.1}, false);
 }
 
-void drawCard(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+bool drawCard(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     const double border = std::min(w, h) * 0.045;
     roundedRect(cr, 0, 0, w, h, std::min(w, h) * 0.12);
     setColour(cr, entry.color);
@@ -203,12 +154,57 @@ void drawCard(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     if (entry.emblem == "grid") {
         writingGrid(cr, entry, w / 2, h * 0.4, h * 0.27);
         centredText(cr, entry.caption, w / 2, h * 0.82, h * 0.12, w * 0.84, entry.color.darker(0.35));
-        return;
+        return true;
     }
-    emblem(cr, entry, w / 2, h * 0.3, h * 0.18);
+    const bool drawn = emblem(cr, entry, w / 2, h * 0.3, h * 0.2);
     centredText(cr, entry.note, w / 2, h * 0.545, h * 0.065, w * 0.84, entry.color.darker(0.3), false);
     centredText(cr, entry.label, w / 2, h * 0.69, h * 0.16, w * 0.86, Rgb{0.12, 0.12, 0.12});
     centredText(cr, entry.caption, w / 2, h * 0.865, h * 0.075, w * 0.84, entry.color.darker(0.35), false);
+    return drawn;
+}
+
+// One pinyin spelling on the four lines of a pinyin exercise book, as large
+// as the middle band and the ascender and descender bands allow.
+void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double m = std::min(w, h);
+    roundedRect(cr, 0, 0, w, h, m * 0.12);
+    setColour(cr, Rgb{1, 1, 1});
+    cairo_fill_preserve(cr);
+    setColour(cr, entry.color);
+    cairo_set_line_width(cr, m * 0.04);
+    cairo_stroke(cr);
+    const double band = h * 0.2, top = h * 0.2;
+    cairo_set_line_width(cr, std::max(1.0, m * 0.008));
+    setColour(cr, entry.color.lighter(0.5));
+    for (int line = 0; line < 4; ++line) {
+        cairo_move_to(cr, w * 0.06, top + line * band);
+        cairo_line_to(cr, w * 0.94, top + line * band);
+    }
+    cairo_stroke(cr);
+    centredText(cr, entry.label, w / 2, top + band * 1.5, band * 2.6, w * 0.86, entry.color.darker(0.35));
+}
+
+// An example word: the picture of its thing (when it has one) beside the
+// word's pinyin over its characters, on a card of the group's colour; false
+// when the picture cannot be drawn.
+bool drawWord(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double border = h * 0.05;
+    roundedRect(cr, 0, 0, w, h, h * 0.16);
+    setColour(cr, entry.color);
+    cairo_fill(cr);
+    roundedRect(cr, border, border, w - 2 * border, h - 2 * border, h * 0.12);
+    setColour(cr, Rgb{1.0, 0.99, 0.96});
+    cairo_fill(cr);
+    double left = border, right = w - border;
+    bool drawn = true;
+    if (!entry.emblem.empty()) {
+        drawn = emblem(cr, entry, border + h * 0.45, h / 2, h * 0.36);
+        left = border + h * 0.85;
+    }
+    const double cx = (left + right) / 2, width = (right - left) * 0.9;
+    centredText(cr, entry.note, cx, h * 0.3, h * 0.2, width, entry.color.darker(0.3), false);
+    centredText(cr, entry.label, cx, h * 0.66, h * 0.36, width, Rgb{0.12, 0.12, 0.12});
+    return drawn;
 }
 
 // "k/n" names step k of an n-frame burst; anything else the full burst.
@@ -277,10 +273,11 @@ void drawButton(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     centredText(cr, entry.label, w / 2, (h - lift) / 2, (h - lift) * 0.5, w * 0.84, textOn(entry.color));
 }
 
-// A row of square tiles, one per "kind:#rrggbb" word of the label.
+// A row of tiles, one per "kind:#rrggbb" word of the label, `count` pixels apart.
 void drawTileset(cairo_t* cr, const PictureEntry& entry, double h) {
-    const std::size_t count = static_cast<std::size_t>(std::count(entry.label.begin(), entry.label.end(), ' ')) + 1;
-    const double side = static_cast<double>(entry.width) / static_cast<double>(count);
+    const int count = static_cast<int>(std::count(entry.label.begin(), entry.label.end(), ' ')) + 1;
+    const double spacing = entry.count;
+    const double side = (entry.width - spacing * (count - 1)) / count;
     double x = 0;
     std::size_t pos = 0;
     const std::string& words = entry.label;
@@ -292,16 +289,20 @@ void drawTileset(cairo_t* cr, const PictureEntry& entry, double h) {
         Rgb colour = entry.color;
         if (colon != std::string::npos) Rgb::parse(word.substr(colon + 1), colour);
         ThingPainter::paint(cr, word.substr(0, colon), colour, x, 0, side, h);
-        x += side;
+        x += side + spacing;
         pos = end + 1;
     }
 }
 
-void drawPicture(cairo_t* cr, const PictureEntry& entry) {
+// False when a card's picture cannot be drawn.
+bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     const double w = entry.width, h = entry.height, m = std::min(w, h);
     const std::string& style = entry.style;
-    if (style == "card") {
-        drawCard(cr, entry, w, h);
+    if (style == "card") return drawCard(cr, entry, w, h);
+    if (style == "syllable") {
+        drawSyllable(cr, entry, w, h);
+    } else if (style == "word") {
+        if (!drawWord(cr, entry, w, h)) return false;
     } else if (style == "panel") {
         roundedRect(cr, 0, 0, w, h, m * 0.14);
         setColour(cr, entry.color);
@@ -349,6 +350,49 @@ void drawPicture(cairo_t* cr, const PictureEntry& entry) {
         cairo_fill(cr);
         centredText(cr, entry.label, w / 2, h / 2, std::min(h * 0.4, 40.0), w * 0.86, textOn(entry.color));
     }
+    return true;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Writes the surface as a baseline JPEG, laid on white (JPEG has no alpha).
+bool writeJpeg(cairo_surface_t* surface, const std::string& path) {
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return false;
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, out);
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 92, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+    for (int y = 0; y < h; ++y) {
+        // Cairo keeps premultiplied native-endian ARGB; adding white's share undoes it.
+        const auto* pixels = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = pixels[x];
+            const unsigned a = p >> 24;
+            row[x * 3] = static_cast<unsigned char>(((p >> 16) & 0xff) + 255 - a);
+            row[x * 3 + 1] = static_cast<unsigned char>(((p >> 8) & 0xff) + 255 - a);
+            row[x * 3 + 2] = static_cast<unsigned char>((p & 0xff) + 255 - a);
+        }
+        JSAMPROW line = row.data();
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(out) == 0;
 }
 
 }  // namespace
@@ -356,13 +400,16 @@ void drawPicture(cairo_t* cr, const PictureEntry& entry) {
 bool PictureDrawer::draw(const PictureEntry& entry, const std::string& path) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
     cairo_t* cr = cairo_create(surface);
-    drawPicture(cr, entry);
+    bool ok = drawPicture(cr, entry);
     cairo_surface_flush(surface);
-    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    ok = ok && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     if (ok) {
         AtomicFile file(path);
-        ok = cairo_surface_write_to_png(surface, file.temporaryPath().c_str()) == CAIRO_STATUS_SUCCESS && file.commit();
+        const bool written = endsWith(entry.name, ".jpg")
+                                 ? writeJpeg(surface, file.temporaryPath())
+                                 : cairo_surface_write_to_png(surface, file.temporaryPath().c_str()) == CAIRO_STATUS_SUCCESS;
+        ok = written && file.commit();
     }
     cairo_surface_destroy(surface);
     return ok;

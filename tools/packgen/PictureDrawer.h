@@ -1,5 +1,7 @@
 #pragma once
-// Draws one placeholder picture of the pack with cairo and writes it as PNG.
+// Draws one picture of the pack with cairo (card pictures of things from
+// Twemoji SVGs through librsvg, or our own drawings) and writes it as PNG
+// (as JPEG for a name ending in ".jpg").
 
 #include <string>
 
@@ -10,7 +12,8 @@ namespace packgen {
 class PictureDrawer {
 public:
     // Draws `entry` in its style and writes it to `path` atomically; false
-    // when the surface cannot be made or the file cannot be written.
+    // when the surface cannot be made, a card's picture cannot be drawn or
+    // the file cannot be written.
     static bool draw(const PictureEntry& entry, const std::string& path);
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/packgen/AtomicFile.h"
+#include "tools/packgen/ChineseVoice.h"
 #include "tools/packgen/ProcessRunner.h"
 
 namespace packgen {
@@ -116,6 +117,15 @@ bool SoundMaker::makeSound(const SoundEntry& entry, const std::string& path, std
 }
 
 bool SoundMaker::makeVoice(const VoiceEntry& entry, const std::string& path, std::string& error) const {
+    const std::string wav = scratchName(".wav");
+    std::error_code ignored;
+    if (entry.lang == "zh") {
+        if (!ChineseVoice::speak(m_tools.espeak, entry.pinyin, wav, m_workDir, error)) {
+            std::filesystem::remove(wav, ignored);
+            return false;
+        }
+        return encode(wav, path, error);
+    }
     // The text goes through a file: it is never parsed as options.
     const std::string textFile = scratchName(".txt");
     {
@@ -126,12 +136,7 @@ bool SoundMaker::makeVoice(const VoiceEntry& entry, const std::string& path, std
             return false;
         }
     }
-    const std::string wav = scratchName(".wav");
-    const bool zh = entry.lang == "zh";
-    const bool ok = ProcessRunner::run({m_tools.espeak, "-v", zh ? "cmn" : "en-us", "-s", zh ? "130" : "140", "-f",
-                                        textFile, "-w", wav},
-                                       error);
-    std::error_code ignored;
+    const bool ok = ProcessRunner::run({m_tools.espeak, "-v", "en-us", "-s", "140", "-f", textFile, "-w", wav}, error);
     std::filesystem::remove(textFile, ignored);
     if (!ok) {
         std::filesystem::remove(wav, ignored);

@@ -22,8 +22,9 @@ public:
     // Synthesises the effect or music of `entry` into `path`; false with
     // `error` set when a tool fails.
     bool makeSound(const SoundEntry& entry, const std::string& path, std::string& error) const;
-    // Speaks the text of `entry` (Mandarin or American English) into `path`;
-    // false with `error` set when a tool fails.
+    // Speaks `entry` into `path`: Mandarin from its pinyin (see ChineseVoice)
+    // or American English from its text; false with `error` set when a tool
+    // fails.
     bool makeVoice(const VoiceEntry& entry, const std::string& path, std::string& error) const;
 
 private:

@@ -64,4 +64,21 @@ bool StrokeData::parse(const std::string& json, StrokeData& out, std::string& er
     return true;
 }
 
+bool StrokeData::reorder(const std::vector<int>& order) {
+    const size_t count = outlines.size();
+    std::vector<bool> seen(count, false);
+    if (order.size() != count) return false;
+    for (const int number : order) {
+        if (number < 1 || static_cast<size_t>(number) > count || seen[number - 1]) return false;
+        seen[number - 1] = true;
+    }
+    StrokeData sorted;
+    for (const int number : order) {
+        sorted.outlines.push_back(outlines[number - 1]);
+        sorted.medians.push_back(medians[number - 1]);
+    }
+    *this = std::move(sorted);
+    return true;
+}
+
 }  // namespace packgen

@@ -21,6 +21,9 @@ struct StrokeData {
                      std::string& error);
     // Parses the text of one such file; false on the same grounds.
     static bool parse(const std::string& json, StrokeData& out, std::string& error);
+    // Puts the strokes in `order` (the data's stroke numbers, from 1); false,
+    // with nothing changed, unless it names every stroke exactly once.
+    bool reorder(const std::vector<int>& order);
 };
 
 }  // namespace packgen

@@ -268,6 +268,9 @@ bool ThingPainter::paint(cairo_t* cr, const std::string& kind, const Rgb& colour
                          double h) {
     if (!isKnown(kind)) return false;
     cairo_save(cr);
+    // Each thing stays inside its box (a tileset packs them side by side).
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
     cairo_translate(cr, x, y);
     std::string direction;
     int frame = 0;

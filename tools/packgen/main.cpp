@@ -1,5 +1,5 @@
 // packgen: builds the resource pack (see PackBuilder.h).
-//   packgen --resources DIR --strokes DIR --out DIR [--jobs N]
+//   packgen --resources DIR --strokes DIR --pictures DIR --out DIR [--jobs N]
 //           [--espeak PATH] [--lame PATH] [--sox PATH]
 
 #include <cstdlib>
@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         const std::string value = argv[i + 1];
         if (flag == "--resources") options.resourcesDir = value;
         else if (flag == "--strokes") options.strokesDir = value;
+        else if (flag == "--pictures") options.picturesDir = value;
         else if (flag == "--out") options.outDir = value;
         else if (flag == "--jobs") options.jobs = std::atoi(value.c_str());
         else if (flag == "--espeak") options.tools.espeak = value;
@@ -25,8 +26,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (argc % 2 == 0 || options.resourcesDir.empty() || options.strokesDir.empty() || options.outDir.empty()) {
-        std::cerr << "usage: packgen --resources DIR --strokes DIR --out DIR [--jobs N] [--espeak P] [--lame P] [--sox P]\n";
+    if (argc % 2 == 0 || options.resourcesDir.empty() || options.strokesDir.empty() || options.picturesDir.empty() ||
+        options.outDir.empty()) {
+        std::cerr << "usage: packgen --resources DIR --strokes DIR --pictures DIR --out DIR [--jobs N] [--espeak P] [--lame P] [--sox P]\n";
         return 2;
     }
     return packgen::PackBuilder(options).run() ? 0 : 1;

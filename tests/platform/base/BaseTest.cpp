@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/Clock.h"
+#include "platform/base/RandomSource.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Types.h"
 #include "platform/base/Value.h"
@@ -205,3 +206,17 @@ TEST(Clock, FixedAndSourcedTimeReplaceTheSystemClock)
 }
 
 }  // namespace
+
+TEST(RandomSource, DrawsStayInTheirRangeFromTheSetSourceOrTheDevice)
+{
+    platform::RandomSource::setSource([] { return 0xFFFFFFFFu; });
+    EXPECT_EQ(platform::RandomSource::uniform(100000, 999999), 999999);
+    EXPECT_EQ(platform::RandomSource::uniform(5, 5), 5);
+    EXPECT_EQ(platform::RandomSource::uniform(7, 3), 7);
+    platform::RandomSource::useSystem();
+    for (int i = 0; i < 100; ++i) {
+        const int n = platform::RandomSource::uniform(100000, 999999);
+        EXPECT_GE(n, 100000);
+        EXPECT_LE(n, 999999);
+    }
+}

@@ -7,6 +7,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/sdl/SdlBackend.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ScratchDir.h"
 
 using platform::Image;
 using platform::Vec2;
@@ -173,6 +174,27 @@ TEST_F(SdlRendererTest, TexturesSurviveANewSurfaceSize)
     ASSERT_EQ(screen.height, 300);
     EXPECT_EQ(colourAt(screen, 45, 55), RED);
     EXPECT_EQ(colourAt(screen, 55, 45), WHITE);
+    ASSERT_TRUE(platform::sdl::installHeadlessBackend(platform::Size(480, 800)));
+}
+
+TEST_F(SdlRendererTest, APictureLoadedByNameHoldsItsPixelsOnceAndSurvivesANewSurface)
+{
+    testsupport::ScratchDir dir;
+    const std::string path = dir.file("quadrants.png");
+    ASSERT_TRUE(platform::ImageCodec::get()->writePng(quadrants(), path));
+    platform::Texture* texture = platform::TextureCache::getInstance()->addImage(path);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->hasPixels());
+    EXPECT_EQ(colourAt(drawOnce(texture, {50, 50}), 45, 55), RED);
+    // The renderer holds the pixels now; the texture keeps only its size.
+    EXPECT_FALSE(texture->hasPixels());
+    EXPECT_EQ(texture->getPixelsWide(), 20);
+    ASSERT_TRUE(platform::sdl::installHeadlessBackend(platform::Size(200, 300)));
+    const Image screen = drawOnce(texture, {50, 50});
+    EXPECT_EQ(colourAt(screen, 45, 55), RED);
+    EXPECT_EQ(colourAt(screen, 55, 45), WHITE);
+    EXPECT_FALSE(texture->hasPixels());
+    platform::TextureCache::getInstance()->removeTextureForKey(path);
     ASSERT_TRUE(platform::sdl::installHeadlessBackend(platform::Size(480, 800)));
 }
 

@@ -152,6 +152,37 @@ TEST_F(HttpClientTest, FailuresAreReportedAsFailures)
     }
 }
 
+TEST_F(HttpClientTest, BodiesAreCappedAndAStalledServerHoldsUpOnlyItsOwnRequest)
+{
+    HttpClient client;
+    m_server.setGetBody("/cap.txt", std::string(HttpClient::kMaxBodyBytes, 'x'));
+    m_server.setGetBody("/over.txt", std::string(HttpClient::kMaxBodyBytes + 1, 'x'));
+    m_server.setGetBody("/pvset.txt", "1");
+    m_server.stallPath("/stalled.txt");
+    std::vector<std::shared_ptr<std::optional<Answer>>> stalled;
+    for (int i = 0; i < HttpClient::kWorkers - 1; ++i)
+        stalled.push_back(send(client, HttpRequest::Type::GET, m_server.baseUrl() + "/stalled.txt"));
+    ASSERT_TRUE(m_server.waitForRequests(std::size_t(HttpClient::kWorkers - 1)));
+    auto cap = send(client, HttpRequest::Type::GET, m_server.baseUrl() + "/cap.txt");
+    auto over = send(client, HttpRequest::Type::GET, m_server.baseUrl() + "/over.txt");
+    auto setting = send(client, HttpRequest::Type::GET, m_server.baseUrl() + "/pvset.txt");
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (client.getPendingCount() > stalled.size() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Director::getInstance()->mainLoop();
+    }
+    ASSERT_TRUE(cap->has_value());
+    ASSERT_TRUE(over->has_value());
+    ASSERT_TRUE(setting->has_value());
+    EXPECT_TRUE((*cap)->succeed);
+    EXPECT_EQ((*cap)->body.size(), HttpClient::kMaxBodyBytes);
+    EXPECT_FALSE((*over)->succeed);
+    EXPECT_TRUE((*setting)->succeed);
+    EXPECT_EQ((*setting)->body, "1");
+    for (const auto& answer : stalled)
+        EXPECT_FALSE(answer->has_value());
+}
+
 TEST_F(HttpClientTest, OnlyHttpsOrLoopbackHttpMayBeRequested)
 {
     const std::pair<const char*, bool> cases[] = {

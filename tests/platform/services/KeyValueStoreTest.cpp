@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <limits>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -21,6 +23,17 @@ void makeSqliteFile(const std::string& path, const char* sql)
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
+}
+
+// Overwrites page `page` (1-based, 4096-byte pages) with garbage.
+void damagePage(const std::string& path, int page)
+{
+    std::FILE* file = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(file, nullptr);
+    std::fseek(file, long(page - 1) * 4096L, SEEK_SET);
+    const std::string garbage(4096, '\xA5');
+    std::fwrite(garbage.data(), 1, garbage.size(), file);
+    std::fclose(file);
 }
 
 }  // namespace
@@ -116,6 +129,15 @@ TEST(KeyValueStore, ADamagedStoreIsSetAsideAndAFreshOneBegins)
          [](const std::string& path, ScratchDir&) { makeSqliteFile(path, "CREATE TABLE kv (only_one_column TEXT)"); }},
         {"another program's database",
          [](const std::string& path, ScratchDir&) { makeSqliteFile(path, "CREATE TABLE records (id INTEGER)"); }},
+        {"a damaged page",
+         [](const std::string& path, ScratchDir&) {
+             {
+                 SqliteKeyValueStore healthy(path);
+                 for (int i = 0; i < 200; ++i)
+                     healthy.setStringForKey("key" + std::to_string(i), std::string(100, 'v'));
+             }
+             damagePage(path, 2);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,6 +160,31 @@ TEST(KeyValueStore, ADamagedStoreIsSetAsideAndAFreshOneBegins)
         EXPECT_TRUE(reopened.getSetAsidePath().empty());
         EXPECT_EQ(reopened.getIntegerForKey("savedItemNo", -1), 3);
     }
+}
+
+TEST(KeyValueStore, ALockedHealthyStoreIsLeftAloneAndRunsInMemory)
+{
+    ScratchDir dir;
+    const std::string path = dir.file("store.sqlite");
+    {
+        SqliteKeyValueStore store(path);
+        ASSERT_TRUE(store.setIntegerForKey("finishGateId_game2", 7));
+    }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        SqliteKeyValueStore locked(path);
+        EXPECT_FALSE(locked.isPersistent());
+        EXPECT_TRUE(locked.getSetAsidePath().empty());
+        EXPECT_TRUE(locked.setIntegerForKey("finishGateId_game2", 1));
+    }
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_FALSE(dir.exists("store.sqlite.damaged-1"));
+    SqliteKeyValueStore reopened(path);
+    EXPECT_TRUE(reopened.isPersistent());
+    EXPECT_EQ(reopened.getIntegerForKey("finishGateId_game2", 0), 7);
 }
 
 TEST(KeyValueStore, AnUnwritableFolderFallsBackToMemory)

@@ -75,15 +75,25 @@ TEST_F(EditBoxTest, FullBoxRefusesMoreAndRaisesNothing)
     EXPECT_EQ(box->getText(), "学习");
 }
 
-TEST_F(EditBoxTest, SetTextFromCodeRaisesNoNotification)
+TEST_F(EditBoxTest, SetTextFromCodeRaisesNoNotificationAndIsNotCut)
 {
     box->setMaxLength(3);
     box->setText("预先填好的");
-    EXPECT_EQ(box->getText(), "预先填");
+    EXPECT_EQ(box->getText(), "预先填好的");
     EXPECT_TRUE(log.calls.empty());
-    EXPECT_EQ(box->getTextLabel()->getString(), "预先填");
+    EXPECT_EQ(box->getTextLabel()->getString(), "预先填好的");
     EXPECT_TRUE(box->getTextLabel()->isVisible());
     EXPECT_FALSE(box->getPlaceholderLabel()->isVisible());
+}
+
+TEST_F(EditBoxTest, BoxFilledPastItsLimitTakesNoTypingButDeletes)
+{
+    box->setMaxLength(3);
+    box->setText("预先填好的");
+    ASSERT_TRUE(box->openKeyboard());
+    EXPECT_FALSE(box->insertText("字"));
+    EXPECT_TRUE(box->deleteBackward());
+    EXPECT_EQ(box->getText(), "预先填好");
 }
 
 TEST_F(EditBoxTest, TapTypeDeleteAndReturnNotifyInOrder)

@@ -1,4 +1,4 @@
-#include "cards/TracingThumbnail.h"
+#include "tracing/TracingThumbnail.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cards/SavedTracing.h"
+#include "tracing/SavedTracing.h"
 
 #include <cstdint>
 #include <cstdio>

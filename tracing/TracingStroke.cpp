@@ -1,4 +1,4 @@
-#include "cards/TracingStroke.h"
+#include "tracing/TracingStroke.h"
 
 namespace TracingStroke {
 

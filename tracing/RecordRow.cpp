@@ -1,4 +1,4 @@
-#include "cards/RecordRow.h"
+#include "tracing/RecordRow.h"
 
 #include <climits>
 
@@ -17,6 +17,7 @@ RecordRow RecordRow::fromCells(const std::map<std::string, std::string>& cells)
     RecordRow row;
     row.id = leadingInt(cell(cells, "id"));
     row.itemNo = leadingInt(cell(cells, "item_no"));
+    row.fontType = leadingInt(cell(cells, "font_type"));
     row.fontIndex = leadingInt(cell(cells, "font_index"));
     row.title = cell(cells, "font_title");
     row.filePath = cell(cells, "file_path");

@@ -1,10 +1,13 @@
-#include "cards/SceneChange.h"
+#include "shell/SceneChange.h"
 
 #include "platform/director/Director.h"
 #include "platform/director/TransitionFade.h"
+#include "platform/director/TransitionFadeDown.h"
 #include "platform/director/TransitionFlipX.h"
+#include "platform/director/TransitionPageTurn.h"
 #include "platform/director/TransitionSlideInL.h"
 #include "platform/director/TransitionSlideInR.h"
+#include "platform/director/TransitionSplitCols.h"
 
 void changeScene(platform::Scene* scene, SceneChangeKind kind, float seconds)
 {
@@ -14,6 +17,9 @@ void changeScene(platform::Scene* scene, SceneChangeKind kind, float seconds)
     case SceneChangeKind::Fade:
         transition = platform::TransitionFade::create(seconds, scene);
         break;
+    case SceneChangeKind::FadeDown:
+        transition = platform::TransitionFadeDown::create(seconds, scene);
+        break;
     case SceneChangeKind::SlideInRight:
         transition = platform::TransitionSlideInR::create(seconds, scene);
         break;
@@ -22,6 +28,15 @@ void changeScene(platform::Scene* scene, SceneChangeKind kind, float seconds)
         break;
     case SceneChangeKind::FlipX:
         transition = platform::TransitionFlipX::create(seconds, scene);
+        break;
+    case SceneChangeKind::SplitCols:
+        transition = platform::TransitionSplitCols::create(seconds, scene);
+        break;
+    case SceneChangeKind::PageTurnForwards:
+        transition = platform::TransitionPageTurn::create(seconds, scene, false);
+        break;
+    case SceneChangeKind::PageTurnBackwards:
+        transition = platform::TransitionPageTurn::create(seconds, scene, true);
         break;
     }
     platform::Director::getInstance()->replaceScene(transition ? transition : scene);

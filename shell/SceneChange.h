@@ -1,11 +1,20 @@
 #pragma once
-// Replacing the running scene through the transitions the word-card screens use.
+// Replacing the running scene through the transitions the screens use.
 
 namespace platform {
 class Scene;
 }
 
-enum class SceneChangeKind { Fade, SlideInRight, SlideInLeft, FlipX };
+enum class SceneChangeKind {
+    Fade,
+    FadeDown,
+    SlideInRight,
+    SlideInLeft,
+    FlipX,
+    SplitCols,
+    PageTurnForwards,
+    PageTurnBackwards,
+};
 
 // Replaces the running scene with `scene` through the transition of `seconds`;
 // does nothing when `scene` is null.

@@ -1,0 +1,211 @@
+// What a game scene costs per frame: each scenario opens a game scene from
+// the resource pack headless at 480 x 800 and times Director frames (update
+// and draw) against drawing the same visible sprites and labels with plain
+// SDL render calls on an identical software renderer, as frame_cost does.
+// Prints both median frame times and their ratio per scenario (goal: at most
+// 1.3). A scenario is a name and a function that opens its scene.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "games/maze636/Game636GameSence.h"
+#include "platform/base/TemporaryFolder.h"
+#include "platform/director/Director.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/services/DesktopServices.h"
+#include "platform/tilemap/TileMap.h"
+
+namespace {
+
+constexpr int WIDTH = 480;
+constexpr int HEIGHT = 800;
+constexpr int FRAMES = 300;
+
+struct Scenario {
+    std::string name;
+    std::function<platform::Scene*()> open;
+};
+
+// The command maze level with the most tiles on its board.
+int largestMazeLevel()
+{
+    int best = 1;
+    std::size_t bestTiles = 0;
+    for (int id = 1; id <= 18; ++id) {
+        char name[32];
+        std::snprintf(name, sizeof name, "game636_gate%d.tmx", id);
+        platform::TileMap* map = platform::TileMap::create(name);
+        std::size_t tiles = 0;
+        for (platform::Node* layer : map ? map->getChildren() : std::vector<platform::Node*>{})
+            tiles += layer->getChildrenCount();
+        if (tiles > bestTiles) {
+            bestTiles = tiles;
+            best = id;
+        }
+    }
+    return best;
+}
+
+std::vector<Scenario> scenarios()
+{
+    const int maze = largestMazeLevel();
+    return {
+        {"command maze level " + std::to_string(maze), [maze] { return Game636GameSence::createScene(maze); }},
+    };
+}
+
+double millisOf(const std::function<void()>& frame)
+{
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+SDL_Texture* uploadPlain(SDL_Renderer* renderer, const platform::Image& image)
+{
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    std::vector<std::uint8_t> argb(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+    SDL_UpdateTexture(texture, nullptr, argb.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+// What a visible node shows: its picture and its rectangle on screen.
+struct Drawn {
+    platform::Texture* texture;
+    SDL_Rect source;
+    SDL_FRect target;
+};
+
+bool shownOnScreen(platform::Node* node)
+{
+    for (platform::Node* n = node; n; n = n->getParent())
+        if (!n->isVisible())
+            return false;
+    return true;
+}
+
+std::vector<Drawn> visibleDrawing(platform::Scene* scene)
+{
+    std::vector<platform::Node*> nodes;
+    scene->collectInDrawOrder(nodes);
+    std::vector<Drawn> out;
+    for (platform::Node* node : nodes) {
+        platform::Texture* texture = nullptr;
+        platform::Rect rect;
+        if (auto* sprite = dynamic_cast<platform::Sprite*>(node)) {
+            texture = sprite->getTexture();
+            rect = sprite->getTextureRect();
+        } else if (auto* label = dynamic_cast<platform::Label*>(node)) {
+            texture = label->getTexture();
+            if (texture)
+                rect = platform::Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh()));
+        }
+        if (!texture || !shownOnScreen(node))
+            continue;
+        const platform::Size size = node->getContentSize();
+        const platform::Vec2 lowLeft = node->convertToWorldSpace(platform::Vec2(0, 0));
+        const platform::Vec2 upRight = node->convertToWorldSpace(platform::Vec2(size.width, size.height));
+        out.push_back({texture,
+                       SDL_Rect{int(rect.origin.x), int(rect.origin.y), int(rect.size.width), int(rect.size.height)},
+                       SDL_FRect{lowLeft.x, float(HEIGHT) - upRight.y, upRight.x - lowLeft.x, upRight.y - lowLeft.y}});
+    }
+    return out;
+}
+
+void runScenario(const Scenario& scenario)
+{
+    platform::Director* director = platform::Director::getInstance();
+    platform::Scene* scene = scenario.open();
+    if (!scene) {
+        std::printf("%s: the scene does not open\n", scenario.name.c_str());
+        return;
+    }
+    director->runWithScene(scene);
+    director->mainLoop();  // uploads every texture once before timing
+    const std::vector<Drawn> drawing = visibleDrawing(scene);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* plain = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawBlendMode(plain, SDL_BLENDMODE_BLEND);
+    std::vector<platform::Texture*> uploaded;
+    std::vector<SDL_Texture*> plainTextures;
+    std::vector<SDL_Texture*> byDrawn;
+    for (const Drawn& d : drawing) {
+        const auto it = std::find(uploaded.begin(), uploaded.end(), d.texture);
+        if (it != uploaded.end()) {
+            byDrawn.push_back(plainTextures[std::size_t(it - uploaded.begin())]);
+            continue;
+        }
+        uploaded.push_back(d.texture);
+        plainTextures.push_back(uploadPlain(plain, d.texture->getImage()));
+        byDrawn.push_back(plainTextures.back());
+    }
+    const auto plainFrame = [&] {
+        SDL_SetRenderDrawColor(plain, 0, 0, 0, 255);
+        SDL_RenderClear(plain);
+        for (std::size_t i = 0; i < drawing.size(); ++i)
+            SDL_RenderCopyF(plain, byDrawn[i], &drawing[i].source, &drawing[i].target);
+        SDL_RenderFlush(plain);
+    };
+    // Frames of the two kinds alternate, so a change in the machine's load
+    // weighs on both medians alike.
+    std::vector<double> sceneTimes;
+    std::vector<double> plainTimes;
+    for (int i = 0; i < FRAMES; ++i) {
+        sceneTimes.push_back(millisOf([director] { director->mainLoop(); }));
+        plainTimes.push_back(millisOf(plainFrame));
+    }
+    const double sceneMillis = median(sceneTimes);
+    const double plainMillis = median(plainTimes);
+    std::printf("game_frame: %s, %zu visible sprites and labels at %dx%d, median of %d frames\n",
+                scenario.name.c_str(), drawing.size(), WIDTH, HEIGHT, FRAMES);
+    std::printf("  game scene (Director frame): %.3f ms\n", sceneMillis);
+    std::printf("  plain SDL render calls:      %.3f ms\n", plainMillis);
+    std::printf("  ratio: %.3f (goal <= 1.3)\n", sceneMillis / plainMillis);
+
+    for (SDL_Texture* texture : plainTextures)
+        SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(plain);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+int main()
+{
+    platform::TemporaryFolder writable("game-frame");
+    platform::installDesktopServices(QUMFEN_DEFAULT_RESOURCE_DIR, writable.path());
+    if (!platform::sdl::installHeadlessBackend(platform::Size(WIDTH, HEIGHT))) {
+        std::fprintf(stderr, "no headless renderer\n");
+        return 1;
+    }
+    platform::Director::getInstance()->setAnimationInterval(0.025);
+    for (const Scenario& scenario : scenarios()) {
+        runScenario(scenario);
+        platform::Director::getInstance()->reset();
+    }
+    platform::TextureCache::getInstance()->removeAllTextures();
+    platform::sdl::shutdownBackend();
+    platform::uninstallDesktopServices();
+    return 0;
+}

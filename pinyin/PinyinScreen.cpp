@@ -1,0 +1,78 @@
+#include "pinyin/PinyinScreen.h"
+
+#include <cstdlib>
+
+#include "platform/director/Director.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/input/EventListener.h"
+#include "platform/scene/Sprite.h"
+#include "platform/services/AudioEngine.h"
+#include "shell/DateUtils.h"
+#include "shell/SenceEffects.h"
+
+using namespace platform;
+
+void PinyinScreen::playClick()
+{
+    AudioEngine::getInstance()->playEffect("ef_btn.mp3");
+}
+
+void PinyinScreen::playVoice(const std::string& file)
+{
+    if (file.empty()) return;
+    AudioEngine* audio = AudioEngine::getInstance();
+    if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
+    audio->playBackgroundMusic(file, false);
+}
+
+void PinyinScreen::changeTo(Scene* scene, SceneChangeKind kind)
+{
+    changeScene(scene, kind, 1.f);
+}
+
+bool PinyinScreen::initScreen(bool stopMusic)
+{
+    if (!Layer::init()) return false;
+    std::srand(unsigned(DateUtils::getMillSecond()));
+    AudioEngine* audio = AudioEngine::getInstance();
+    if (stopMusic && audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
+    winSize = Director::getInstance()->getWinSize();
+    return true;
+}
+
+Sprite* PinyinScreen::addPicture(const std::string& picture, float xPercent, float yPercent, float fx, float fy,
+                                 int z)
+{
+    Sprite* sprite = Sprite::create(picture);
+    SenceEffects::placeAt(sprite, xPercent, yPercent);
+    SenceEffects::scaleBy(sprite, fx, fy);
+    addChild(sprite, z);
+    return sprite;
+}
+
+bool PinyinScreen::hits(const Node* node, const Touch* touch) const
+{
+    return node && node->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()));
+}
+
+void PinyinScreen::listen(const std::function<void(Touch*)>& began, const std::function<void(Touch*)>& ended,
+                          const std::function<void()>& back)
+{
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    auto* touches = EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [began](Touch* t, Event*) {
+        if (began) began(t);
+        return true;
+    };
+    touches->onTouchMoved = [](Touch*, Event*) {};
+    touches->onTouchEnded = [ended](Touch* t, Event*) {
+        if (ended) ended(t);
+    };
+    touches->onTouchCancelled = [](Touch*, Event*) {};
+    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [back](KeyCode key, Event*) {
+        if (key == KeyCode::BACK && back) back();
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+}

@@ -1,0 +1,143 @@
+// Walks the generated resource pack the way the pinyin screens read it:
+// every name the screens derive from (group, syllable) exists for all 63
+// syllables and decodes at its size, the pictures carry their spelling in
+// ink, and no group has a resource it should not have.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "pinyin/PinyinGroups.h"
+#include "platform/render/TextureCache.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+const std::string kPack = QUMFEN_RESOURCE_DIR;
+
+std::vector<std::uint8_t> bytesOf(const std::string& name)
+{
+    std::ifstream in(kPack + "/" + name, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+bool isInk(const platform::Image& image, int x, int y)
+{
+    const std::uint8_t* p = &image.rgba[(std::size_t(y) * image.width + x) * 4];
+    return p[3] > 200 && (p[0] * 3 + p[1] * 6 + p[2]) / 10 < 150;
+}
+
+// The share of the picture's height that its ink spans inside the frame
+// (a tenth of each side left out): how large the drawn text stands.
+double inkHeight(const platform::Image& image)
+{
+    int top = image.height, bottom = -1;
+    for (int y = image.height / 10; y < image.height * 9 / 10; ++y) {
+        for (int x = image.width / 10; x < image.width * 9 / 10; ++x) {
+            if (!isInk(image, x, y)) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return bottom < top ? 0.0 : double(bottom - top + 1) / image.height;
+}
+
+class PinyinPack : public ::testing::Test {
+protected:
+    // The harness installs the app's picture decoder.
+    testsupport::Harness harness;
+
+    platform::Image decoded(const std::string& name)
+    {
+        platform::Image image;
+        platform::ImageCodec::get()->decode(bytesOf(name), image);
+        return image;
+    }
+};
+
+TEST_F(PinyinPack, EverySyllableHasEveryPictureAndVoiceOfItsGroup)
+{
+    using namespace PinyinGroups;
+    for (int group = 1; group <= kGroupCount; ++group) {
+        for (int id = 1; id <= syllableCount(group); ++id) {
+            SCOPED_TRACE(testing::Message() << "group " << group << " syllable " << id);
+            const std::string syllable = syllablePicture(group, id);
+            const std::vector<std::uint8_t> jpeg = bytesOf(syllable);
+            ASSERT_GE(jpeg.size(), 3u) << syllable;
+            EXPECT_TRUE(jpeg[0] == 0xFF && jpeg[1] == 0xD8 && jpeg[2] == 0xFF) << syllable << " is no JPEG";
+            const platform::Image picture = decoded(syllable);
+            EXPECT_EQ(picture.width, 260);
+            EXPECT_EQ(picture.height, 200);
+            // Large and clear: even a spelling of small letters ("a") spans over a quarter of the card.
+            EXPECT_GT(inkHeight(picture), 0.25) << syllable;
+
+            std::vector<std::string> pictures, voices = {mainVoice(group, id)};
+            for (int tone = 1; tone <= 4; ++tone) {
+                if (!tonePicture(group, id, tone).empty()) pictures.push_back(tonePicture(group, id, tone));
+                if (tone > 1 && !toneVoice(group, id, tone).empty()) voices.push_back(toneVoice(group, id, tone));
+            }
+            for (const std::string& name : {wordPicture(group, id), descriptionPicture(group, id)})
+                if (!name.empty()) pictures.push_back(name);
+            for (const std::string& name : {wordVoice(group, id), descriptionVoice(group, id)})
+                if (!name.empty()) voices.push_back(name);
+            EXPECT_EQ(pictures.size(), group == 1 ? 6u : group == 2 ? 2u : 0u);
+            EXPECT_EQ(voices.size(), group == 1 ? 6u : group == 2 ? 3u : 1u);
+            for (const std::string& name : pictures) {
+                const platform::Image image = decoded(name);
+                EXPECT_FALSE(image.empty()) << name;
+                EXPECT_GT(inkHeight(image), 0.2) << name;
+            }
+            for (const std::string& name : voices) {
+                const std::vector<std::uint8_t> mp3 = bytesOf(name);
+                EXPECT_GT(mp3.size(), 1000u) << name;
+            }
+        }
+    }
+}
+
+TEST_F(PinyinPack, NoGroupHasResourcesPastItsOwn)
+{
+    const char* absent[] = {"game404_ym25.jpg", "game404_sm24.jpg", "game404_zt17.jpg", "game404_sm1_1.png",
+                            "game404_sm1_2.mp3", "game404_zt1_1.png", "game404_zt1_ci.png", "game404_zt1_ci.mp3",
+                            "game404_zt1_desc.png", "game404_zt1_desc.mp3", "game404_ym1_1_1.mp3"};
+    for (const char* name : absent) EXPECT_FALSE(std::filesystem::exists(kPack + "/" + name)) << name;
+}
+
+TEST_F(PinyinPack, EveryScreensFixedResourcesAndTitlesArePacked)
+{
+    const char* fixed[] = {
+        "game404_gatebg.png", "btn_fallback4.png", "btn_prev.png", "btn_next.png", "bgmusic_game404_gate.mp3",
+        "ef_btn.mp3", "game404_gate1.png", "game404_gate2.png", "game404_gate3.png", "game404_gametable_bg.png",
+        "game404_gametable_fontbg.png", "game404_gamebg.png", "game404_gamebg_zt.png", "game404_game_btn_back.png",
+        "gamestudy_btn_play.png", "gamestudy_btn_pause.png", "gamestudy_btn_prev.png", "gamestudy_btn_next.png",
+        "game404_game_btn_write.png", "game404_game_btn_record.png", "game404writebg.png",
+        "game404write_demobg.png", "game404write_btn_back.png", "game404write_btn_clear.png",
+        "game404write_btn_save.png", "game404write_userbg.png", "point_black.png", "o1.png", "o4.png",
+        "ef_right.mp3", "game404recordbg.png", "btn_fallback.png", "game404record_listbg.png",
+        "game404record_listbg_light.png", "game404record_list_btn_del.png",
+        "game404record_list_btn_del_light.png"};
+    for (const char* name : fixed) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(kPack + "/" + name)) << name;
+        if (std::string(name).find(".png") != std::string::npos) EXPECT_FALSE(decoded(name).empty()) << name;
+    }
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((kPack + "/strings.plist").c_str()));
+    std::vector<std::string> keys;
+    for (pugi::xml_node key = doc.child("plist").child("dict").child("key"); key; key = key.next_sibling("key")) {
+        if (!key.next_sibling("string").child_value()[0]) continue;
+        keys.push_back(key.child_value());
+    }
+    for (int group = 1; group <= 3; ++group) {
+        const std::string key = PinyinGroups::titleKey(group);
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/support/ScratchDir.h"
+#include "tools/packgen/PinyinContent.h"
+
+using namespace packgen;
+using testsupport::ScratchDir;
+
+namespace {
+
+TEST(PinyinContent, MarksTheToneOnTheVowelThatCarriesIt)
+{
+    struct Case {
+        const char* syllable;
+        int tone;
+        const char* marked;
+    };
+    const Case cases[] = {{"a", 1, "ā"},      {"ai", 4, "ài"},   {"ao", 3, "ǎo"},   {"ou", 2, "óu"},
+                          {"ei", 3, "ěi"},    {"ui", 1, "uī"},   {"iu", 4, "iù"},   {"ie", 2, "ié"},
+                          {"üe", 1, "üē"},    {"ü", 3, "ǚ"},     {"ün", 2, "ǘn"},   {"er", 4, "èr"},
+                          {"ong", 1, "ōng"},  {"ing", 3, "ǐng"}, {"yuan", 2, "yuán"}, {"zhi", 4, "zhì"},
+                          {"liang", 4, "liàng"}, {"shui", 3, "shuǐ"}, {"ma", 5, "ma"}, {"m", 1, "m"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(PinyinContent::markTone(c.syllable, c.tone), c.marked) << c.syllable << c.tone;
+    }
+    EXPECT_EQ(PinyinContent::marked("yue4 liang4"), "yuè liàng");
+    EXPECT_EQ(PinyinContent::marked("lü4 lü4"), "lǜ lǜ");
+}
+
+TEST(PinyinContent, TellsToneNumberedPinyin)
+{
+    for (const char* good : {"a1", "ma1 ma1", "lü4", "zhang1 da4 zui3 ba1"}) {
+        EXPECT_TRUE(PinyinContent::isNumberedPinyin(good)) << good;
+    }
+    for (const char* bad : {"", "a", "ma5", "ma1  ma1", "mā", "Ma1", "ma1 ", "1"}) {
+        EXPECT_FALSE(PinyinContent::isNumberedPinyin(bad)) << bad;
+    }
+}
+
+// A well-formed table of the right counts; `lastInitial` (when given)
+// replaces the row of initial 23, `extra` is appended.
+std::string table(const std::string& extra = "", int finals = 24, int whole = 16, const std::string& lastInitial = "")
+{
+    std::string text = "# comment\n";
+    for (int n = 1; n <= finals; ++n)
+        text += "1\t" + std::to_string(n) + "\ta\ta\t妈妈\tma1 ma1\ttwemoji:1f469\t张大嘴巴\tzhang1 da4 zui3 ba1\n";
+    for (int n = 1; n <= 23; ++n) {
+        const std::string row = "2\t" + std::to_string(n) + "\tb\tbo\t菠萝\tbo1 luo2\t-\t听广播\tting1 guang3 bo1";
+        text += (n == 23 && !lastInitial.empty() ? lastInitial : row) + "\n";
+    }
+    for (int n = 1; n <= whole; ++n) text += "3\t" + std::to_string(n) + "\tzhi\tzhi\n";
+    return text + extra;
+}
+
+TEST(PinyinContent, TurnsEachGroupIntoItsPicturesAndVoices)
+{
+    ScratchDir dir;
+    PinyinContent content;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(content.load(dir.write("pinyin.tsv", table()), errors)) << errors.front();
+    PackPlan plan;
+    content.addTo(plan);
+    // Finals: syllable, four tones, word, description; initials: syllable, word, description; whole: syllable.
+    EXPECT_EQ(plan.pictures.size(), 24u * 7 + 23u * 3 + 16u);
+    EXPECT_EQ(plan.voices.size(), 24u * 6 + 23u * 3 + 16u);
+    const auto voice = [&](const std::string& name) {
+        const auto found = std::find_if(plan.voices.begin(), plan.voices.end(),
+                                        [&](const VoiceEntry& v) { return v.name == name; });
+        return found == plan.voices.end() ? VoiceEntry{} : *found;
+    };
+    EXPECT_EQ(voice("game404_ym24_1.mp3").pinyin, "ā");
+    EXPECT_EQ(voice("game404_ym1_4.mp3").pinyin, "à");
+    EXPECT_EQ(voice("game404_ym1_ci.mp3").pinyin, "mā mā");
+    // An initial is spoken as its teaching syllable.
+    EXPECT_EQ(voice("game404_sm23_1.mp3").pinyin, "bō");
+    EXPECT_EQ(voice("game404_sm1_desc.mp3").text, "听广播");
+    EXPECT_EQ(voice("game404_zt16_1.mp3").pinyin, "zhī");
+    EXPECT_TRUE(voice("game404_zt1_ci.mp3").name.empty());
+    for (const VoiceEntry& v : plan.voices) EXPECT_EQ(v.lang, "zh") << v.name;
+    const auto picture = std::find_if(plan.pictures.begin(), plan.pictures.end(),
+                                      [](const PictureEntry& p) { return p.name == "game404_ym3_2.png"; });
+    ASSERT_NE(picture, plan.pictures.end());
+    EXPECT_EQ(picture->label, "á");
+    // A word's picture shows its thing; an initial's word here has none.
+    const auto word = [&](const std::string& name) {
+        return *std::find_if(plan.pictures.begin(), plan.pictures.end(),
+                             [&](const PictureEntry& p) { return p.name == name; });
+    };
+    EXPECT_EQ(word("game404_ym1_ci.png").emblem, "picture");
+    EXPECT_EQ(word("game404_ym1_ci.png").picture, "twemoji:1f469");
+    EXPECT_EQ(word("game404_ym1_ci.png").note, "mā mā");
+    EXPECT_EQ(word("game404_sm1_ci.png").emblem, "");
+}
+
+TEST(PinyinContent, RejectsTablesTheScreensCannotUse)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const auto initial = [](const std::string& row) { return table("", 24, 16, row); };
+    const std::vector<Case> cases = {
+        {"a final too few", table("", 23)},
+        {"an initial too many", table("", 24, 15) + "2\t24\tb\tbo\t菠萝\tbo1 luo2\t-\t听\tting1\n3\t16\tzhi\tzhi\n"},
+        {"a group 4", table("4\t1\ta\ta\n")},
+        {"a whole syllable too many", table("3\t17\tzhi\tzhi\n")},
+        {"a number skipped", table("", 24, 15) + "3\t17\tzhi\tzhi\n"},
+        {"word pinyin without tone", initial("2\t23\tb\tbo\t菠萝\tbo luo\t-\t听\tting1")},
+        {"word pinyin not one per character", initial("2\t23\tb\tbo\t菠萝\tbo1\t-\t听\tting1")},
+        {"a Latin word", initial("2\t23\tb\tbo\tbolo\tbo1 luo2\t-\t听\tting1")},
+        {"a picture of no known form", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\tboat\t听\tting1")},
+        {"a picture drawn past its size", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\ttwemoji:1f34d@2\t听\tting1")},
+        {"a tone-marked spelling", initial("2\t23\tbō\tbo\t菠萝\tbo1 luo2\t-\t听\tting1")},
+        {"description pinyin without tone", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\t-\t听\tting")},
+        {"fields missing", initial("2\t23\tb\tbo\t菠萝")},
+    };
+    // The table itself loads, so each case fails for its own fault.
+    {
+        ScratchDir dir;
+        PinyinContent content;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(content.load(dir.write("pinyin.tsv", table()), errors));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        PinyinContent content;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(content.load(dir.write("pinyin.tsv", c.text), errors));
+        EXPECT_FALSE(errors.empty());
+    }
+    PinyinContent missing;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(missing.load("/nonexistent/pinyin.tsv", errors));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The collected-information list: which rows are held after each kind of
+// history, the values shown, and string_replace.
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Value.h"
+#include "platform/scene/Label.h"
+#include "platform/services/ConfigTable.h"
+#include "platform/ui/ListView.h"
+#include "tests/usercentre/UserCentreFixture.h"
+#include "usercentre/CheHuiYszcSence.h"
+#include "usercentre/MyCollectInfoSence.h"
+
+namespace usercentretest {
+namespace {
+
+using CollectInfoTest = UserCentreFixture;
+
+void setTexts(const std::vector<std::pair<std::string, std::string>>& pairs)
+{
+    for (const auto& [key, value] : pairs) {
+        platform::ConfigTable::getInstance()->setValue(key, platform::Value(value));
+    }
+}
+
+// Each row's status and value lines, from the top.
+std::vector<std::string> rowLines(MyCollectInfoSence* list)
+{
+    std::vector<std::string> lines;
+    for (platform::ui::Widget* item : list->listView()->getItems()) {
+        const auto& children = item->getChildren();
+        // The last two labels of a row are the status and the value.
+        auto* status = dynamic_cast<platform::Label*>(children[children.size() - 2]);
+        auto* value = dynamic_cast<platform::Label*>(children.back());
+        lines.push_back(status->getString() + "|" + value->getString());
+    }
+    return lines;
+}
+
+TEST_F(CollectInfoTest, HeldRowsFollowWhatIsStored)
+{
+    setTexts({{"my_cinfo_qingkuang_yes", "有"}, {"my_cinfo_qingkuang_no", "无"},
+              {"my_cinfo_infocontent_yes", "内容："}, {"my_cinfo_infocontent_no", "内容：无"}});
+    const std::string id = std::string("有|内容：") + kUserId;
+    const std::string none = "无|内容：无";
+    struct Case {
+        const char* name;
+        const char* comment;
+        const char* complaint;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"nothing sent", "", "", {id, none, none, none}},
+        {"feedback only", "反馈\n第二行", "", {id, "有|内容：com.orvek.qumfen", "有|内容：反馈 第二行", none}},
+        {"complaint only", "", "举报\r\n内容", {id, "有|内容：com.orvek.qumfen", none, "有|内容：举报\r 内容"}},
+        {"after deletion", "", "", {id, none, none, none}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().setStringForKey("user_comment", c.comment);
+        store().setStringForKey("user_jubao_content", c.complaint);
+        harness().runScene(MyCollectInfoSence::createScene());
+        EXPECT_EQ(rowLines(page<MyCollectInfoSence>()), c.rows);
+    }
+    store().setStringForKey("user_id", "");
+    harness().runScene(MyCollectInfoSence::createScene());
+    EXPECT_EQ(rowLines(page<MyCollectInfoSence>()).front(), none);
+}
+
+TEST_F(CollectInfoTest, AWithdrawalLeavesTheRowsAsTheyWere)
+{
+    store().setStringForKey("user_comment", "反馈");
+    harness().runScene(MyCollectInfoSence::createScene());
+    const std::vector<std::string> before = rowLines(page<MyCollectInfoSence>());
+    harness().runScene(CheHuiYszcSence::createScene());
+    harness().tap(25, 13);
+    settle();
+    ASSERT_EQ(page<CheHuiYszcSence>()->dialog().look(), FormDialog::Look::Sent);
+    harness().runScene(MyCollectInfoSence::createScene());
+    EXPECT_EQ(rowLines(page<MyCollectInfoSence>()), before);
+}
+
+TEST(StringReplaceTest, ReplacesEveryOccurrenceWithoutSearchingInsertedText)
+{
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"a\n\nb", "\n", " ", "a  b"},
+        {"aa", "a", "aa", "aaaa"},
+        {"aa", "aa", "a", "a"},
+        {"abc", "", "x", "abc"},
+        {"", "a", "b", ""},
+        {"\n", "\n", "", ""},
+        {"xyx", "x", "", "y"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        MyCollectInfoSence::string_replace(text, c.from, c.to);
+        EXPECT_EQ(text, c.result) << c.text << " / " << c.from;
+    }
+}
+
+}  // namespace
+}  // namespace usercentretest

@@ -1,0 +1,157 @@
+// Where each page's buttons, back control and back key lead, with which
+// transition, and which presses consult the sound switch.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/services/Settings.h"
+#include "shell/GameUtil.h"
+#include "shell/MenuSence.h"
+#include "tests/usercentre/UserCentreFixture.h"
+#include "usercentre/AccountUpdateSence.h"
+#include "usercentre/AccountUpdateTsjbSence.h"
+#include "usercentre/CheHuiYszcSence.h"
+#include "usercentre/CommentSence.h"
+#include "usercentre/DelAccountSence.h"
+#include "usercentre/JubaoSence.h"
+#include "usercentre/MyCollectInfoSence.h"
+#include "usercentre/MySence.h"
+#include "usercentre/XinXiGengZhengSence.h"
+
+namespace usercentretest {
+namespace {
+
+using NavigationTest = UserCentreFixture;
+
+TEST_F(NavigationTest, PersonalPageButtonsFromTheTopAndTheirSwappedTags)
+{
+    struct Case {
+        float y;
+        int tag;
+        std::function<bool()> reached;
+        const char* transition;
+    };
+    const std::vector<Case> cases = {
+        {80, 1, [this] { return arrived<CommentSence>(); }, "fade"},
+        {70, 2, [this] { return arrived<DelAccountSence>(); }, "fade"},
+        {60, 3, [this] { return arrived<XinXiGengZhengSence>(); }, "fade"},
+        {50, 4, [this] { return arrived<MyCollectInfoSence>(); }, "fade"},
+        {20, 6, [this] { return arrived<CheHuiYszcSence>(); }, "fade"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        harness().runScene(MySence::createScene());
+        EXPECT_EQ(harness().findByTag(c.tag)->getPosition().y, 800.f * c.y / 100.f);
+        harness().tap(50, c.y);
+        EXPECT_TRUE(lastTransitionIs(c.transition));
+        EXPECT_TRUE(c.reached());
+    }
+}
+
+TEST_F(NavigationTest, TheTwoWebPagesOpenOnThePolicyHostAndThePageStays)
+{
+    platform::Settings::getInstance()->setPolicyHostBaseUrl("https://policy.example.com/");
+    platform::Settings::getInstance()->setSharedSdkListFile("sdk_list.html");
+    harness().runScene(MySence::createScene());
+    harness().tap(50, 40);
+    harness().tap(50, 30);
+    EXPECT_EQ(testsupport::urlLog(), (std::vector<std::string>{"https://policy.example.com/html/sdk_collect/sdk_list.html",
+                                                               "https://policy.example.com/html/grxx_tsjb/grxx_tsjb.html"}));
+    harness().step(1.1);
+    EXPECT_NE(page<MySence>(), nullptr);
+    harness().tap(50, 80);
+    EXPECT_TRUE(lastTransitionIs("fade"));
+}
+
+TEST_F(NavigationTest, BackKeyAndBackControlLeadWhereEachPageSays)
+{
+    struct Case {
+        const char* name;
+        platform::Scene* (*scene)();
+        std::function<bool()> reached;
+        const char* transition;
+        bool hasBackControl;
+        float backX = 0;
+        float backY = 0;
+    };
+    const std::vector<Case> cases = {
+        {"personal page", &MySence::createScene, [this] { return arrived<MenuSence>(); }, "flipX", true, 10,
+         7},
+        {"feedback", &CommentSence::createScene, [this] { return arrived<MySence>(); }, "fade", false},
+        {"complaint", &JubaoSence::createScene, [this] { return arrived<MenuSence>(); }, "fade", false},
+        {"feedback correction", &AccountUpdateSence::createScene,
+         [this] { return arrived<XinXiGengZhengSence>(); }, "fade", false},
+        {"complaint correction", &AccountUpdateTsjbSence::createScene,
+         [this] { return arrived<XinXiGengZhengSence>(); }, "fade", false},
+        {"correction chooser", &XinXiGengZhengSence::createScene, [this] { return arrived<MySence>(); },
+         "flipX", true, 10, 7},
+        {"deletion", &DelAccountSence::createScene, [this] { return arrived<MySence>(); }, "fade", false},
+        {"withdrawal", &CheHuiYszcSence::createScene, [this] { return arrived<MySence>(); }, "fade",
+         false},
+        {"collected list", &MyCollectInfoSence::createScene, [this] { return arrived<MySence>(); },
+         "flipX", true, 10, 6},
+    };
+    store().setBoolForKey("isUserAgreeYszc", true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness().runScene(c.scene());
+        harness().back();
+        EXPECT_TRUE(lastTransitionIs(c.transition));
+        EXPECT_TRUE(c.reached());
+        if (c.hasBackControl) {
+            harness().runScene(c.scene());
+            // The back control acts as the finger touches it.
+            harness().touchDownPercent(0, c.backX, c.backY);
+            harness().frames(1);
+            EXPECT_TRUE(lastTransitionIs(c.transition));
+            harness().touchUpPercent(0, c.backX, c.backY);
+            EXPECT_TRUE(c.reached());
+        }
+    }
+}
+
+TEST_F(NavigationTest, WhichPressesConsultTheSoundSwitch)
+{
+    // Clicks heard with the sound switch off, for one press each.
+    struct Case {
+        const char* name;
+        platform::Scene* (*scene)();
+        std::function<void()> press;
+        std::size_t clicksWhenOff;
+    };
+    const std::vector<Case> cases = {
+        {"personal page button", &MySence::createScene, [this] { harness().tap(50, 40); }, 0},
+        {"personal page back control", &MySence::createScene, [this] { harness().tap(10, 7); }, 1},
+        {"personal page back key", &MySence::createScene, [this] { harness().back(); }, 1},
+        {"chooser button", &XinXiGengZhengSence::createScene, [this] { harness().tap(50, 55); }, 0},
+        {"chooser back key", &XinXiGengZhengSence::createScene, [this] { harness().back(); }, 1},
+        {"feedback cancel", &CommentSence::createScene, [this] { harness().tap(70, 37); }, 1},
+        {"feedback back key", &CommentSence::createScene, [this] { harness().back(); }, 1},
+        {"complaint cancel", &JubaoSence::createScene, [this] { harness().tap(70, 25); }, 1},
+        {"correction cancel", &AccountUpdateSence::createScene, [this] { harness().tap(70, 10); }, 1},
+        {"deletion OK", &DelAccountSence::createScene, [this] { harness().tap(30, 13); }, 0},
+        {"deletion back button", &DelAccountSence::createScene, [this] { harness().tap(70, 13); }, 0},
+        {"deletion back key", &DelAccountSence::createScene, [this] { harness().back(); }, 0},
+        {"withdrawal cancel", &CheHuiYszcSence::createScene, [this] { harness().tap(75, 13); }, 0},
+        {"withdrawal back key", &CheHuiYszcSence::createScene, [this] { harness().back(); }, 0},
+        {"collected list back control", &MyCollectInfoSence::createScene, [this] { harness().tap(10, 6); }, 1},
+        {"collected list back key", &MyCollectInfoSence::createScene, [this] { harness().back(); }, 1},
+    };
+    for (const Case& c : cases) {
+        for (const bool on : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (on ? " on" : " off"));
+            fresh();
+            store().setBoolForKey("isUserAgreeYszc", true);
+            harness().runScene(c.scene());
+            GameUtil::isSoundOpen = on;
+            testsupport::recordingAudio().clearCalls();
+            c.press();
+            EXPECT_EQ(clicks(), on ? 1u : c.clicksWhenOff);
+            settle();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace usercentretest

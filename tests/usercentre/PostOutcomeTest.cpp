@@ -1,0 +1,142 @@
+// What the pages show and store for each fate of a post: answered 200,
+// answered 500, never answered, server stopped; and an answer that comes
+// after the page was left.
+
+#include <string>
+
+#include "platform/services/HttpClient.h"
+#include "shell/MenuSence.h"
+#include "tests/usercentre/UserCentreFixture.h"
+#include "usercentre/CommentSence.h"
+#include "usercentre/DelAccountSence.h"
+#include "usercentre/JubaoSence.h"
+#include "usercentre/MySence.h"
+
+namespace usercentretest {
+namespace {
+
+using PostOutcomeTest = UserCentreFixture;
+
+enum class Fate { Answers200, Answers500, NeverAnswers, Stopped };
+
+struct FateCase {
+    const char* name;
+    Fate fate;
+    bool reached;
+};
+
+const FateCase kFates[] = {
+    {"200", Fate::Answers200, true},
+    {"500", Fate::Answers500, false},
+    {"never answers", Fate::NeverAnswers, false},
+    {"stopped", Fate::Stopped, false},
+};
+
+void arrange(testsupport::FormServer& server, Fate fate)
+{
+    switch (fate) {
+    case Fate::Answers200:
+        break;
+    case Fate::Answers500:
+        server.setFailing(true);
+        break;
+    case Fate::NeverAnswers:
+        // The server holds the answer longer than the client waits for it.
+        server.setDelay(30);
+        platform::HttpClient::getInstance()->setTimeoutForRead(0.5);
+        break;
+    case Fate::Stopped:
+        server.stop();
+        break;
+    }
+}
+
+TEST_F(PostOutcomeTest, FeedbackIsStoredAndConfirmedOnlyWhenTheServerTookIt)
+{
+    for (const FateCase& c : kFates) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        store().setStringForKey("user_comment", "上一次的反馈");
+        arrange(server(), c.fate);
+        harness().runScene(CommentSence::createScene());
+        auto* form = page<FormPageSence>();
+        typeInto(form->contentBox(), "这次的反馈");
+        tapNode(form->okButton());
+        // On its way: the boxes and OK are held, nothing is stored yet.
+        EXPECT_EQ(form->dialog().look(), FormDialog::Look::Sending);
+        EXPECT_FALSE(form->okButton()->isEnabled());
+        EXPECT_FALSE(form->contentBox()->isEnabled());
+        EXPECT_EQ(store().getStringForKey("user_comment", ""), "上一次的反馈");
+        settle();
+        EXPECT_EQ(form->dialog().look(), c.reached ? FormDialog::Look::Sent : FormDialog::Look::Failed);
+        EXPECT_EQ(store().getStringForKey("user_comment", ""), c.reached ? "这次的反馈" : "上一次的反馈");
+        if (c.reached) {
+            continue;
+        }
+        // The failure's button gives the page back; sending again works once the server answers.
+        harness().tap(50, 40);
+        EXPECT_EQ(form->dialog().look(), FormDialog::Look::Hidden);
+        EXPECT_TRUE(form->okButton()->isEnabled());
+        EXPECT_TRUE(form->contentBox()->isEnabled());
+        EXPECT_EQ(form->contentBox()->getText(), "这次的反馈");
+        if (c.fate == Fate::Stopped) {
+            continue;
+        }
+        server().setFailing(false);
+        server().setDelay(0);
+        platform::HttpClient::getInstance()->setTimeoutForRead(30);
+        tapNode(form->okButton());
+        settle();
+        EXPECT_EQ(form->dialog().look(), FormDialog::Look::Sent);
+        EXPECT_EQ(store().getStringForKey("user_comment", ""), "这次的反馈");
+    }
+}
+
+TEST_F(PostOutcomeTest, ComplaintAndDeletionChangeTheStoredTextsOnlyAfterSuccess)
+{
+    for (const FateCase& c : kFates) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        store().setStringForKey("user_comment", "反馈");
+        store().setStringForKey("user_jubao_content", "旧举报");
+        store().setStringForKey("user_jubao_contact", "旧联系方式");
+        arrange(server(), c.fate);
+        harness().runScene(JubaoSence::createScene());
+        auto* form = page<FormPageSence>();
+        typeInto(form->contentBox(), "新举报");
+        tapNode(form->okButton());
+        settle();
+        EXPECT_EQ(store().getStringForKey("user_jubao_content", ""), c.reached ? "新举报" : "旧举报");
+        EXPECT_EQ(store().getStringForKey("user_jubao_contact", "-"), c.reached ? "" : "旧联系方式");
+
+        harness().runScene(DelAccountSence::createScene());
+        harness().tap(30, 13);
+        settle();
+        auto* deletion = page<DelAccountSence>();
+        EXPECT_EQ(deletion->dialog().look(), c.reached ? FormDialog::Look::Sent : FormDialog::Look::Failed);
+        EXPECT_EQ(store().getStringForKey("user_comment", ""), c.reached ? "" : "反馈");
+        EXPECT_EQ(store().getStringForKey("user_jubao_content", ""), c.reached ? "" : "旧举报");
+        EXPECT_EQ(store().getStringForKey("user_id", ""), kUserId);
+    }
+}
+
+TEST_F(PostOutcomeTest, AnAnswerAfterThePageWasLeftStoresTheTextAndTouchesNoPage)
+{
+    server().setDelay(0.5);
+    harness().runScene(CommentSence::createScene());
+    auto* form = page<FormPageSence>();
+    typeInto(form->contentBox(), "离开后才回复");
+    tapNode(form->okButton());
+    ASSERT_TRUE(server().waitForRequests(1));
+    harness().back();
+    harness().step(1.2);
+    harness().frames(2);
+    ASSERT_NE(page<MySence>(), nullptr);
+    EXPECT_TRUE(harness().findNodes<CommentSence>().empty());
+    settle();
+    EXPECT_EQ(store().getStringForKey("user_comment", ""), "离开后才回复");
+    EXPECT_NE(page<MySence>(), nullptr);
+}
+
+}  // namespace
+}  // namespace usercentretest

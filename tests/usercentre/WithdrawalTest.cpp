@@ -1,0 +1,158 @@
+// Consent withdrawal: the order of its steps, the host bridge's failures,
+// the end of the app 0.2 s after exit and what the next start finds.
+
+#include <string>
+#include <vector>
+
+#include "platform/director/Director.h"
+#include "platform/services/HttpClient.h"
+#include "shell/MenuSence.h"
+#include "tests/usercentre/UserCentreFixture.h"
+#include "usercentre/CheHuiYszcSence.h"
+
+namespace usercentretest {
+namespace {
+
+using WithdrawalTest = UserCentreFixture;
+using Mode = platform::RecordingHostBridge::Mode;
+
+// The consent states the host activity received.
+std::vector<bool> consentsTold()
+{
+    std::vector<bool> told;
+    for (const platform::HostCall& call : testsupport::hostCalls()) {
+        if (call.kind == "callVoidMethod" && call.succeeded) {
+            told.push_back(call.arg);
+        }
+    }
+    return told;
+}
+
+TEST_F(WithdrawalTest, ConfirmPostsClearsTellsTheHostThenExitEndsTheAppAfterTheAnswer)
+{
+    struct Case {
+        const char* name;
+        Mode mode;
+        std::vector<bool> told;
+    };
+    const Case cases[] = {
+        {"host answers", Mode::Normal, {false}},
+        {"class missing", Mode::ClassMissing, {}},
+        {"method missing", Mode::MethodMissing, {}},
+        {"no activity", Mode::NoActivity, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        store().setBoolForKey("isUserAgreeYszc", true);
+        store().setBoolForKey("isBaseMode", true);
+        store().setStringForKey("user_comment", "保留的反馈");
+        testsupport::recordingHostBridge().setMode(c.mode);
+        harness().runScene(CheHuiYszcSence::createScene());
+        auto* withdrawal = page<CheHuiYszcSence>();
+
+        harness().tap(25, 13);
+        // At confirm: the keys are cleared and the host told before any answer.
+        EXPECT_FALSE(store().getBoolForKey("isBaseMode", true));
+        EXPECT_FALSE(store().getBoolForKey("isUserAgreeYszc", true));
+        EXPECT_EQ(consentsTold(), c.told);
+        EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Sending);
+        settle();
+        ASSERT_EQ(server().requests().size(), 1u);
+        EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Sent);
+        EXPECT_EQ(store().getStringForKey("user_comment", ""), "保留的反馈");
+
+        // The back key, cancel and confirm are ignored while the dialog shows.
+        harness().back();
+        harness().tap(75, 13);
+        harness().tap(25, 13);
+        EXPECT_EQ(harness().lastTransition().kind, "none");
+        EXPECT_EQ(server().requests().size(), 1u);
+
+        harness().tap(50, 40);
+        harness().step(0.15);
+        EXPECT_FALSE(platform::Director::getInstance()->hasEnded());
+        harness().step(0.1);
+        EXPECT_TRUE(platform::Director::getInstance()->hasEnded());
+    }
+}
+
+// A host that notes, when it is told the consent state, what was already done.
+class OrderNotingHost : public platform::RecordingHostBridge {
+public:
+    void callVoidMethod(const platform::HostObject& object, const platform::HostMethodInfo& info, bool arg) override
+    {
+        platform::KeyValueStore* store = platform::KeyValueStore::getInstance();
+        postQueued = platform::HttpClient::getInstance()->getPendingCount() == 1;
+        baseModeCleared = !store->getBoolForKey("isBaseMode", true);
+        consentStillStored = store->getBoolForKey("isUserAgreeYszc", false);
+        platform::RecordingHostBridge::callVoidMethod(object, info, arg);
+    }
+    bool postQueued = false;
+    bool baseModeCleared = false;
+    bool consentStillStored = false;
+};
+
+TEST_F(WithdrawalTest, TheHostIsToldAfterThePostAndBaseModeAndBeforeTheConsentKey)
+{
+    OrderNotingHost host;
+    platform::HostBridge::setInstance(&host);
+    store().setBoolForKey("isUserAgreeYszc", true);
+    store().setBoolForKey("isBaseMode", true);
+    harness().runScene(CheHuiYszcSence::createScene());
+    harness().tap(25, 13);
+    settle();
+    platform::HostBridge::setInstance(&testsupport::recordingHostBridge());
+    EXPECT_EQ(host.consentStates(), (std::vector<bool>{false}));
+    EXPECT_TRUE(host.postQueued);
+    EXPECT_TRUE(host.baseModeCleared);
+    EXPECT_TRUE(host.consentStillStored);
+    EXPECT_FALSE(store().getBoolForKey("isUserAgreeYszc", true));
+}
+
+TEST_F(WithdrawalTest, AFailedRequestIsToldAndExitIsNotOffered)
+{
+    server().setFailing(true);
+    store().setBoolForKey("isUserAgreeYszc", true);
+    harness().runScene(CheHuiYszcSence::createScene());
+    auto* withdrawal = page<CheHuiYszcSence>();
+    harness().tap(25, 13);
+    settle();
+    EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Failed);
+    EXPECT_FALSE(store().getBoolForKey("isUserAgreeYszc", true));
+    // The failure's button gives the page back; a second confirm sends again.
+    harness().tap(50, 40);
+    harness().step(0.5);
+    EXPECT_FALSE(platform::Director::getInstance()->hasEnded());
+    EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Hidden);
+    server().setFailing(false);
+    harness().tap(25, 13);
+    settle();
+    EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Sent);
+    EXPECT_EQ(server().requests().size(), 2u);
+}
+
+TEST_F(WithdrawalTest, TheNextStartOnTheSameFolderFindsNoConsent)
+{
+    store().setBoolForKey("isUserAgreeYszc", true);
+    harness().runScene(CheHuiYszcSence::createScene());
+    harness().tap(25, 13);
+    settle();
+    harness().tap(50, 40);
+    harness().step(0.3);
+    ASSERT_TRUE(platform::Director::getInstance()->hasEnded());
+
+    // A new start: fresh services over the same writable folder.
+    testsupport::installTestServices(harness().writableDir(), testsupport::Harness::resourceDir());
+    EXPECT_FALSE(testsupport::store().getBoolForKey("isUserAgreeYszc", true));
+    EXPECT_FALSE(testsupport::store().getBoolForKey("isBaseMode", true));
+    MenuSence::baseModeConfirmShowdCount = 0;
+    platform::Director::getInstance()->reset();
+    harness().runScene(MenuSence::createScene());
+    platform::Node* age = harness().findByName("age14Panel");
+    ASSERT_NE(age, nullptr);
+    EXPECT_TRUE(age->isVisible());
+}
+
+}  // namespace
+}  // namespace usercentretest

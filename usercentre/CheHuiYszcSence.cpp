@@ -1,0 +1,118 @@
+#include "usercentre/CheHuiYszcSence.h"
+
+#include "platform/action/CallFunc.h"
+#include "platform/action/DelayTime.h"
+#include "platform/action/Sequence.h"
+#include "platform/base/Ref.h"
+#include "platform/director/Director.h"
+#include "platform/input/EventListener.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "shell/MenuSence.h"
+#include "shell/SenceScene.h"
+#include "usercentre/FormPost.h"
+#include "usercentre/MySence.h"
+
+using namespace platform;
+
+Scene* CheHuiYszcSence::createScene()
+{
+    return SenceScene::holding(create());
+}
+
+CheHuiYszcSence* CheHuiYszcSence::create()
+{
+    return createWithInit<CheHuiYszcSence>();
+}
+
+bool CheHuiYszcSence::init()
+{
+    if (!UserCentreLayer::init()) {
+        return false;
+    }
+    m_userId = KeyValueStore::getInstance()->getStringForKey("user_id", "");
+    const Color3B black{0, 0, 0};
+    addPicture("del_account_bg.png", 50, 50, 1, -1);
+    addLabel(text("my_btn_chtyyszc"), {60, black}, 50, 70);
+    addLabel(text("my_chtyyszc_content"), {50, black, Size(760, 800)}, 50, 35);
+    m_confirmButton = addButton("my_btn_bg.png", "chtyyszc_btn_ok", 40, 25, 13, 0.5f, kConfirmTag);
+    addButton("my_btn_bg.png", "chtyyszc_btn_cancel", 40, 75, 13, 0.5f, kCancelTag);
+    initDialog();
+    listenToTouchesAndKeys();
+    return true;
+}
+
+void CheHuiYszcSence::initDialog()
+{
+    m_dialog.build(this, config, [this](Ref* sender, ui::Widget::TouchEventType type) {
+        onButtonClicked(sender, type);
+    });
+    m_dialog.addSentPicture("my_dialog_bg.png", 50, 50, 0.9f);
+    m_dialog.addSentLabel(text("chtyyszc_dialog_title"), 70, 50, 55);
+    m_dialog.addSentButton("my_btn_bg.png", "chtyyszc_dialog_btn_exit", 40, 50, 40, 0.5f, kExitTag);
+}
+
+void CheHuiYszcSence::commitRequest()
+{
+    FormTexts texts;
+    texts.userId = m_userId;
+    FormPost::send(FormPost::consentWithdrawal, texts, m_dialog.answerListener());
+}
+
+void CheHuiYszcSence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType type)
+{
+    if (type != ui::Widget::TouchEventType::ENDED || m_ending) {
+        return;
+    }
+    const int tag = static_cast<Node*>(sender)->getTag();
+    const FormDialog::Look look = m_dialog.look();
+    if (tag == kConfirmTag && look == FormDialog::Look::Hidden) {
+        playClickIfOn();
+        m_confirmButton->setEnabled(false);
+        commitRequest();
+        KeyValueStore* store = KeyValueStore::getInstance();
+        store->setBoolForKey("isBaseMode", false);
+        callAndroid(false);
+        store->setBoolForKey("isUserAgreeYszc", false);
+        m_dialog.show(FormDialog::Look::Sending);
+    } else if (tag == kCancelTag && look == FormDialog::Look::Hidden) {
+        keyback();
+    } else if (tag == kExitTag && look == FormDialog::Look::Sent) {
+        playClickIfOn();
+        m_ending = true;
+        doDelayExit();
+    } else if (tag == FormDialog::kTryAgainTag && look == FormDialog::Look::Failed) {
+        playClickIfOn();
+        m_dialog.show(FormDialog::Look::Hidden);
+        m_confirmButton->setEnabled(true);
+    }
+}
+
+void CheHuiYszcSence::onKeyReleased(int keyCode)
+{
+    if (keyCode == static_cast<int>(KeyCode::BACK) && !m_dialog.isShown()) {
+        keyback();
+    }
+}
+
+void CheHuiYszcSence::keyback()
+{
+    playClickIfOn();
+    fadeTo(MySence::createScene());
+}
+
+void CheHuiYszcSence::doDelayExit()
+{
+    m_confirmButton->runAction(Sequence::create(
+        {DelayTime::create(0.2f), CallFuncN::create([this](Node* node) { doDelayExitCallback(node); })}));
+}
+
+void CheHuiYszcSence::doDelayExitCallback(Node*)
+{
+    Director::getInstance()->end();
+}
+
+void CheHuiYszcSence::callAndroid(bool flag)
+{
+    MenuSence::callAndroid(flag);
+}

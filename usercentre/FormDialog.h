@@ -1,0 +1,68 @@
+#pragma once
+// The confirmation dialog of the user centre's form pages: a hidden frame of
+// 480 x 800 design units at the window centre, scaled by the window factors,
+// with the dimming "resultbg.png" and one of three looks: sending (the post
+// is on its way), sent (the page's own confirmation) and failed (the post did
+// not reach the form server; its button, tag 4, lets the user try again).
+// Children are placed in percent of the 480 x 800 units. The frame takes no
+// touches for itself.
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/Widget.h"
+#include "usercentre/FormPost.h"
+
+namespace platform {
+class ConfigTable;
+class Label;
+class Node;
+namespace ui {
+class Button;
+class Layout;
+}  // namespace ui
+}  // namespace platform
+
+class FormDialog {
+public:
+    enum class Look { Hidden, Sending, Sent, Failed };
+    // Tag of the failed look's button.
+    static constexpr int kTryAgainTag = 4;
+
+    // Builds the hidden frame on `page` (added last, so above the rest); the
+    // dialog's buttons report to `onButton`.
+    void build(platform::Node* page, platform::ConfigTable* config,
+               const platform::ui::Widget::ccWidgetTouchCallback& onButton);
+
+    // The sent look's parts, added by the page in drawing order.
+    void addSentPicture(const std::string& picture, float x, float y, float scale);
+    void addSentLabel(const std::string& value, float fontSize, float x, float y);
+    void addSentButton(const std::string& picture, const char* titleKey, float titleSize, float x, float y,
+                       float scale, int tag);
+
+    // The listener to hand to FormPost::send: while the sending look shows, the
+    // answer turns it into the sent look (reached) or the failed look. It lives
+    // with the dialog, so an answer after the page is gone changes nothing.
+    std::weak_ptr<FormPostListener> answerListener() const { return m_answerListener; }
+
+    // Shows the frame with that look (Hidden hides it).
+    void show(Look look);
+    Look look() const { return m_look; }
+    bool isShown() const { return m_look != Look::Hidden; }
+
+private:
+    platform::ui::Layout* addGroup(const std::string& name);
+    platform::Label* addLabel(platform::Node* group, const std::string& value, float fontSize, float x, float y);
+    platform::ui::Button* addButton(platform::Node* group, const std::string& picture, const std::string& title,
+                                    float titleSize, float x, float y, float scale, int tag);
+    void addPanel(platform::Node* group, const std::string& picture, float scale);
+
+    platform::ui::Layout* m_frame = nullptr;
+    platform::ui::Layout* m_sending = nullptr;
+    platform::ui::Layout* m_sent = nullptr;
+    platform::ui::Layout* m_failed = nullptr;
+    platform::ConfigTable* m_config = nullptr;
+    platform::ui::Widget::ccWidgetTouchCallback m_onButton;
+    Look m_look = Look::Hidden;
+    std::shared_ptr<FormPostListener> m_answerListener;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The six form posts to the form server, one row each, sent by one
+// implementation. A post's stored texts are written only once the form
+// server has answered it with a 2xx status; the page that sent it hears the
+// outcome only while it still exists (it holds the listener, the request
+// holds a weak link to it).
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct FormPostRow {
+    // Path under the form server ("/app/addComment.php").
+    const char* path;
+    // Whether the post carries "comment" (and then "contact" when carriesContact).
+    bool carriesComment;
+    bool carriesContact;
+    // Stored texts written with the sent comment and contact after success; null: none.
+    const char* commentKey;
+    const char* contactKey;
+    // Whether success empties "user_comment", "user_jubao_content" and "user_jubao_contact".
+    bool emptiesStoredTexts;
+};
+
+// What a page sends: its boxes' texts and its copy of "user_id".
+struct FormTexts {
+    std::string comment;
+    std::string contact;
+    std::string userId;
+};
+
+// Told on the main thread whether the form server took the post (a 2xx answer).
+using FormPostListener = std::function<void(bool reached)>;
+
+class FormPost {
+public:
+    FormPost() = delete;
+
+    // The six posts, one row each.
+    static const FormPostRow feedback;
+    static const FormPostRow complaint;
+    static const FormPostRow feedbackCorrection;
+    static const FormPostRow complaintCorrection;
+    static const FormPostRow informationDeletion;
+    static const FormPostRow consentWithdrawal;
+
+    // The body: packge, comment, userid, contact as far as the row has them.
+    static std::string body(const FormPostRow& row, const FormTexts& texts);
+    // Queues the POST to the form server setting + the row's path and returns
+    // at once. Nothing is logged; a refused address is answered as a failure.
+    static void send(const FormPostRow& row, const FormTexts& texts, std::weak_ptr<FormPostListener> listener);
+};
