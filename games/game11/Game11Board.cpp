@@ -91,6 +91,7 @@ bool Game11Board::load(platform::TileMap* map)
 
     map->setScale(m_sx, m_sy);
     m_layer->addChild(map, -1, 0);
+    m_map = map;
     const int columns = int(walls->getLayerSize().width);
     const int rows = int(walls->getLayerSize().height);
     for (int c = 0; c < columns; ++c) {
@@ -189,6 +190,7 @@ void Game11Board::addExit(float x, float y)
     exit->setScale(0.5f * m_sx, 0.5f * m_sy);
     m_layer->addChild(exit);
     exit->runAction(platform::RepeatForever::create(platform::Blink::create(1.f, 2)));
+    m_exits.push_back(exit);
     addTileBody(exit->getPosition(), kTile, kTile, kExitGroup, false, exit);
 }
 

@@ -51,6 +51,8 @@ public:
 
     b2World& world() { return *m_world; }
     Game11Hero* hero() const { return m_hero; }
+    platform::TileMap* map() const { return m_map; }
+    const std::vector<platform::Sprite*>& exits() const { return m_exits; }
     const std::vector<Game11Enemy*>& enemies() const { return m_enemies; }
     float viewOffset() const { return m_viewOffset; }
     // The hold button of a direction (1 left, 2 right, 3 up, 4 down).
@@ -80,8 +82,10 @@ private:
     float m_sx;
     float m_sy;
     std::unique_ptr<b2World> m_world;
+    platform::TileMap* m_map = nullptr;
     Game11Hero* m_hero = nullptr;
     std::vector<Game11Enemy*> m_enemies;
+    std::vector<platform::Sprite*> m_exits;
     platform::Sprite* m_buttons[4] = {};
     std::vector<Fixed> m_fixed;
     float m_viewOffset = 0.f;

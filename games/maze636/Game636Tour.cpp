@@ -1,38 +1,13 @@
 #include "games/maze636/Game636Tour.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "games/GameGateSences.h"
+#include "games/TourSteps.h"
 #include "games/maze636/Game636GameSence.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Scene.h"
 
 namespace {
-
-// The game layer of the running scene, or null.
-template <class T>
-T* running(platform::TourDriver& tour)
-{
-    platform::Scene* scene = tour.runningScene();
-    if (!scene) {
-        return nullptr;
-    }
-    for (platform::Node* child : scene->getChildren()) {
-        if (T* layer = dynamic_cast<T*>(child)) {
-            return layer;
-        }
-    }
-    return nullptr;
-}
-
-void require(bool reached, const std::string& what)
-{
-    if (!reached) {
-        throw std::runtime_error("the games tour did not reach " + what);
-    }
-}
 
 // Drags the palette command at (x %, y %) onto slot `slot`'s place.
 void dragCommand(platform::TourDriver& tour, float x, float y, int slot)
@@ -54,13 +29,13 @@ void runGame636Tour(platform::TourDriver& tour)
 {
     platform::Director::getInstance()->replaceScene(Game636GateSence::createScene(1, true));
     tour.step(0.1);
-    require(running<Game636GateSence>(tour) != nullptr, "the command maze chooser");
+    games::requireTourStep(games::runningLayer<Game636GateSence>(tour) != nullptr, "the command maze chooser");
     tour.screenshot("maze-chooser");
 
     tour.tap(20, 70);
     tour.step(1.2);
-    Game636GameSence* maze = running<Game636GameSence>(tour);
-    require(maze && maze->levelId() == 1, "the command maze level 1");
+    Game636GameSence* maze = games::runningLayer<Game636GameSence>(tour);
+    games::requireTourStep(maze && maze->levelId() == 1, "the command maze level 1");
     tour.step(1.0);
     tour.screenshot("maze-level1-hint");
 
@@ -73,15 +48,15 @@ void runGame636Tour(platform::TourDriver& tour)
     tour.step(1.2);
     tour.screenshot("maze-level1-walking");
     tour.step(1.0);
-    require(maze->isOver(), "the home on level 1");
+    games::requireTourStep(maze->isOver(), "the home on level 1");
     tour.step(1.2);
-    require(maze->nextButton() != nullptr, "the result panel");
+    games::requireTourStep(maze->nextButton() != nullptr, "the result panel");
     tour.screenshot("maze-result-panel");
 
     tour.tap(68, 38);
     tour.step(1.2);
-    maze = running<Game636GameSence>(tour);
-    require(maze && maze->levelId() == 2, "the command maze level 2");
+    maze = games::runningLayer<Game636GameSence>(tour);
+    games::requireTourStep(maze && maze->levelId() == 2, "the command maze level 2");
     tour.screenshot("maze-level2");
     dragCommand(tour, 29, 5, 1);
     tour.tap(85, 70.35f);
@@ -89,6 +64,6 @@ void runGame636Tour(platform::TourDriver& tour)
     tour.step(0.9);
     tour.screenshot("maze-level2-into-wall");
     tour.step(0.3);
-    require(!maze->isProgramRunning() && maze->heroCell() == maze->startCell(), "the failed run on level 2");
+    games::requireTourStep(!maze->isProgramRunning() && maze->heroCell() == maze->startCell(), "the failed run on level 2");
     tour.screenshot("maze-level2-failed");
 }
