@@ -11,6 +11,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/services/AudioEngine.h"
 #include "platform/tilemap/TileMap.h"
+#include "shell/SenceEffects.h"
 
 using platform::Sprite;
 using platform::Vec2;
@@ -331,10 +332,8 @@ void Game11Board::runAnimOnce(const char* prefix, int count, float x, float y, f
     puff->setPosition(x, y);
     puff->setScale(scale * m_sx, scale * m_sy);
     m_layer->addChild(puff, 2);
-    platform::Animation* frames = platform::Animation::create();
-    for (int k = 1; k <= count; ++k)
-        frames->addSpriteFrameWithFile(std::string(prefix) + std::to_string(k) + ".png");
-    frames->setDelayPerUnit(delay);
+    char name[25];
+    platform::Animation* frames = SenceEffects::numberedFrames(name, sizeof name, prefix, count, delay, false);
     puff->runAction(platform::Sequence::create(platform::Animate::create(frames), platform::RemoveSelf::create()));
 }
 

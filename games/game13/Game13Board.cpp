@@ -7,6 +7,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/AudioEngine.h"
+#include "shell/SenceEffects.h"
 
 using platform::Sprite;
 using platform::Vec2;
@@ -184,10 +185,8 @@ void Game13Board::runGameWinDjs()
     m_countdown->setScale(m_sx, m_sy);
     smooth(m_countdown);
     m_layer->addChild(m_countdown);
-    platform::Animation* frames = platform::Animation::create();
-    for (int k = 1; k <= 5; ++k)
-        frames->addSpriteFrameWithFile("game13_djsanim_" + std::to_string(k) + ".png");
-    frames->setDelayPerUnit(1.f);
+    char name[25];
+    platform::Animation* frames = SenceEffects::numberedFrames(name, sizeof name, "game13_djsanim_", 5, 1.f, false);
     m_countdown->runAction(platform::Sequence::create(
         platform::Animate::create(frames), platform::CallFunc::create([this] { runGameWinDjsCallback(); })));
 }

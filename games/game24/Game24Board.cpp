@@ -8,6 +8,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/services/AudioEngine.h"
 #include "platform/tilemap/TileMap.h"
+#include "shell/SenceEffects.h"
 
 using platform::Sprite;
 using platform::Vec2;
@@ -46,7 +47,7 @@ Game24Board::Game24Board(platform::Node* layer, const platform::Size& window)
     m_turn->setPosition(window.width * 0.08f, window.height * 0.65f);
     m_turn->setScale(0.4f * m_sx);
     m_layer->addChild(m_turn, 2);
-    m_turn->runAction(platform::RepeatForever::create(platform::RotateBy::create(2.f, 180.f)));
+    SenceEffects::turnForever(m_turn, 2.f);
 }
 
 Game24Board::~Game24Board()
@@ -249,10 +250,8 @@ void Game24Board::runDjs()
     m_countdown->setPosition(m_window.width * 0.5f, m_window.height * 0.6f);
     m_countdown->setScale(m_sx, m_sy);
     m_layer->addChild(m_countdown, 3);
-    platform::Animation* frames = platform::Animation::create();
-    for (int k = 1; k <= 5; ++k)
-        frames->addSpriteFrameWithFile("game24_djsanim_" + std::to_string(k) + ".png");
-    frames->setDelayPerUnit(1.f);
+    char name[35];
+    platform::Animation* frames = SenceEffects::numberedFrames(name, sizeof name, "game24_djsanim_", 5, 1.f, false);
     m_countdown->runAction(platform::Sequence::create(platform::Animate::create(frames),
                                                       platform::CallFunc::create([this] { runDjsCallback(); })));
 }
