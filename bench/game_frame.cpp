@@ -20,10 +20,11 @@
 #include "games/game13/Game13Board.h"
 #include "games/game13/Game13Levels.h"
 #include "games/maze636/Game636GameSence.h"
-#include "platform/scene/Layer.h"
+#include "games/starplatform/GameSence2.h"
 #include "platform/base/TemporaryFolder.h"
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/Layer.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
@@ -86,6 +87,8 @@ std::vector<Scenario> scenarios()
         {"command maze level " + std::to_string(maze), [maze] { return Game636GameSence::createScene(maze); }},
         {"maze escape level " + std::to_string(escape) + " (whole 12 x 100 map, all enemies)",
          [escape] { return GameSence11::createScene(escape); }},
+        // Level 15 is the widest star platform level and holds the most roads.
+        {"star platform level 15", [] { return GameSence2::createScene(15); }},
     };
 }
 

@@ -14,7 +14,7 @@ TracingSence::TracingSence(const WordCardModule& module)
       pad(TracingPadRules{
           module.insertRow, "->", "ef_success.mp3", platform::Vec2(0.5f, 0.31f),
           [&module] { return TracingRowKey{*module.writeItemNo, *module.writeFontIndex}; },
-          [this](const TracingRowKey& saved) { return changeToNext(saved); }})
+          [this](const TracingRowKey& saved) { return changeToNext(saved); }, module.createTable})
 {
 }
 

@@ -23,7 +23,12 @@ bool GIFMovieData::init(const char* path)
         return false;
     std::vector<std::uint8_t> bytes;
     files->getDataFromFile(files->fullPathForFilename(path), bytes);
-    m_file.SetData(bytes.data(), long(bytes.size()));
+    return initWithData(bytes.data(), long(bytes.size()));
+}
+
+bool GIFMovieData::initWithData(const unsigned char* bytes, long size)
+{
+    m_file.SetData(bytes, size);
     GifFileType* gif = GifUtils::openAndSlurp(&m_file, gifMemoryRead);
     adoptGif(gif);
     return gif != nullptr;

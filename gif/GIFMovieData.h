@@ -14,6 +14,9 @@ public:
     // Resolves `path` through the file utilities, copies and decodes it;
     // false for a null path, an unreadable file or one giflib cannot decode.
     virtual bool init(const char* path);
+    // Copies and decodes `size` bytes of a GIF already in memory; false when
+    // giflib cannot decode them.
+    bool initWithData(const unsigned char* bytes, long size);
     // An autoreleased texture of frame `frameIndex` (clamped to 0..count),
     // frames spread evenly over the duration; null without frames or when
     // composing fails. The time is put back afterwards.

@@ -31,7 +31,8 @@ GameSence404Write::GameSence404Write()
                           [] { return TracingRowKey{typeId, id}; },
                           [](const TracingRowKey& saved) {
                               return TracingNext{GameSence404Record::createScene(saved.first, saved.second), true};
-                          }})
+                          },
+                          &SqliteManager::createTable_font_game404})
 {
 }
 

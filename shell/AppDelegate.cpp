@@ -1,9 +1,11 @@
 #include "shell/AppDelegate.h"
 
+#include "tracing/SavedTracing.h"
 #include "platform/director/Director.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/ConfigTable.h"
 #include "shell/LoadingSence.h"
+#include "store/StartupCleanup.h"
 
 std::unique_ptr<platform::Application> platform::createApplication()
 {
@@ -24,6 +26,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     }
     director->setDisplayStats(false);
     director->setAnimationInterval(0.025);
+    // An end inside a save's move-on leaves a picture without its row, or a temporary.
+    StartupCleanup::run(SavedTracing::isFileName);
     director->runWithScene(LoadingSence::createScene());
     return true;
 }

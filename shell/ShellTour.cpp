@@ -28,22 +28,6 @@
 
 namespace {
 
-// The first child of the running scene (or of a transition's incoming scene) as T.
-template <class T>
-T* runningLayer(platform::TourDriver& tour)
-{
-    platform::Scene* scene = tour.runningScene();
-    if (!scene) {
-        return nullptr;
-    }
-    for (platform::Node* child : scene->getChildren()) {
-        if (T* layer = dynamic_cast<T*>(child)) {
-            return layer;
-        }
-    }
-    return nullptr;
-}
-
 // Steps frames until `done` holds or `seconds` of game time have passed.
 template <class Done>
 void stepUntil(platform::TourDriver& tour, double seconds, Done done)

@@ -38,7 +38,7 @@ SqliteManager::~SqliteManager()
 
 bool SqliteManager::openOrCreateSqliteDatebase()
 {
-    m_resultCode = SqliteFile::open(kDatabaseName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, m_db);
+    m_resultCode = SqliteFile::openChecked(kDatabaseName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, m_db);
     return m_resultCode == SQLITE_OK;
 }
 
@@ -187,4 +187,30 @@ std::vector<SqliteRow> SqliteManager::searchData(std::string sql)
     if (m_db)
         sqlite3_exec(m_db, sql.c_str(), searchDataCallback1, &rows, nullptr);
     return rows;
+}
+
+bool SqliteManager::listSavedFilePaths(std::vector<std::string>& paths)
+{
+    paths.clear();
+    if (!m_db)
+        return false;
+    std::vector<std::string> tables;
+    for (const SqliteRow& row :
+         searchData("select name from sqlite_master where type='table' and name like 't\\_font\\_game%' escape '\\'"))
+        tables.push_back(row.at("name"));
+    for (const std::string& table : tables) {
+        std::vector<SqliteRow> rows;
+        // Table names come from the database itself and are quoted as identifiers.
+        std::string quoted;
+        for (char c : table)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        if (sqlite3_exec(m_db, ("select file_path from \"" + quoted + "\"").c_str(), searchDataCallback1, &rows,
+                         nullptr) != SQLITE_OK) {
+            paths.clear();
+            return false;
+        }
+        for (const SqliteRow& row : rows)
+            paths.push_back(row.count("file_path") ? row.at("file_path") : std::string());
+    }
+    return true;
 }

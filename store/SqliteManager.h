@@ -31,7 +31,9 @@ public:
     SqliteManager(const SqliteManager&) = delete;
     SqliteManager& operator=(const SqliteManager&) = delete;
 
-    // Opens (creating when absent) the database; false leaves nothing open.
+    // Opens (creating when absent) the database after a quick check: a damaged
+    // file is set aside and a fresh one begins; false (a locked file included)
+    // leaves nothing open.
     bool openOrCreateSqliteDatebase();
     // Closes the connection; harmless when closed.
     void closeDataBase();
@@ -83,6 +85,9 @@ public:
     // Runs a query and returns its rows in order (those gathered before a
     // failure; empty when closed or the statement does not compile).
     std::vector<SqliteRow> searchData(std::string sql);
+    // The file_path of every row of every saved-tracing table; false (and an
+    // empty list) when closed or a table cannot be read.
+    bool listSavedFilePaths(std::vector<std::string>& paths);
 
 private:
     bool runStatement(const std::string& sql);

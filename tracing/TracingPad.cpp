@@ -6,6 +6,7 @@
 
 #include "platform/action/Animate.h"
 #include "platform/action/CallFunc.h"
+#include "platform/action/DelayTime.h"
 #include "platform/action/InstantActions.h"
 #include "platform/action/JumpBy.h"
 #include "platform/action/ScaleTo.h"
@@ -17,6 +18,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/AudioEngine.h"
@@ -139,11 +141,15 @@ void TracingPad::writeImageRunActionCallback(platform::Node* picture)
     if (!recordStore) recordStore = std::make_unique<SqliteManager>();
     bool stored = false;
     if (rules.insertRow && recordStore->openOrCreateSqliteDatebase()) {
-        stored = (recordStore.get()->*rules.insertRow)(pending.first, pending.second, recordTitle(), savedPath);
+        // A damaged file set aside since the table was made leaves a fresh one without it.
+        stored = (!rules.createTable || (recordStore.get()->*rules.createTable)()) &&
+                 (recordStore.get()->*rules.insertRow)(pending.first, pending.second, recordTitle(), savedPath);
         recordStore->closeDataBase();
     }
-    // No screen lists a file without a row.
-    if (!stored) platform::FileUtils::getInstance()->removeFile(savedPath);
+    if (!stored) {
+        keepUnsavedDrawing();
+        return;
+    }
 
     const TracingNext next = rules.next ? rules.next(pending) : TracingNext{};
     if (!next.scene) {
@@ -153,6 +159,32 @@ void TracingPad::writeImageRunActionCallback(platform::Node* picture)
     }
     if (next.drawingEnds) drawingAllowed = false;
     changeScene(next.scene, SceneChangeKind::Fade, 1.0f);
+}
+
+void TracingPad::keepUnsavedDrawing()
+{
+    // The drawing goes back on the pad from its file, which no row lists and so must go.
+    auto* picture = platform::Sprite::create(savedPath);
+    if (drawingSurface && picture->getTexture()) {
+        const platform::Size win = platform::Director::getInstance()->getWinSize();
+        picture->setPosition(Vec2(win.width / 2.f, win.height / 2.f));
+        drawingSurface->begin();
+        drawingSurface->drawNode(picture);
+        drawingSurface->end();
+    }
+    platform::FileUtils::getInstance()->removeFile(savedPath);
+    savedPath.clear();
+    saveMovingOn = false;
+    setButtonsEnabled(true, true);
+    const std::string text =
+        platform::ConfigTable::getInstance()->getValue("write_not_saved", platform::Value("")).asString();
+    auto* notice = platform::Label::createWithSystemFont(text, "Arial", 40.f);
+    notice->setName("notSavedNotice");
+    notice->setColor(platform::Color3B{200, 30, 30});
+    SenceEffects::placeAt(notice, 50.f, 60.f);
+    SenceEffects::scaleBy(notice, 1.f, 1.f);
+    layer->addChild(notice, 4);
+    notice->runAction(platform::Sequence::create({platform::DelayTime::create(2.0f), platform::RemoveSelf::create()}));
 }
 
 void TracingPad::leave(const std::function<platform::Scene*()>& target, SceneChangeKind kind, float seconds)

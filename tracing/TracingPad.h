@@ -8,8 +8,10 @@
 // One save makes one file, one row and one change of screen: the row's key
 // is taken at the press; while a save moves on (about 1.5 s) save stays
 // disabled and a second save or back does nothing; once back has started
-// leaving, save does nothing. A file whose row could not be written is
-// removed, and a file that did not decode never gets a row.
+// leaving, save does nothing. A save whose row could not be written puts the
+// drawing back on the pad, removes its file, tells the child it was not saved
+// (the "write_not_saved" text) and stays; a file that did not decode never
+// gets a row.
 //
 // A scene owns one pad as a member, builds its own layout and hands the pad
 // its drawing-pad picture and its clear and save buttons; the rules say what
@@ -63,6 +65,8 @@ struct TracingPadRules {
     std::function<TracingRowKey()> pressKey;
     // The screen after a recorded save (through a 1 s fade).
     std::function<TracingNext(const TracingRowKey&)> next;
+    // The module's table create, run before the insert (none: the insert alone).
+    bool (SqliteManager::*createTable)() = nullptr;
 };
 
 class TracingPad {
@@ -117,6 +121,8 @@ private:
     // The effect, the removal of the saved picture, the row and the move on.
     void writeImageRunActionCallback(platform::Node* picture);
     void setButtonsEnabled(bool clearEnabled, bool saveEnabled);
+    // The row was not written: the drawing back, the file gone, the notice shown.
+    void keepUnsavedDrawing();
 
     TracingPadRules rules;
     platform::Layer* layer = nullptr;

@@ -1,8 +1,7 @@
 #include "games/GameSceneFactories.h"
+#include "games/colourrows/GameSence22.h"
 
-// The game is not built yet: its levels open nothing. Once it is, this
-// returns GameSence22::createScene(id).
-platform::Scene* openGame22Level(int)
+platform::Scene* openGame22Level(int id)
 {
-    return nullptr;
+    return GameSence22::createScene(id);
 }

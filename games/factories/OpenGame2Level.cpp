@@ -1,8 +1,7 @@
 #include "games/GameSceneFactories.h"
+#include "games/starplatform/GameSence2.h"
 
-// The game is not built yet: its levels open nothing. Once it is, this
-// returns GameSence2::createScene(id).
-platform::Scene* openGame2Level(int)
+platform::Scene* openGame2Level(int id)
 {
-    return nullptr;
+    return GameSence2::createScene(id);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "games/GameGateSences.h"
-#include "games/TourSteps.h"
+#include "games/GamesTour.h"
 #include "games/game11/Game11Hero.h"
 #include "games/game11/GameSence11.h"
 #include "platform/director/Director.h"
@@ -68,13 +68,13 @@ void runGame11Tour(platform::TourDriver& tour)
 {
     platform::Director::getInstance()->replaceScene(Game11GateSence::createScene(1, true));
     tour.step(0.1);
-    games::requireTourStep(games::runningLayer<Game11GateSence>(tour) != nullptr, "the maze-escape chooser");
+    requireReached(platform::runningLayer<Game11GateSence>(tour) != nullptr, "the maze-escape chooser");
     tour.screenshot("escape-chooser");
 
     tour.tap(80, 12);
     tour.step(1.2);
-    GameSence11* game = games::runningLayer<GameSence11>(tour);
-    games::requireTourStep(game && game->levelId() == 1 && game->board()->map(), "the maze-escape level 1");
+    GameSence11* game = platform::runningLayer<GameSence11>(tour);
+    requireReached(game && game->levelId() == 1 && game->board()->map(), "the maze-escape level 1");
     tour.screenshot("escape-level1");
 
     Game11Board* board = game->board();
@@ -85,7 +85,7 @@ void runGame11Tour(platform::TourDriver& tour)
     Game11Hero* hero = board->hero();
     const std::vector<Cell> way =
         wayBetween(grid, grid.cellAt(hero->getPosition()), grid.cellAt(board->exits().front()->getPosition()));
-    games::requireTourStep(!way.empty(), "a way out of maze-escape level 1");
+    requireReached(!way.empty(), "a way out of maze-escape level 1");
 
     // Each frame: the next cell's direction is held, pressed a step early so
     // that the turn lands on the cell's middle; a press ends off the button.
@@ -116,9 +116,9 @@ void runGame11Tour(platform::TourDriver& tour)
         }
     }
     tour.step(0.5);
-    games::requireTourStep(hero->gameState == Game11Hero::kWon, "the exit of maze-escape level 1");
+    requireReached(hero->gameState == Game11Hero::kWon, "the exit of maze-escape level 1");
     tour.screenshot("escape-level1-exit");
     tour.step(1.0);
-    games::requireTourStep(game->isOver() && game->isWon(), "the result panel of maze-escape level 1");
+    requireReached(game->isOver() && game->isWon(), "the result panel of maze-escape level 1");
     tour.screenshot("escape-result-panel");
 }

@@ -1,7 +1,7 @@
 #include "games/game13/Game13Tour.h"
 
 #include "games/GameGateSences.h"
-#include "games/TourSteps.h"
+#include "games/GamesTour.h"
 #include "games/game13/GameSence13.h"
 #include "platform/director/Director.h"
 
@@ -9,13 +9,13 @@ void runGame13Tour(platform::TourDriver& tour)
 {
     platform::Director::getInstance()->replaceScene(Game13GateSence::createScene(1, true));
     tour.step(0.1);
-    games::requireTourStep(games::runningLayer<Game13GateSence>(tour) != nullptr, "the shape-stacking chooser");
+    requireReached(platform::runningLayer<Game13GateSence>(tour) != nullptr, "the shape-stacking chooser");
     tour.screenshot("stacking-chooser");
 
     tour.tap(25, 75);
     tour.step(1.2);
-    GameSence13* game = games::runningLayer<GameSence13>(tour);
-    games::requireTourStep(game && game->levelId() == 1, "the shape-stacking level 1");
+    GameSence13* game = platform::runningLayer<GameSence13>(tour);
+    requireReached(game && game->levelId() == 1, "the shape-stacking level 1");
     tour.screenshot("stacking-level1");
 
     // The finger sits 110 design units above each piece's resting place: two
@@ -37,6 +37,6 @@ void runGame13Tour(platform::TourDriver& tour)
     }
     tour.screenshot("stacking-level1-countdown");
     tour.step(6.0);
-    games::requireTourStep(game->isOver() && game->isWon(), "the win on shape-stacking level 1");
+    requireReached(game->isOver() && game->isWon(), "the win on shape-stacking level 1");
     tour.screenshot("stacking-result-panel");
 }

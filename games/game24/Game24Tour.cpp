@@ -1,7 +1,7 @@
 #include "games/game24/Game24Tour.h"
 
 #include "games/GameGateSences.h"
-#include "games/TourSteps.h"
+#include "games/GamesTour.h"
 #include "games/game24/GameSence24.h"
 #include "platform/director/Director.h"
 
@@ -9,13 +9,13 @@ void runGame24Tour(platform::TourDriver& tour)
 {
     platform::Director::getInstance()->replaceScene(Game24GateSence::createScene(1, true));
     tour.step(0.1);
-    games::requireTourStep(games::runningLayer<Game24GateSence>(tour) != nullptr, "the shape-packing chooser");
+    requireReached(platform::runningLayer<Game24GateSence>(tour) != nullptr, "the shape-packing chooser");
     tour.screenshot("packing-chooser");
 
     tour.tap(25, 70);
     tour.step(1.2);
-    GameSence24* game = games::runningLayer<GameSence24>(tour);
-    games::requireTourStep(game && game->levelId() == 1, "the shape-packing level 1");
+    GameSence24* game = platform::runningLayer<GameSence24>(tour);
+    requireReached(game && game->levelId() == 1, "the shape-packing level 1");
     tour.step(1.0);
     tour.screenshot("packing-level1");
 
@@ -36,6 +36,6 @@ void runGame24Tour(platform::TourDriver& tour)
     }
     tour.screenshot("packing-level1-countdown");
     tour.step(5.0);
-    games::requireTourStep(game->isOver() && game->isWon(), "the win on shape-packing level 1");
+    requireReached(game->isOver() && game->isWon(), "the win on shape-packing level 1");
     tour.screenshot("packing-result-panel");
 }

@@ -1,7 +1,7 @@
 #include "games/maze636/Game636Tour.h"
 
 #include "games/GameGateSences.h"
-#include "games/TourSteps.h"
+#include "games/GamesTour.h"
 #include "games/maze636/Game636GameSence.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
@@ -29,13 +29,13 @@ void runGame636Tour(platform::TourDriver& tour)
 {
     platform::Director::getInstance()->replaceScene(Game636GateSence::createScene(1, true));
     tour.step(0.1);
-    games::requireTourStep(games::runningLayer<Game636GateSence>(tour) != nullptr, "the command maze chooser");
+    requireReached(runningLayer<Game636GateSence>(tour) != nullptr, "the command maze chooser");
     tour.screenshot("maze-chooser");
 
     tour.tap(20, 70);
     tour.step(1.2);
-    Game636GameSence* maze = games::runningLayer<Game636GameSence>(tour);
-    games::requireTourStep(maze && maze->levelId() == 1, "the command maze level 1");
+    Game636GameSence* maze = runningLayer<Game636GameSence>(tour);
+    requireReached(maze && maze->levelId() == 1, "the command maze level 1");
     tour.step(1.0);
     tour.screenshot("maze-level1-hint");
 
@@ -48,15 +48,15 @@ void runGame636Tour(platform::TourDriver& tour)
     tour.step(1.2);
     tour.screenshot("maze-level1-walking");
     tour.step(1.0);
-    games::requireTourStep(maze->isOver(), "the home on level 1");
+    requireReached(maze->isOver(), "the home on level 1");
     tour.step(1.2);
-    games::requireTourStep(maze->nextButton() != nullptr, "the result panel");
+    requireReached(maze->nextButton() != nullptr, "the result panel");
     tour.screenshot("maze-result-panel");
 
     tour.tap(68, 38);
     tour.step(1.2);
-    maze = games::runningLayer<Game636GameSence>(tour);
-    games::requireTourStep(maze && maze->levelId() == 2, "the command maze level 2");
+    maze = runningLayer<Game636GameSence>(tour);
+    requireReached(maze && maze->levelId() == 2, "the command maze level 2");
     tour.screenshot("maze-level2");
     dragCommand(tour, 29, 5, 1);
     tour.tap(85, 70.35f);
@@ -64,6 +64,6 @@ void runGame636Tour(platform::TourDriver& tour)
     tour.step(0.9);
     tour.screenshot("maze-level2-into-wall");
     tour.step(0.3);
-    games::requireTourStep(!maze->isProgramRunning() && maze->heroCell() == maze->startCell(), "the failed run on level 2");
+    requireReached(!maze->isProgramRunning() && maze->heroCell() == maze->startCell(), "the failed run on level 2");
     tour.screenshot("maze-level2-failed");
 }

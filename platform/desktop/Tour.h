@@ -6,10 +6,9 @@
 #include <string>
 
 #include "platform/base/Types.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
-
-class Scene;
 
 class TourDriver {
 public:
@@ -46,6 +45,22 @@ private:
     int m_count = 0;
     int m_failed = 0;
 };
+
+// The first child of the running scene (or of a transition's incoming scene) as T, or null.
+template <class T>
+T* runningLayer(TourDriver& tour)
+{
+    Scene* scene = tour.runningScene();
+    if (!scene) {
+        return nullptr;
+    }
+    for (Node* child : scene->getChildren()) {
+        if (T* layer = dynamic_cast<T*>(child)) {
+            return layer;
+        }
+    }
+    return nullptr;
+}
 
 // Defined by the app: the steps of its tour.
 void runAppTour(TourDriver& tour);

@@ -125,6 +125,7 @@ void CardsFixture::SetUp()
     }
 
     setText("write_record", "写字记录");
+    setText("write_not_saved", "没有保存成功，请再试一次");
     setText("game617_objpy_1", "ping-guo");
     setText("game617_objcn_1", "苹果");
     setText("game617_objyb_1", "ˈæpl");

@@ -193,20 +193,62 @@ TEST_F(TracingScene, AnUnwrittenPictureMakesNoRowAndKeepsTheDrawing)
     EXPECT_NE(tracing(), nullptr);
 }
 
-TEST_F(TracingScene, AnUnwrittenRowTakesItsPictureAlong)
+TEST_F(TracingScene, ADamagedRecordFileIsSetAsideAndTheSaveGoesOn)
 {
-    show(Game617WriteSence::createScene(1, 1));
+    show(Game617WriteSence::createScene(2, 1));  // 西红柿
     {
         std::ofstream damaged(app().writableDir() + "user_record.db3", std::ios::binary);
         damaged << "this is not a database, just some bytes that fill the header page";
     }
+    traceAndSave();
+    EXPECT_EQ(savedFiles().size(), 1u);
+    EXPECT_EQ(rows("t_font_game617").size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(app().writableDir() + "user_record.db3.damaged-1"));
+    ASSERT_NE(tracing(), nullptr);
+    EXPECT_EQ(Game617WriteSence::currentWriteFontIndex, 2) << "moved on to the next character";
+}
+
+TEST_F(TracingScene, AnUnwrittenRowKeepsTheDrawingAndTellsTheChild)
+{
+    // A healthy database whose table cannot take the row.
+    {
+        SqliteManager store;
+        ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+        store.searchData("drop table if exists t_font_game617; create table t_font_game617(id integer primary key)");
+        ASSERT_EQ(store.searchData("pragma table_info(t_font_game617)").size(), 1u);
+    }
+    show(Game617WriteSence::createScene(2, 1));  // 西红柿
     drawSomething();
+    const int inked = inkedPixels();
+    ASSERT_GT(inked, 0);
     pressSave();
     ASSERT_EQ(savedFiles().size(), 1u);
+    TracingSence* scene = tracing();
     app().step(1.6);
+    ASSERT_EQ(tracing(), scene);
+    EXPECT_FALSE(tracing()->isSaveMovingOn());
     EXPECT_TRUE(savedFiles().empty()) << "no file is left that no screen lists";
+    EXPECT_EQ(inkedPixels(), inked) << "the drawing is back on the pad";
+    auto* notice = dynamic_cast<platform::Label*>(app().findByName("notSavedNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getString(), "没有保存成功，请再试一次");
+    EXPECT_TRUE(tracing()->getSaveButton()->isEnabled());
+    app().step(2.1);
+    EXPECT_EQ(tracing(), scene) << "the scene stays on its character";
+    EXPECT_EQ(app().findByName("notSavedNotice"), nullptr) << "the notice goes after a while";
+
+    // Once the row can be written, the same drawing saves.
+    {
+        SqliteManager store;
+        ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+        store.searchData("drop table t_font_game617");
+        ASSERT_TRUE(store.createTable_font_game617());
+    }
+    pressSave();
+    app().step(1.6);
     settle();
-    EXPECT_NE(tracing(), nullptr) << "the scene still moves on";
+    EXPECT_EQ(rows("t_font_game617").size(), 1u);
+    EXPECT_EQ(savedFiles().size(), 1u);
 }
 
 TEST_F(TracingScene, ASaveNeverOverwritesAnotherTracing)

@@ -1,8 +1,11 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/desktop/Application.h"
 #include "platform/services/ConfigTable.h"
 #include "shell/LoadingSence.h"
+#include "store/SqliteManager.h"
 #include "tests/shell/ShellApp.h"
 
 namespace shelltest {
@@ -27,6 +30,24 @@ TEST_F(AppDelegateTest, LaunchKeepsTheViewLoadsTheTextsAndRunsTheLoadingScreen)
     harness().frames(1);
     EXPECT_NE(layer<LoadingSence>(), nullptr);
     // Let every load land, so that none reaches the next test.
+    EXPECT_TRUE(stepUntil([this]() { return layer<MenuSence>() != nullptr; }));
+}
+
+TEST_F(AppDelegateTest, LaunchRemovesPicturesWithoutARowAndStaleTemporaries)
+{
+    const std::string folder = harness().writableDir();
+    {
+        SqliteManager store;
+        ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+        ASSERT_TRUE(store.createTable_font_game617());
+        ASSERT_TRUE(store.insertTable_font_game617(1, 1, "t", folder + "image_7_1.png"));
+    }
+    for (const char* name : {"image_7_1.png", "image_7_2.png", "image_7_3.png.tmp"})
+        std::ofstream(folder + name) << "png";
+    ASSERT_TRUE(harness().bootApp());
+    EXPECT_TRUE(std::filesystem::exists(folder + "image_7_1.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "image_7_2.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "image_7_3.png.tmp"));
     EXPECT_TRUE(stepUntil([this]() { return layer<MenuSence>() != nullptr; }));
 }
 

@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <sqlite3.h>
 #include <string>
 
 #include "tests/support/ServicesFixture.h"
@@ -132,6 +134,70 @@ TEST_F(SqliteManagerTest, FailedOpenLeavesNothingOpenAndSkipsTheOperation)
     EXPECT_FALSE(store.deleteTable_font_game617(1));
     EXPECT_TRUE(store.searchData("select 1").empty());
     EXPECT_EQ(store.getRecordLastId(), -1);
+}
+
+TEST_F(SqliteManagerTest, ADamagedFileIsSetAsideAndSavingGoesOn)
+{
+    struct Case {
+        const char* name;
+        void (*damage)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"damaged header",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << "this is not a database, just some bytes that fill the header";
+         }},
+        {"one damaged page",
+         [](const std::string& path) {
+             std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+             file.seekp(4096);
+             const std::string garbage(4096, '\xA5');
+             file.write(garbage.data(), std::streamsize(garbage.size()));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dbPath());
+        fs::remove(dbPath() + ".damaged-1");
+        {
+            SqliteManager store;
+            ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+            ASSERT_TRUE(store.createTable_font_game617());
+            for (int i = 0; i < 50; ++i)
+                ASSERT_TRUE(store.insertTable_font_game617(1, i, std::string(200, 't'), "p"));
+        }
+        c.damage(dbPath());
+        const auto damagedSize = fs::file_size(dbPath());
+        SqliteManager store;
+        ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+        EXPECT_TRUE(store.createTable_font_game617());
+        EXPECT_TRUE(store.insertTable_font_game617(1, 1, "title", "path"));
+        EXPECT_EQ(store.searchData("select * from t_font_game617").size(), 1u);
+        store.closeDataBase();
+        ASSERT_TRUE(fs::exists(dbPath() + ".damaged-1"));
+        EXPECT_EQ(fs::file_size(dbPath() + ".damaged-1"), damagedSize);
+    }
+}
+
+TEST_F(SqliteManagerTest, ALockedFileIsLeftAloneAndTheOperationSkipped)
+{
+    {
+        SqliteManager store;
+        ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+        ASSERT_TRUE(store.createTable_font_game617());
+        ASSERT_TRUE(store.insertTable_font_game617(1, 1, "kept", "p"));
+    }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(dbPath().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    SqliteManager store;
+    EXPECT_FALSE(store.openOrCreateSqliteDatebase());
+    EXPECT_FALSE(store.isOpen());
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_FALSE(fs::exists(dbPath() + ".damaged-1"));
+    ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+    EXPECT_EQ(store.searchData("select * from t_font_game617").size(), 1u);
 }
 
 TEST_F(SqliteManagerTest, QueryCellsNullRepeatedColumnsAndMissingTables)

@@ -159,45 +159,30 @@ TEST(CardContent, LoadsWellFormedContent) {
 
 TEST(CardContent, RejectsContentTheScenesCannotShow) {
     const struct {
+        const char* emblem;
         const char* words;
         const char* why;
     } cases[] = {
-        {"杯子\tbēi\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "one syllable for two characters"},
-        {"杯子\tbēi-zi-a\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "three syllables for two characters"},
-        {"cup\tkʌp\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "a word that is not Chinese"},
-        {"我的杯子\twǒ-de-bēi-zi\tmy cup\tmaɪ kʌp\n碗\twǎn\tbowl\tboʊl\n", "four characters"},
-        {"杯子\tbēi-zi\tcup\t/kʌp/\n碗\twǎn\tbowl\tboʊl\n", "transcription in slashes (the card adds brackets)"},
-        {"杯子\tbēi-zi\tcup\t\n碗\twǎn\tbowl\tboʊl\n", "no transcription"},
-        {"杯子\tbēi-zi\t\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "no English word"},
-        {"杯子\tbēi-zi\tcup\tkʌp\n", "fewer cards than the module has"},
-        {"杯子\tbēi-zi\tcup\tkʌp\n杯子\tbēi-zi\tcup\tkʌp\n", "the same word twice"},
+        {"dots", "杯子\tbēi\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "one syllable for two characters"},
+        {"dots", "杯子\tbēi-zi-a\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "three syllables for two characters"},
+        {"dots", "cup\tkʌp\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "a word that is not Chinese"},
+        {"dots", "我的杯子\twǒ-de-bēi-zi\tmy cup\tmaɪ kʌp\n碗\twǎn\tbowl\tboʊl\n", "four characters"},
+        {"dots", "杯子\tbēi-zi\tcup\t/kʌp/\n碗\twǎn\tbowl\tboʊl\n", "transcription in slashes (the card adds brackets)"},
+        {"dots", "杯子\tbēi-zi\tcup\t\n碗\twǎn\tbowl\tboʊl\n", "no transcription"},
+        {"dots", "杯子\tbēi-zi\t\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "no English word"},
+        {"dots", "杯子\tbēi-zi\tcup\tkʌp\n", "fewer cards than the module has"},
+        {"dots", "杯子\tbēi-zi\tcup\tkʌp\n杯子\tbēi-zi\tcup\tkʌp\n", "the same word twice"},
+        {"star", "杯子\tbēi-zi\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "an emblem the generator cannot draw"},
+        {"picture", "杯子\tbēi-zi\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\ttwemoji:1f963\n", "no picture"},
+        {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:2615\n", "the same picture twice"},
+        {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\tdrawn:bowl\n", "a drawing we do not have"},
+        {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:../x\n", "a file name that is no code"},
+        {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:1f963@2\n", "a scale above 1"},
+        {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\t#ff0000\n", "a colour for a picture"},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
-        dir.write("modules.tsv", "617\t2\t#4a90d9\tdots\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n");
-        dir.write("words-617.tsv", c.words);
-        CardContent content;
-        std::vector<std::string> errors;
-        EXPECT_FALSE(content.load(dir.path(), errors)) << c.why;
-        EXPECT_FALSE(errors.empty()) << c.why;
-    }
-}
-
-TEST(CardContent, RejectsCardsWithoutTheirOwnPicture) {
-    const struct {
-        const char* words;
-        const char* why;
-    } cases[] = {
-        {"杯子\tbēi-zi\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\ttwemoji:1f963\n", "no picture"},
-        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:2615\n", "the same picture twice"},
-        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\tdrawn:bowl\n", "a drawing we do not have"},
-        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:../x\n", "a file name that is no code"},
-        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:1f963@2\n", "a scale above 1"},
-        {"杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\t#ff0000\n", "a colour for a picture"},
-    };
-    for (const auto& c : cases) {
-        ScratchDir dir;
-        dir.write("modules.tsv", "617\t2\t#4a90d9\tpicture\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n");
+        dir.write("modules.tsv", std::string("617\t2\t#4a90d9\t") + c.emblem + "\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n");
         dir.write("words-617.tsv", c.words);
         CardContent content;
         std::vector<std::string> errors;

@@ -54,6 +54,27 @@ void ring(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_stroke(cr);
 }
 
+// Hair, eyes and a smile on a head of radius r centred on (cx, cy).
+void faceFeatures(cairo_t* cr, double cx, double cy, double r) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, r, r);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, -0.17, 1.04, kPi * 1.05, kPi * 1.95);
+    cairo_close_path(cr);
+    fill(cr, kHair);
+    cairo_new_path(cr);
+    cairo_arc(cr, -0.37, 0.08, 0.12, 0, 2 * kPi);
+    cairo_arc(cr, 0.37, 0.08, 0.12, 0, 2 * kPi);
+    fill(cr, kOutline);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0.33, 0.33, 0.15 * kPi, 0.85 * kPi);
+    setColour(cr, kOutline);
+    cairo_set_line_width(cr, 0.09);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 // A child standing, seen from the front or (`fromBehind`) from the back.
 void child(cairo_t* cr, bool fromBehind) {
     // Legs and shoes.
@@ -79,39 +100,14 @@ void child(cairo_t* cr, bool fromBehind) {
     cairo_new_path(cr);
     cairo_arc(cr, 0.5, 0.19, 0.12, 0, 2 * kPi);
     fillAndOutline(cr, fromBehind ? kHair : kSkin);
-    if (fromBehind) return;
-    cairo_new_path(cr);
-    cairo_arc(cr, 0.5, 0.17, 0.125, kPi * 1.05, kPi * 1.95);
-    cairo_close_path(cr);
-    fill(cr, kHair);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0.455, 0.2, 0.014, 0, 2 * kPi);
-    cairo_arc(cr, 0.545, 0.2, 0.014, 0, 2 * kPi);
-    fill(cr, kOutline);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0.5, 0.23, 0.04, 0.15 * kPi, 0.85 * kPi);
-    setColour(cr, kOutline);
-    cairo_set_line_width(cr, 0.012);
-    cairo_stroke(cr);
+    if (!fromBehind) faceFeatures(cr, 0.5, 0.19, 0.12);
 }
 
 // A big smiling face, for the parts of the face.
 void face(cairo_t* cr) {
     ellipse(cr, 0.5, 0.5, 0.3, 0.36);
     fillAndOutline(cr, kSkin, 0.015);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0.5, 0.42, 0.31, kPi * 1.02, kPi * 1.98);
-    cairo_close_path(cr);
-    fill(cr, kHair);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0.4, 0.48, 0.03, 0, 2 * kPi);
-    cairo_arc(cr, 0.6, 0.48, 0.03, 0, 2 * kPi);
-    fill(cr, kOutline);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0.5, 0.6, 0.09, 0.15 * kPi, 0.85 * kPi);
-    setColour(cr, kOutline);
-    cairo_set_line_width(cr, 0.02);
-    cairo_stroke(cr);
+    faceFeatures(cr, 0.5, 0.5, 0.3);
 }
 
 // A forearm coming in from the left, ending in an open hand.
@@ -128,8 +124,25 @@ void forearmAndHand(cairo_t* cr) {
     line(cr, 0.6, 0.42, 0.68, 0.32, 0.05, kSkin);
 }
 
+// The body parts shown on the child's figure: where the ring goes.
+struct FigurePart {
+    const char* name;
+    bool fromBehind;
+    double cx, cy, rx, ry;
+};
+const FigurePart kFigureParts[] = {{"neck", false, 0.5, 0.335, 0.08, 0.05},   {"shoulder", false, 0.37, 0.4, 0.07, 0.06},
+                                   {"chest", false, 0.5, 0.45, 0.12, 0.07},   {"tummy", false, 0.5, 0.58, 0.11, 0.07},
+                                   {"back", true, 0.5, 0.5, 0.13, 0.13},      {"knee", false, 0.43, 0.77, 0.06, 0.05}};
+
+std::map<std::string, Drawing> makeDrawings();
+
 const std::map<std::string, Drawing>& drawings() {
-    static const std::map<std::string, Drawing> table = {
+    static const std::map<std::string, Drawing> table = makeDrawings();
+    return table;
+}
+
+std::map<std::string, Drawing> makeDrawings() {
+    std::map<std::string, Drawing> table = {
         {"table",
          [](cairo_t* cr) {
              const Rgb wood{0.70, 0.45, 0.25};
@@ -337,36 +350,6 @@ const std::map<std::string, Drawing>& drawings() {
                  fillAndOutline(cr, dx == 0.0 ? orange.lighter(0.15) : orange, 0.012);
              }
          }},
-        {"neck",
-         [](cairo_t* cr) {
-             child(cr, false);
-             ring(cr, 0.5, 0.335, 0.08, 0.05);
-         }},
-        {"shoulder",
-         [](cairo_t* cr) {
-             child(cr, false);
-             ring(cr, 0.37, 0.4, 0.07, 0.06);
-         }},
-        {"chest",
-         [](cairo_t* cr) {
-             child(cr, false);
-             ring(cr, 0.5, 0.45, 0.12, 0.07);
-         }},
-        {"tummy",
-         [](cairo_t* cr) {
-             child(cr, false);
-             ring(cr, 0.5, 0.58, 0.11, 0.07);
-         }},
-        {"back",
-         [](cairo_t* cr) {
-             child(cr, true);
-             ring(cr, 0.5, 0.5, 0.13, 0.13);
-         }},
-        {"knee",
-         [](cairo_t* cr) {
-             child(cr, false);
-             ring(cr, 0.43, 0.77, 0.06, 0.05);
-         }},
         {"toe",
          [](cairo_t* cr) {
              // A bare foot seen from above, its big toe ringed.
@@ -409,6 +392,12 @@ const std::map<std::string, Drawing>& drawings() {
              ring(cr, 0.5, 0.8, 0.12, 0.07);
          }},
     };
+    for (const FigurePart& part : kFigureParts) {
+        table[part.name] = [part](cairo_t* cr) {
+            child(cr, part.fromBehind);
+            ring(cr, part.cx, part.cy, part.rx, part.ry);
+        };
+    }
     return table;
 }
 

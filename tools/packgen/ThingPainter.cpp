@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "tools/packgen/GamePiecePainter.h"
 
@@ -238,6 +239,141 @@ void starBadge(cairo_t* cr, int count, const Rgb& colour, double w, double h) {
     }
 }
 
+// A row of grey spikes on a dark base.
+void spikes(cairo_t* cr, const Rgb& metal, double w, double h) {
+    box(cr, 0, h * 0.75, w, h * 0.25);
+    fill(cr, metal.darker(0.5));
+    const int teeth = 3;
+    for (int k = 0; k < teeth; ++k) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, w * k / teeth, h * 0.78);
+        cairo_line_to(cr, w * (k + 0.5) / teeth, h * 0.05);
+        cairo_line_to(cr, w * (k + 1) / teeth, h * 0.78);
+        cairo_close_path(cr);
+        fill(cr, metal);
+        cairo_new_path(cr);
+        cairo_move_to(cr, w * (k + 0.5) / teeth, h * 0.05);
+        cairo_line_to(cr, w * (k + 1) / teeth, h * 0.78);
+        cairo_line_to(cr, w * (k + 0.6) / teeth, h * 0.78);
+        cairo_close_path(cr);
+        fill(cr, metal.darker(0.25));
+    }
+}
+
+// Glowing lava with bubbles and a wavy top.
+void lava(cairo_t* cr, const Rgb& hot, double w, double h) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, h * 0.2);
+    cairo_curve_to(cr, w * 0.25, 0, w * 0.25, h * 0.4, w * 0.5, h * 0.2);
+    cairo_curve_to(cr, w * 0.75, 0, w * 0.75, h * 0.4, w, h * 0.2);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    fill(cr, hot);
+    circle(cr, w * 0.3, h * 0.6, std::min(w, h) * 0.1);
+    fill(cr, Rgb{1.0, 0.85, 0.2});
+    circle(cr, w * 0.7, h * 0.75, std::min(w, h) * 0.07);
+    fill(cr, Rgb{1.0, 0.85, 0.2});
+}
+
+// Grey stone blocks.
+void stone(cairo_t* cr, const Rgb& grey, double w, double h) {
+    box(cr, 0, 0, w, h);
+    fill(cr, grey.darker(0.35));
+    const double gap = std::max(1.0, w * 0.05);
+    box(cr, gap, gap, w / 2 - gap * 1.5, h / 2 - gap * 1.5);
+    fill(cr, grey);
+    box(cr, w / 2 + gap / 2, gap, w / 2 - gap * 1.5, h / 2 - gap * 1.5);
+    fill(cr, grey.lighter(0.15));
+    box(cr, gap, h / 2 + gap / 2, w - gap * 2, h / 2 - gap * 1.5);
+    fill(cr, grey.lighter(0.05));
+}
+
+// A five-pointed star with a shine; `frame` turns the shine round.
+void star(cairo_t* cr, const Rgb& gold, int frame, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.47;
+    cairo_new_path(cr);
+    for (int k = 0; k < 10; ++k) {
+        const double a = -kPi / 2 + k * kPi / 5, rr = k % 2 ? r * 0.45 : r;
+        if (k == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    }
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, gold.r, gold.g, gold.b);
+    cairo_fill_preserve(cr);
+    outline(cr, gold.darker(0.35), std::min(w, h) * 0.03);
+    const double a = frame * 2 * kPi / 13;
+    circle(cr, cx + r * 0.3 * std::cos(a), cy + r * 0.3 * std::sin(a), r * 0.12);
+    fill(cr, Rgb{1, 1, 1}, 0.8);
+}
+
+// A round blob monster (big enemy) or a flat beetle (small enemy) looking
+// left or right; frames bob it up and down.
+void enemy(cairo_t* cr, bool bug, const std::string& direction, int frame, const Rgb& body, double w, double h) {
+    const double bob = (frame % 2) * h * 0.04, look = direction == "left" ? -1.0 : 1.0;
+    const Rgb dark{0.12, 0.1, 0.15};
+    if (bug) {
+        for (int k = 0; k < 3; ++k) {
+            const double lx = w * (0.3 + 0.2 * k);
+            cairo_new_path(cr);
+            cairo_move_to(cr, lx, h * 0.7);
+            cairo_line_to(cr, lx + w * 0.06 * ((k + frame) % 2 ? 1 : -1), h * 0.98);
+            outline(cr, dark, h * 0.06);
+        }
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h * 0.5 - bob);
+        cairo_scale(cr, w * 0.4, h * 0.32);
+        circle(cr, 0, 0, 1);
+        cairo_restore(cr);
+        fill(cr, body);
+        cairo_new_path(cr);
+        cairo_move_to(cr, w / 2, h * 0.2 - bob);
+        cairo_line_to(cr, w / 2, h * 0.8 - bob);
+        outline(cr, body.darker(0.4), h * 0.04);
+        circle(cr, w * (0.5 + 0.36 * look), h * 0.45 - bob, h * 0.16);
+        fill(cr, dark);
+        circle(cr, w * (0.5 + 0.4 * look), h * 0.4 - bob, h * 0.05);
+        fill(cr, Rgb{1, 1, 1});
+        return;
+    }
+    circle(cr, w / 2, h * 0.55 - bob, std::min(w, h) * 0.42);
+    fill(cr, body);
+    for (int k = -1; k <= 1; k += 2) {
+        circle(cr, w * (0.5 + look * 0.12 + k * 0.1), h * 0.45 - bob, std::min(w, h) * 0.1);
+        fill(cr, Rgb{1, 1, 1});
+        circle(cr, w * (0.5 + look * 0.15 + k * 0.1), h * 0.46 - bob, std::min(w, h) * 0.045);
+        fill(cr, dark);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * (0.38 + look * 0.08), h * 0.68 - bob);
+    for (int k = 1; k <= 4; ++k)
+        cairo_line_to(cr, w * (0.38 + look * 0.08 + k * 0.06), h * (k % 2 ? 0.75 : 0.68) - bob);
+    outline(cr, dark, h * 0.03);
+}
+
+// "enemy-blob-left-2" and the like: kind, direction and frame.
+bool splitEnemy(const std::string& kind, bool& bug, std::string& direction, int& frame) {
+    if (kind.rfind("enemy-blob-", 0) == 0) bug = false;
+    else if (kind.rfind("enemy-bug-", 0) == 0) bug = true;
+    else return false;
+    const std::string rest = kind.substr(bug ? 10 : 11);
+    const std::size_t dash = rest.find('-');
+    direction = rest.substr(0, dash);
+    frame = dash == std::string::npos ? 1 : std::atoi(rest.c_str() + dash + 1);
+    return direction == "left" || direction == "right";
+}
+
+// "star" or "star-<n>" (frame n of its shine).
+bool splitStar(const std::string& kind, int& frame) {
+    if (kind == "star") {
+        frame = 1;
+        return true;
+    }
+    if (kind.rfind("star-", 0) != 0) return false;
+    frame = std::atoi(kind.c_str() + 5);
+    return frame >= 1 && frame <= 13;
+}
+
 bool splitHero(const std::string& kind, std::string& direction, int& frame) {
     if (kind.rfind("hero-", 0) != 0) return false;
     const std::string rest = kind.substr(5);
@@ -256,12 +392,14 @@ bool isDirection(const std::string& d) {
 bool ThingPainter::isKnown(const std::string& kind) {
     std::string direction;
     int frame = 0;
-    if (splitHero(kind, direction, frame)) return true;
+    bool bug = false;
+    if (splitHero(kind, direction, frame) || splitEnemy(kind, bug, direction, frame) || splitStar(kind, frame))
+        return true;
     if (kind.rfind("arrow-", 0) == 0) return isDirection(kind.substr(6));
     if (kind.rfind("stars-", 0) == 0) return kind.size() == 7 && kind[6] >= '1' && kind[6] <= '3';
     if (GamePiecePainter::isKnown(kind)) return true;
     return kind == "lock" || kind == "home" || kind == "wall" || kind == "floor" || kind == "hand" || kind == "marker" ||
-           kind == "plus" || kind == "minus";
+           kind == "plus" || kind == "minus" || kind == "spikes" || kind == "lava" || kind == "stone";
 }
 
 bool ThingPainter::paint(cairo_t* cr, const std::string& kind, const Rgb& colour, double x, double y, double w,
@@ -274,9 +412,20 @@ bool ThingPainter::paint(cairo_t* cr, const std::string& kind, const Rgb& colour
     cairo_translate(cr, x, y);
     std::string direction;
     int frame = 0;
+    bool bug = false;
     if (GamePiecePainter::paint(cr, kind, colour, w, h)) {
     } else if (splitHero(kind, direction, frame)) {
         hero(cr, direction, frame, colour, std::min(w, h));
+    } else if (splitEnemy(kind, bug, direction, frame)) {
+        enemy(cr, bug, direction, frame, colour, w, h);
+    } else if (splitStar(kind, frame)) {
+        star(cr, colour, frame, w, h);
+    } else if (kind == "spikes") {
+        spikes(cr, colour, w, h);
+    } else if (kind == "lava") {
+        lava(cr, colour, w, h);
+    } else if (kind == "stone") {
+        stone(cr, colour, w, h);
     } else if (kind.rfind("arrow-", 0) == 0) {
         arrow(cr, kind.substr(6), colour, w, h);
     } else if (kind.rfind("stars-", 0) == 0) {

@@ -1,7 +1,9 @@
 #pragma once
 // Draws the pictures of things in the games with cairo: heroes, homes,
-// walls, floors, arrows and the pointing hand. Each kind is a name such as
-// "hero-left-2", "home", "wall", "floor", "arrow-up" or "hand".
+// walls, floors, arrows, the pointing hand, and the star platform game's
+// stone, spikes, lava, stars and enemies. Each kind is a name such as
+// "hero-left-2", "home", "wall", "floor", "arrow-up", "hand", "stone",
+// "spikes", "lava", "star-3", "enemy-blob-left-2" or "enemy-bug-right-1".
 
 #include <string>
 

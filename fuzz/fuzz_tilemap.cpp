@@ -1,0 +1,7 @@
+// libFuzzer target: see FuzzEntries.h.
+#include "fuzz/FuzzEntries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return fuzzentry::tileMap(data, size);
+}
