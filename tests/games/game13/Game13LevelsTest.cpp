@@ -77,7 +77,7 @@ bool drop(Game13Board& board, float x, int settleTicks)
         return false;
     for (b2Body* body = board.world().GetBodyList(); body; body = body->GetNext())
         if (body->GetType() == b2_dynamicBody &&
-            (body->GetLinearVelocity().Length() > 0.2f || std::fabs(body->GetAngularVelocity()) > 0.2f))
+            (body->GetLinearVelocity().Length() > 0.1f || std::fabs(body->GetAngularVelocity()) > 0.1f))
             return false;
     return true;
 }
@@ -132,6 +132,7 @@ TEST_P(Game13LevelsTest, TheStackCanBeBuiltAndHoldsForTheCountdown)
     // Depth-first over the pieces, with a bound on the tries.
     std::vector<float> drops;
     std::vector<std::size_t> tried;
+    std::vector<std::vector<float>> order;  // the candidates by height, per piece
     std::unique_ptr<Game13Board> board = replay({});
     int budget = 1500;
     while (drops.size() < row.queue.size() && budget-- > 0) {
@@ -145,10 +146,20 @@ TEST_P(Game13LevelsTest, TheStackCanBeBuiltAndHoldsForTheCountdown)
             board = replay(drops);
             continue;
         }
-        const float x = candidates[tried.back()++];
+        // Lowest places first, so the stack grows wide before it grows tall.
+        if (tried.back() == 0) {
+            b2World& world = board->world();
+            const b2Body* waiting = board->queue().at(board->currentIndex());
+            std::stable_sort(candidates.begin(), candidates.end(), [&](float a, float b) {
+                return topOver(world, waiting, a - 20.f, a + 20.f) < topOver(world, waiting, b - 20.f, b + 20.f);
+            });
+            order.resize(drops.size() + 1);
+            order.back() = candidates;
+        }
+        const float x = order[drops.size()][tried.back()++];
         // The last piece must also hold through the countdown.
         const bool last = drops.size() + 1 == row.queue.size();
-        if (drop(*board, x, last ? 270 : 70)) {
+        if (drop(*board, x, last ? 280 : 80)) {
             drops.push_back(x);
         } else {
             board = replay(drops);
