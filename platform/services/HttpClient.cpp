@@ -77,6 +77,8 @@ struct HttpClient::Job {
     std::vector<char> data;
     long connectTimeoutMs = 0;
     long totalTimeoutMs = 0;
+    long lowSpeedBytesPerSecond = 0;
+    long lowSpeedSeconds = 0;
     const std::atomic<bool>* clientEnding = nullptr;
 };
 
@@ -144,6 +146,8 @@ void HttpClient::send(HttpRequest* request)
     job->data = request->getRequestData();
     job->connectTimeoutMs = static_cast<long>(m_connectTimeout * 1000.0);
     job->totalTimeoutMs = static_cast<long>(m_totalTimeout * 1000.0);
+    job->lowSpeedBytesPerSecond = m_lowSpeedBytesPerSecond;
+    job->lowSpeedSeconds = m_lowSpeedSeconds;
     job->clientEnding = &m_abort;
     startWorkers();
     {
@@ -210,8 +214,8 @@ void HttpClient::perform(Job& job, HttpResponse& response)
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.connectTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 10L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, job.lowSpeedBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, job.lowSpeedSeconds);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);

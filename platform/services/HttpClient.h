@@ -6,7 +6,7 @@
 // checks are on; redirects are not followed; plain HTTP goes only to loopback
 // hosts (127.0.0.1, ::1, localhost) and every other scheme is refused without
 // sending. A body larger than kMaxBodyBytes fails the transfer, and so does
-// one slower than 1 byte/s for 10 s. Nothing is logged.
+// one slower than the low-speed limit. Nothing is logged.
 
 #include <atomic>
 #include <condition_variable>
@@ -52,6 +52,15 @@ public:
     void setTimeoutForRead(double seconds) { m_totalTimeout = seconds; }
     // The whole-transfer time-out in seconds.
     double getTimeoutForRead() const { return m_totalTimeout; }
+    // A transfer slower than `bytesPerSecond` for `seconds` fails (1 byte/s
+    // for 10 s by default), so a server that stops answering frees its worker.
+    void setLowSpeedLimit(long bytesPerSecond, long seconds)
+    {
+        m_lowSpeedBytesPerSecond = bytesPerSecond;
+        m_lowSpeedSeconds = seconds;
+    }
+    long getLowSpeedBytesPerSecond() const { return m_lowSpeedBytesPerSecond; }
+    long getLowSpeedSeconds() const { return m_lowSpeedSeconds; }
     // Requests sent whose answer has not yet been delivered (main thread).
     std::size_t getPendingCount() const { return m_pending; }
 
@@ -73,6 +82,8 @@ private:
     std::atomic<bool> m_abort{false};
     double m_connectTimeout = 10.0;
     double m_totalTimeout = 30.0;
+    long m_lowSpeedBytesPerSecond = 1;
+    long m_lowSpeedSeconds = 10;
     std::size_t m_pending = 0;
     // Answers posted to the main thread check this to know the client still exists.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

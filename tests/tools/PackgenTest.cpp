@@ -36,13 +36,19 @@ TEST(Manifest, ParsesEachKindOfLine) {
     ASSERT_TRUE(Manifest::parseLine("voice hi.mp3 zh nǐ-hǎo, xiǎo péng-yǒu!", "m:4", plan, error)) << error;
     ASSERT_TRUE(Manifest::parseLine("# a comment", "m:5", plan, error));
     ASSERT_TRUE(Manifest::parseLine("   ", "m:6", plan, error));
-    ASSERT_EQ(plan.pictures.size(), 2u);
+    ASSERT_TRUE(Manifest::parseLine("picture e.png 40 60 entry #4a90d9 twemoji:1f468-200d-1f467@0.8 家人 们", "m:7",
+                                    plan, error))
+        << error;
+    ASSERT_EQ(plan.pictures.size(), 3u);
     EXPECT_EQ(plan.pictures[0].name, "a/b.png");
     EXPECT_EQ(plan.pictures[0].width, 48);
     EXPECT_EQ(plan.pictures[0].height, 32);
     EXPECT_EQ(plan.pictures[0].label, "开始 学习");
     EXPECT_DOUBLE_EQ(plan.pictures[0].color.r, 1.0);
     EXPECT_EQ(plan.pictures[1].label, "");
+    EXPECT_EQ(plan.pictures[2].picture, "twemoji:1f468-200d-1f467");
+    EXPECT_DOUBLE_EQ(plan.pictures[2].pictureScale, 0.8);
+    EXPECT_EQ(plan.pictures[2].label, "家人 们");
     ASSERT_EQ(plan.sounds.size(), 1u);
     EXPECT_EQ(plan.sounds[0].kind, "click");
     EXPECT_DOUBLE_EQ(plan.sounds[0].seconds, 0.15);
@@ -63,6 +69,9 @@ TEST(Manifest, RejectsMalformedLines) {
         "picture /a.png 10 10 panel #ff8800",      // absolute
         "picture bihua/4E00.gif 10 10 panel #ff8800",  // the generator's own folder
         "picture a;rm.png 10 10 panel #ff8800",    // odd characters in the name
+        "picture a.png 10 10 entry #ff8800 动物",   // an entry without its picture
+        "picture a.png 10 10 entry #ff8800 twemoji:../x 动物",  // not a Twemoji code
+        "picture a.png 10 10 entry #ff8800 drawn:bowl 动物",    // not one the generator draws
         "sound a.mp3 bang 1",                      // unknown kind
         "sound a.mp3 click 0",                     // no length
         "sound a.mp3 click 1 2",                   // extra field
@@ -270,13 +279,17 @@ TEST(PictureDrawer, DrawsACardsPictureOrFailsWithoutWritingIt) {
                  {"twemoji:2615", dir.file("missing.svg"), false},
                  {"twemoji:2615", dir.write("broken.svg", "<svg"), false},
                  {"drawn:bowl", "", false}};
-    for (const auto& c : cases) {
-        card.picture = c.picture;
-        card.pictureFile = c.file;
-        const std::string out = dir.file("card.png");
-        std::filesystem::remove(out);
-        EXPECT_EQ(PictureDrawer::draw(card, out), c.drawn) << c.picture << " " << c.file;
-        EXPECT_EQ(std::filesystem::exists(out), c.drawn) << c.picture << " " << c.file;
+    // A chooser entry draws its thing the same way.
+    for (const char* style : {"card", "entry"}) {
+        card.style = style;
+        for (const auto& c : cases) {
+            card.picture = c.picture;
+            card.pictureFile = c.file;
+            const std::string out = dir.file("card.png");
+            std::filesystem::remove(out);
+            EXPECT_EQ(PictureDrawer::draw(card, out), c.drawn) << style << " " << c.picture << " " << c.file;
+            EXPECT_EQ(std::filesystem::exists(out), c.drawn) << style << " " << c.picture << " " << c.file;
+        }
     }
 }
 

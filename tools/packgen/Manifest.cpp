@@ -1,19 +1,19 @@
 #include "tools/packgen/Manifest.h"
 
-#include "tools/packgen/ThingPainter.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <set>
 
+#include "tools/packgen/CardContent.h"
 #include "tools/packgen/ChineseVoice.h"
+#include "tools/packgen/ThingPainter.h"
 
 namespace packgen {
 
 namespace {
 
 const std::set<std::string> kPictureStyles = {"panel", "button", "background", "letter", "digit",
-                                              "icon",  "dot",    "frame",      "dim",    "plain", "thing"};
+                                              "icon",  "dot",    "frame",      "dim",    "plain", "thing", "entry"};
 const std::set<std::string> kSoundKinds = {"click", "right", "wrong", "pop", "whoosh", "music", "chime"};
 
 // Splits off the next space-separated field; empty when none is left.
@@ -110,6 +110,15 @@ bool Manifest::parseLine(const std::string& rawLine, const std::string& origin, 
         if (entry.style == "thing" && !ThingPainter::isKnown(entry.label)) {
             error = "unknown thing \"" + entry.label + "\"";
             return false;
+        }
+        if (entry.style == "entry") {
+            size_t titleStart = 0;
+            const std::string picture = nextField(entry.label, titleStart);
+            if (!CardContent::parsePicture(picture, entry.picture, entry.pictureScale)) {
+                error = "an entry's LABEL starts with its picture, twemoji:CODE or drawn:NAME (optionally @SCALE)";
+                return false;
+            }
+            entry.label = restOfLine(entry.label, titleStart);
         }
         plan.pictures.push_back(entry);
         return true;

@@ -5,7 +5,9 @@
 //   voice NAME LANG TEXT   (for LANG zh, TEXT is tone-marked pinyin)
 // '#' starts a comment line; LABEL and TEXT are the rest of the line. For the
 // frame style a LABEL "k/n" draws step k of an n-frame burst; for the thing
-// style LABEL names the thing drawn (see ThingPainter).
+// style LABEL names the thing drawn (see ThingPainter); for the entry style
+// (a chooser entry showing its module's thing) LABEL is the thing's picture,
+// "twemoji:CODE" or "drawn:NAME" with an optional "@SCALE", then the title.
 
 #include <string>
 #include <vector>

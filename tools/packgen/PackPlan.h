@@ -13,7 +13,8 @@ struct PictureEntry {
     std::string name;
     int width = 0;
     int height = 0;
-    // panel, button, background, letter, digit, icon, dot, frame, dim, plain;
+    // panel, button, background, letter, digit, icon, dot, frame, dim, plain,
+    // thing, entry (a panel showing a thing's picture over its title);
     // card for the word cards the content describes; syllable and word for
     // the pinyin chart's spellings and example words.
     std::string style;
@@ -27,7 +28,7 @@ struct PictureEntry {
     Rgb tint;
     // Cards: how many "dots"; a level tileset: the pixels between its tiles.
     int count = 0;
-    // Cards with the "picture" emblem: "twemoji:CODE" or "drawn:NAME", the
+    // Cards with the "picture" emblem and entries: "twemoji:CODE" or "drawn:NAME", the
     // SVG file of a Twemoji picture and the share of the full size to draw.
     std::string picture;
     std::string pictureFile;

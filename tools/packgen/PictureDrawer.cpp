@@ -294,7 +294,19 @@ void drawTileset(cairo_t* cr, const PictureEntry& entry, double h) {
     }
 }
 
-// False when a card's picture cannot be drawn.
+// A rounded panel in the entry's colour with a lighter inner rim.
+void drawPanel(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double m = std::min(w, h);
+    roundedRect(cr, 0, 0, w, h, m * 0.14);
+    setColour(cr, entry.color);
+    cairo_fill(cr);
+    roundedRect(cr, m * 0.04, m * 0.04, w - m * 0.08, h - m * 0.08, m * 0.11);
+    setColour(cr, entry.color.lighter(0.35));
+    cairo_set_line_width(cr, std::max(1.0, m * 0.02));
+    cairo_stroke(cr);
+}
+
+// False when a card's or an entry's picture cannot be drawn.
 bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     const double w = entry.width, h = entry.height, m = std::min(w, h);
     const std::string& style = entry.style;
@@ -304,14 +316,18 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     } else if (style == "word") {
         if (!drawWord(cr, entry, w, h)) return false;
     } else if (style == "panel") {
-        roundedRect(cr, 0, 0, w, h, m * 0.14);
-        setColour(cr, entry.color);
-        cairo_fill(cr);
-        roundedRect(cr, m * 0.04, m * 0.04, w - m * 0.08, h - m * 0.08, m * 0.11);
-        setColour(cr, entry.color.lighter(0.35));
-        cairo_set_line_width(cr, std::max(1.0, m * 0.02));
-        cairo_stroke(cr);
+        drawPanel(cr, entry, w, h);
         centredText(cr, entry.label, w / 2, h / 2, std::min(h * 0.4, 48.0), w * 0.86, textOn(entry.color));
+    } else if (style == "entry") {
+        drawPanel(cr, entry, w, h);
+        // The thing on a light disc, so that it stands out from any panel colour.
+        const double side = std::min(w * 0.74, h * 0.52);
+        cairo_new_path(cr);
+        cairo_arc(cr, w / 2, h * 0.42, side * 0.58, 0, 2 * kPi);
+        setColour(cr, entry.color.lighter(0.82));
+        cairo_fill(cr);
+        if (!thingPicture(cr, entry, w / 2, h * 0.42, side * 0.86)) return false;
+        centredText(cr, entry.label, w / 2, h * 0.82, std::min(h * 0.1, 60.0), w * 0.86, textOn(entry.color));
     } else if (style == "button") {
         drawButton(cr, entry, w, h);
     } else if (style == "background") {

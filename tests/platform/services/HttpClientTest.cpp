@@ -183,6 +183,28 @@ TEST_F(HttpClientTest, BodiesAreCappedAndAStalledServerHoldsUpOnlyItsOwnRequest)
         EXPECT_FALSE(answer->has_value());
 }
 
+TEST_F(HttpClientTest, AStalledAnswerFailsOnTheLowSpeedLimitWhileAHealthyOneSucceeds)
+{
+    HttpClient client;
+    EXPECT_EQ(client.getLowSpeedBytesPerSecond(), 1);
+    EXPECT_EQ(client.getLowSpeedSeconds(), 10);
+    client.setLowSpeedLimit(1, 1);
+    m_server.setGetBody("/pvset.txt", "1");
+    m_server.stallPath("/stalled.txt");
+    auto stalled = send(client, HttpRequest::Type::GET, m_server.baseUrl() + "/stalled.txt");
+    ASSERT_TRUE(m_server.waitForRequests(1));
+    auto healthy = send(client, HttpRequest::Type::GET, m_server.baseUrl() + "/pvset.txt");
+    ASSERT_TRUE(pumpUntilIdle(client));
+    ASSERT_TRUE(healthy->has_value());
+    EXPECT_TRUE((*healthy)->succeed);
+    EXPECT_EQ((*healthy)->body, "1");
+    ASSERT_TRUE(stalled->has_value());
+    EXPECT_FALSE((*stalled)->succeed);
+    EXPECT_EQ((*stalled)->code, 0);
+    // libcurl's words for the low-speed limit, not for the 30 s whole-transfer time-out.
+    EXPECT_NE((*stalled)->error.find("too slow"), std::string::npos) << (*stalled)->error;
+}
+
 TEST_F(HttpClientTest, OnlyHttpsOrLoopbackHttpMayBeRequested)
 {
     const std::pair<const char*, bool> cases[] = {
