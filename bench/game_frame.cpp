@@ -3,7 +3,8 @@
 // and draw) against drawing the same visible sprites and labels with plain
 // SDL render calls on an identical software renderer, as frame_cost does.
 // Prints both median frame times and their ratio per scenario (goal: at most
-// 1.3). A scenario is a name and a function that opens its scene.
+// 1.3). A scenario is a name and a function that opens its scene. Then one
+// physics step of the shape-stacking game with a full stack is timed.
 
 #include <SDL.h>
 
@@ -14,11 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "games/game11/Game11Board.h"
+#include "games/game11/GameSence11.h"
+#include "games/game13/Game13Board.h"
+#include "games/game13/Game13Levels.h"
 #include "games/maze636/Game636GameSence.h"
 #include "games/starplatform/GameSence2.h"
 #include "platform/base/TemporaryFolder.h"
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/Layer.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
@@ -57,11 +63,30 @@ int largestMazeLevel()
     return best;
 }
 
+// The maze-escape level with the most enemies (every map is 12 x 100 cells).
+int mostCrowdedEscapeLevel()
+{
+    int best = 1;
+    std::size_t bestEnemies = 0;
+    for (int id = 1; id <= 8; ++id) {
+        platform::TileMap* map = platform::TileMap::create("game11_gate" + std::to_string(id) + ".tmx");
+        platform::ObjectGroup* enemies = map ? map->getObjectGroup("enemys") : nullptr;
+        if (enemies && enemies->getObjects().size() > bestEnemies) {
+            bestEnemies = enemies->getObjects().size();
+            best = id;
+        }
+    }
+    return best;
+}
+
 std::vector<Scenario> scenarios()
 {
     const int maze = largestMazeLevel();
+    const int escape = mostCrowdedEscapeLevel();
     return {
         {"command maze level " + std::to_string(maze), [maze] { return Game636GameSence::createScene(maze); }},
+        {"maze escape level " + std::to_string(escape) + " (whole 12 x 100 map, all enemies)",
+         [escape] { return GameSence11::createScene(escape); }},
         // Level 15 is the widest star platform level and holds the most roads.
         {"star platform level 15", [] { return GameSence2::createScene(15); }},
     };
@@ -192,6 +217,40 @@ void runScenario(const Scenario& scenario)
     SDL_FreeSurface(surface);
 }
 
+// One physics tick of the shape-stacking game on its longest level with every
+// piece of the queue set down on the stack.
+void stackPhysicsStep()
+{
+    int level = 1;
+    for (int id = 1; id <= Game13Board::kLevels; ++id)
+        if (game13Levels()[std::size_t(id - 1)].queue.size() > game13Levels()[std::size_t(level - 1)].queue.size())
+            level = id;
+    platform::Layer* layer = platform::Layer::create();
+    layer->retain();
+    {
+        Game13Board board(layer, platform::Size(WIDTH, HEIGHT));
+        board.initGateInfo(level);
+        board.running = true;
+        float top = 80.f;
+        for (const auto& [position, body] : board.queue()) {
+            body->SetType(b2_dynamicBody);
+            const b2AABB box = body->GetFixtureList()->GetAABB(0);
+            const float half = (box.upperBound.y - box.lowerBound.y) / 2.f;
+            body->SetTransform(b2Vec2(WIDTH / 2.f / 45.f, top / 45.f + half), 0.f);
+            top += 2.f * half * 45.f;
+            for (int settle = 0; settle < 20; ++settle)
+                board.update4Physics();
+        }
+        std::vector<double> times;
+        for (int i = 0; i < FRAMES; ++i)
+            times.push_back(millisOf([&board] { board.update4Physics(); }));
+        std::printf("game_frame: shape stacking level %d, one physics step with all %zu pieces in the world\n", level,
+                    board.queue().size());
+        std::printf("  Step(0.03, 8, 3) and sprite sync: %.4f ms (median of %d)\n", median(times), FRAMES);
+    }
+    layer->release();
+}
+
 }  // namespace
 
 int main()
@@ -207,6 +266,7 @@ int main()
         runScenario(scenario);
         platform::Director::getInstance()->reset();
     }
+    stackPhysicsStep();
     platform::TextureCache::getInstance()->removeAllTextures();
     platform::sdl::shutdownBackend();
     platform::uninstallDesktopServices();

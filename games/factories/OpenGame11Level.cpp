@@ -1,8 +1,8 @@
 #include "games/GameSceneFactories.h"
 
-// The game is not built yet: its levels open nothing. Once it is, this
-// returns GameSence11::createScene(id).
-platform::Scene* openGame11Level(int)
+#include "games/game11/GameSence11.h"
+
+platform::Scene* openGame11Level(int id)
 {
-    return nullptr;
+    return GameSence11::createScene(id);
 }

@@ -1,8 +1,8 @@
 #include "games/GameSceneFactories.h"
 
-// The game is not built yet: its levels open nothing. Once it is, this
-// returns GameSence13::createScene(id).
-platform::Scene* openGame13Level(int)
+#include "games/game13/GameSence13.h"
+
+platform::Scene* openGame13Level(int id)
 {
-    return nullptr;
+    return GameSence13::createScene(id);
 }

@@ -1,8 +1,8 @@
 #include "games/GameSceneFactories.h"
 
-// The game is not built yet: its levels open nothing. Once it is, this
-// returns GameSence24::createScene(id).
-platform::Scene* openGame24Level(int)
+#include "games/game24/GameSence24.h"
+
+platform::Scene* openGame24Level(int id)
 {
-    return nullptr;
+    return GameSence24::createScene(id);
 }

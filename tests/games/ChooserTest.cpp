@@ -88,16 +88,18 @@ TEST_F(ChooserTest, LocksNumbersAndPulseFollowTheStoredProgress)
     }
 }
 
-TEST_F(ChooserTest, LockedTapSaysWrongAndOpenTapOfAnUnbuiltGameStays)
+TEST_F(ChooserTest, LockedTapSaysWrongAndOpenTapOpensTheLevel)
 {
     ASSERT_TRUE(chooser(24));
     clearSounds();
     tapIcon(2);
+    EXPECT_EQ(effects(), (std::vector<std::string>{"ef_wrong.mp3"}));
+    app().step(0.1);
+    EXPECT_EQ(app().lastTransition().kind, "none");
     tapIcon(1);
     EXPECT_EQ(effects(), (std::vector<std::string>{"ef_wrong.mp3", "ef_btn.mp3"}));
     app().step(0.1);
-    EXPECT_NE(gate(), nullptr);
-    EXPECT_EQ(app().lastTransition().kind, "none");
+    EXPECT_EQ(app().lastTransition().kind, "splitCols");
 }
 
 TEST_F(ChooserTest, SwipeThresholdScalesWithTheWindowWidth)

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tools/packgen/GamePiecePainter.h"
+
 namespace packgen {
 
 namespace {
@@ -395,6 +397,7 @@ bool ThingPainter::isKnown(const std::string& kind) {
         return true;
     if (kind.rfind("arrow-", 0) == 0) return isDirection(kind.substr(6));
     if (kind.rfind("stars-", 0) == 0) return kind.size() == 7 && kind[6] >= '1' && kind[6] <= '3';
+    if (GamePiecePainter::isKnown(kind)) return true;
     return kind == "lock" || kind == "home" || kind == "wall" || kind == "floor" || kind == "hand" || kind == "marker" ||
            kind == "plus" || kind == "minus" || kind == "spikes" || kind == "lava" || kind == "stone";
 }
@@ -410,7 +413,8 @@ bool ThingPainter::paint(cairo_t* cr, const std::string& kind, const Rgb& colour
     std::string direction;
     int frame = 0;
     bool bug = false;
-    if (splitHero(kind, direction, frame)) {
+    if (GamePiecePainter::paint(cr, kind, colour, w, h)) {
+    } else if (splitHero(kind, direction, frame)) {
         hero(cr, direction, frame, colour, std::min(w, h));
     } else if (splitEnemy(kind, bug, direction, frame)) {
         enemy(cr, bug, direction, frame, colour, w, h);

@@ -1,0 +1,85 @@
+#include "games/game24/GameSence24.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/action/Actions.h"
+#include "platform/director/Director.h"
+#include "platform/input/Touch.h"
+#include "platform/scene/Sprite.h"
+#include "platform/tilemap/TileMap.h"
+#include "shell/SenceEffects.h"
+#include "shell/SenceScene.h"
+
+int GameSence24::id = 1;
+
+platform::Scene* GameSence24::createScene(int id)
+{
+    GameSence24::id = id;
+    return SenceScene::holding(create());
+}
+
+GameSence24* GameSence24::create() { return platform::createWithInit<GameSence24>(); }
+
+GameSence24::GameSence24() : GameSceneFrame(24, GameSence24::id) {}
+
+GameSence24::~GameSence24() = default;
+
+bool GameSence24::createPlay()
+{
+    const platform::Size window = platform::Director::getInstance()->getWinSize();
+    platform::Sprite* background = platform::Sprite::create("game24_gamebg.png");
+    background->setAnchorPoint(platform::Vec2(0.5f, 0.f));
+    background->setPosition(window.width * 0.5f, 0.f);
+    SenceEffects::scaleBy(background, 1.f, 1.f);
+    addChild(background, -1);
+    if (levelId() == 1) {
+        blinkAndRemoveSelf("game24_msg_info_1", 46, 40, 0.4f, 6.f, 10);
+        blinkAndRemoveSelf("game24_msg_info_2", 20, 56, 0.4f, 6.f, 10);
+    }
+
+    play = std::make_unique<Game24Board>(this, window);
+    std::snprintf(nameBuffer(), nameBufferSize(), "%s%d%s", "game24_gate", levelId(), ".tmx");
+    if (!play->load(platform::TileMap::create(nameBuffer())))
+        return false;
+    setRunning(true);
+    synced().showNext();
+    schedule([this](float) { synced().update4Physics(); }, 0.025f, "play");
+    return true;
+}
+
+void GameSence24::blinkAndRemoveSelf(const char* name, int xPercent, int yPercent, float scale, float duration,
+                                     int blinks)
+{
+    platform::Sprite* hint = platform::Sprite::create(std::string(name) + ".png");
+    SenceEffects::placeAt(hint, float(xPercent), float(yPercent));
+    SenceEffects::scaleBy(hint, scale, scale);
+    addChild(hint, 3);
+    hint->runAction(platform::Sequence::create(platform::Blink::create(duration, unsigned(blinks)),
+                                               platform::RemoveSelf::create()));
+}
+
+Game24Board& GameSence24::synced()
+{
+    play->running = isRunning();
+    play->over = isOver();
+    return *play;
+}
+
+int GameSence24::playState() const { return play ? play->gameState : 0; }
+
+void GameSence24::setPlayState(int state)
+{
+    if (play)
+        play->gameState = state;
+}
+
+bool GameSence24::onPlayTouchBegan(platform::Touch* touch, platform::Event*)
+{
+    synced().touchBegan(touch->getLocation());
+    return true;
+}
+
+void GameSence24::onPlayTouchMoved(platform::Touch* touch, platform::Event*) { synced().touchMoved(touch->getLocation()); }
+
+void GameSence24::onPlayTouchEnded(platform::Touch* touch, platform::Event*) { synced().touchEnded(touch->getLocation()); }
