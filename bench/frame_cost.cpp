@@ -5,13 +5,12 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/support/PlainDraw.h"
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
@@ -58,31 +57,6 @@ platform::Image picture(int index)
     return image;
 }
 
-double millisOf(const std::function<void()>& frame)
-{
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-SDL_Texture* uploadPlain(SDL_Renderer* renderer, const platform::Image& image)
-{
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    std::vector<std::uint8_t> argb(image.rgba.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
-                      SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
-    SDL_UpdateTexture(texture, nullptr, argb.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
 }  // namespace
 
 int main()
@@ -127,10 +101,10 @@ int main()
     SDL_SetRenderDrawBlendMode(plain, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Texture*> plainPictures;
     for (platform::Texture* texture : textures)
-        plainPictures.push_back(uploadPlain(plain, texture->getImage()));
+        plainPictures.push_back(bench::uploadPlain(plain, texture->getImage()));
     std::vector<SDL_Texture*> plainLabels;
     for (platform::Label* label : labelNodes)
-        plainLabels.push_back(label->getTexture() ? uploadPlain(plain, label->getTexture()->getImage()) : nullptr);
+        plainLabels.push_back(label->getTexture() ? bench::uploadPlain(plain, label->getTexture()->getImage()) : nullptr);
     auto drawAt = [plain](SDL_Texture* texture, float x, float y) {
         int w = 0;
         int h = 0;
@@ -148,16 +122,10 @@ int main()
                 drawAt(plainLabels[i], labels[i].x, labels[i].y);
         SDL_RenderFlush(plain);
     };
-    // Frames of the two kinds alternate, so a change in the machine's load
-    // weighs on both medians alike.
-    std::vector<double> sceneTimes;
-    std::vector<double> plainTimes;
-    for (int i = 0; i < FRAMES; ++i) {
-        sceneTimes.push_back(millisOf([director] { director->mainLoop(); }));
-        plainTimes.push_back(millisOf(plainFrame));
-    }
-    const double sceneMillis = median(sceneTimes);
-    const double plainMillis = median(plainTimes);
+    const bench::FrameMedians medians =
+        bench::alternateFrames([director] { director->mainLoop(); }, plainFrame, FRAMES);
+    const double sceneMillis = medians.scene;
+    const double plainMillis = medians.plain;
 
     std::printf("frame_cost: %d sprites + %d labels at %dx%d, median of %d frames\n", SPRITES, LABELS, WIDTH, HEIGHT,
                 FRAMES);

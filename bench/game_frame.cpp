@@ -9,7 +9,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -22,6 +21,7 @@
 #include "games/maze636/Game636GameSence.h"
 #include "games/starplatform/GameSence2.h"
 #include "platform/base/TemporaryFolder.h"
+#include "bench/support/PlainDraw.h"
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Layer.h"
@@ -92,31 +92,6 @@ std::vector<Scenario> scenarios()
     };
 }
 
-double millisOf(const std::function<void()>& frame)
-{
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-SDL_Texture* uploadPlain(SDL_Renderer* renderer, const platform::Image& image)
-{
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    std::vector<std::uint8_t> argb(image.rgba.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
-                      SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
-    SDL_UpdateTexture(texture, nullptr, argb.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
 // What a visible node shows: its picture and its rectangle on screen.
 struct Drawn {
     platform::Texture* texture;
@@ -185,7 +160,7 @@ void runScenario(const Scenario& scenario)
             continue;
         }
         uploaded.push_back(d.texture);
-        plainTextures.push_back(uploadPlain(plain, d.texture->getImage()));
+        plainTextures.push_back(bench::uploadPlain(plain, d.texture->getImage()));
         byDrawn.push_back(plainTextures.back());
     }
     const auto plainFrame = [&] {
@@ -195,16 +170,10 @@ void runScenario(const Scenario& scenario)
             SDL_RenderCopyF(plain, byDrawn[i], &drawing[i].source, &drawing[i].target);
         SDL_RenderFlush(plain);
     };
-    // Frames of the two kinds alternate, so a change in the machine's load
-    // weighs on both medians alike.
-    std::vector<double> sceneTimes;
-    std::vector<double> plainTimes;
-    for (int i = 0; i < FRAMES; ++i) {
-        sceneTimes.push_back(millisOf([director] { director->mainLoop(); }));
-        plainTimes.push_back(millisOf(plainFrame));
-    }
-    const double sceneMillis = median(sceneTimes);
-    const double plainMillis = median(plainTimes);
+    const bench::FrameMedians medians =
+        bench::alternateFrames([director] { director->mainLoop(); }, plainFrame, FRAMES);
+    const double sceneMillis = medians.scene;
+    const double plainMillis = medians.plain;
     std::printf("game_frame: %s, %zu visible sprites and labels at %dx%d, median of %d frames\n",
                 scenario.name.c_str(), drawing.size(), WIDTH, HEIGHT, FRAMES);
     std::printf("  game scene (Director frame): %.3f ms\n", sceneMillis);
@@ -243,10 +212,10 @@ void stackPhysicsStep()
         }
         std::vector<double> times;
         for (int i = 0; i < FRAMES; ++i)
-            times.push_back(millisOf([&board] { board.update4Physics(); }));
+            times.push_back(bench::millisOf([&board] { board.update4Physics(); }));
         std::printf("game_frame: shape stacking level %d, one physics step with all %zu pieces in the world\n", level,
                     board.queue().size());
-        std::printf("  Step(0.03, 8, 3) and sprite sync: %.4f ms (median of %d)\n", median(times), FRAMES);
+        std::printf("  Step(0.03, 8, 3) and sprite sync: %.4f ms (median of %d)\n", bench::median(times), FRAMES);
     }
     layer->release();
 }

@@ -282,9 +282,7 @@ void GameGateSence::turnToPage(int page, bool fromLeft)
 
 void GameGateSence::playEffect(const char* name) const
 {
-    if (!gameRow.commandMaze || GameUtil::isSoundOpen) {
-        AudioEngine::getInstance()->playEffect(name, false, 1.f, 0.f, 1.f);
-    }
+    gameRow.playEffect(name);
 }
 
 void GameGateSence::keyback()

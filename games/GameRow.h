@@ -77,6 +77,9 @@ struct GameRow {
 
     // The chooser page that holds a level.
     int pageOf(int level) const { return (level - 1) / levelsPerPage + 1; }
+    // Plays a sound of the chooser or the frame: always, except in the
+    // command maze game while its sound switch is off.
+    void playEffect(const char* name) const;
 };
 
 class GameRows {

@@ -277,7 +277,5 @@ void GameSceneFrame::keyback()
 
 void GameSceneFrame::playEffect(const char* name) const
 {
-    if (!gameRow.commandMaze || GameUtil::isSoundOpen) {
-        AudioEngine::getInstance()->playEffect(name, false, 1.f, 0.f, 1.f);
-    }
+    gameRow.playEffect(name);
 }

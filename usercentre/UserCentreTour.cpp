@@ -64,6 +64,17 @@ void waitForAnswers(platform::TourDriver& tour)
     tour.step(0.1);
 }
 
+// Taps the send button at (30 %, y %), waits for the server and shoots the confirmation.
+void sendAndConfirm(platform::TourDriver& tour, const FormDialog& dialog, float okY, const char* sentStep)
+{
+    tour.tap(30, okY);
+    waitForAnswers(tour);
+    if (dialog.look() != FormDialog::Look::Sent) {
+        throw std::runtime_error(std::string("the form server did not confirm at ") + sentStep);
+    }
+    tour.screenshot(sentStep);
+}
+
 // Focuses the content box at (50 %, y %), types, taps OK at (30 %, okY %) and waits for the confirmation.
 void typeAndSend(platform::TourDriver& tour, const FormDialog& dialog, float boxY, const std::string& text, float okY,
                  const char* typedStep, const char* sentStep)
@@ -72,12 +83,7 @@ void typeAndSend(platform::TourDriver& tour, const FormDialog& dialog, float box
     tour.typeText(text);
     tour.step(0.1);
     tour.screenshot(typedStep);
-    tour.tap(30, okY);
-    waitForAnswers(tour);
-    if (dialog.look() != FormDialog::Look::Sent) {
-        throw std::runtime_error(std::string("the form server did not confirm at ") + sentStep);
-    }
-    tour.screenshot(sentStep);
+    sendAndConfirm(tour, dialog, okY, sentStep);
 }
 
 }  // namespace
@@ -134,12 +140,7 @@ void runUserCentreTour(platform::TourDriver& tour)
     tour.tap(50, 70);
     DelAccountSence* deletion = arrive<DelAccountSence>(tour, "the information-deletion page");
     tour.screenshot("uc-deletion");
-    tour.tap(30, 13);
-    waitForAnswers(tour);
-    if (deletion->dialog().look() != FormDialog::Look::Sent) {
-        throw std::runtime_error("the form server did not confirm the deletion");
-    }
-    tour.screenshot("uc-deletion-confirmed");
+    sendAndConfirm(tour, deletion->dialog(), 13, "uc-deletion-confirmed");
     tour.tap(50, 40);
     arrive<MySence>(tour, "the personal page after the deletion");
 

@@ -3,20 +3,12 @@
 #include "games/GameGateSences.h"
 #include "games/GamesTour.h"
 #include "games/colourrows/GameSence22.h"
-#include "platform/director/Director.h"
 #include "platform/scene/Sprite.h"
 
 void runGame22Tour(platform::TourDriver& tour)
 {
-    platform::Director::getInstance()->replaceScene(Game22GateSence::createScene(1, true));
-    tour.step(0.1);
-    requireReached(runningLayer<Game22GateSence>(tour) != nullptr, "the colour-rows chooser");
-    tour.screenshot("colour-rows-chooser");
-
-    tour.tap(25, 70);
-    tour.step(1.2);
-    GameSence22* game = runningLayer<GameSence22>(tour);
-    requireReached(game && game->levelId() == 1 && game->tip(), "the colour-rows level 1 tip");
+    GameSence22* game = openFirstLevel<Game22GateSence, GameSence22>(tour, "colour-rows", "colour-rows", 25, 70);
+    requireReached(game->tip(), "the colour-rows level 1 tip");
     tour.screenshot("colour-rows-level1-tip");
 
     tour.tap(50, 50);

@@ -66,15 +66,8 @@ const float kButtonX[4] = {12.3f, 37.3f, 62.7f, 87.7f};
 
 void runGame11Tour(platform::TourDriver& tour)
 {
-    platform::Director::getInstance()->replaceScene(Game11GateSence::createScene(1, true));
-    tour.step(0.1);
-    requireReached(platform::runningLayer<Game11GateSence>(tour) != nullptr, "the maze-escape chooser");
-    tour.screenshot("escape-chooser");
-
-    tour.tap(80, 12);
-    tour.step(1.2);
-    GameSence11* game = platform::runningLayer<GameSence11>(tour);
-    requireReached(game && game->levelId() == 1 && game->board()->map(), "the maze-escape level 1");
+    GameSence11* game = openFirstLevel<Game11GateSence, GameSence11>(tour, "maze-escape", "escape", 80, 12);
+    requireReached(game->board()->map() != nullptr, "the maze-escape level 1 map");
     tour.screenshot("escape-level1");
 
     Game11Board* board = game->board();

@@ -3,19 +3,10 @@
 #include "games/GameGateSences.h"
 #include "games/GamesTour.h"
 #include "games/game24/GameSence24.h"
-#include "platform/director/Director.h"
 
 void runGame24Tour(platform::TourDriver& tour)
 {
-    platform::Director::getInstance()->replaceScene(Game24GateSence::createScene(1, true));
-    tour.step(0.1);
-    requireReached(platform::runningLayer<Game24GateSence>(tour) != nullptr, "the shape-packing chooser");
-    tour.screenshot("packing-chooser");
-
-    tour.tap(25, 70);
-    tour.step(1.2);
-    GameSence24* game = platform::runningLayer<GameSence24>(tour);
-    requireReached(game && game->levelId() == 1, "the shape-packing level 1");
+    GameSence24* game = openFirstLevel<Game24GateSence, GameSence24>(tour, "shape-packing", "packing", 25, 70);
     tour.step(1.0);
     tour.screenshot("packing-level1");
 

@@ -4,7 +4,6 @@
 #include "games/GamesTour.h"
 #include "games/maze636/Game636GameSence.h"
 #include "platform/desktop/Tour.h"
-#include "platform/director/Director.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -27,15 +26,7 @@ void dragCommand(platform::TourDriver& tour, float x, float y, int slot)
 
 void runGame636Tour(platform::TourDriver& tour)
 {
-    platform::Director::getInstance()->replaceScene(Game636GateSence::createScene(1, true));
-    tour.step(0.1);
-    requireReached(runningLayer<Game636GateSence>(tour) != nullptr, "the command maze chooser");
-    tour.screenshot("maze-chooser");
-
-    tour.tap(20, 70);
-    tour.step(1.2);
-    Game636GameSence* maze = runningLayer<Game636GameSence>(tour);
-    requireReached(maze && maze->levelId() == 1, "the command maze level 1");
+    Game636GameSence* maze = openFirstLevel<Game636GateSence, Game636GameSence>(tour, "command maze", "maze", 20, 70);
     tour.step(1.0);
     tour.screenshot("maze-level1-hint");
 

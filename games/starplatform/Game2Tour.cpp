@@ -3,19 +3,10 @@
 #include "games/GameGateSences.h"
 #include "games/GamesTour.h"
 #include "games/starplatform/GameSence2.h"
-#include "platform/director/Director.h"
 
 void runGame2Tour(platform::TourDriver& tour)
 {
-    platform::Director::getInstance()->replaceScene(Game2GateSence::createScene(1, true));
-    tour.step(0.1);
-    requireReached(runningLayer<Game2GateSence>(tour) != nullptr, "the star platform chooser");
-    tour.screenshot("star-platform-chooser");
-
-    tour.tap(20, 80);
-    tour.step(1.2);
-    GameSence2* game = runningLayer<GameSence2>(tour);
-    requireReached(game && game->levelId() == 1, "the star platform level 1");
+    GameSence2* game = openFirstLevel<Game2GateSence, GameSence2>(tour, "star platform", "star-platform", 20, 80);
     tour.step(0.5);
     tour.screenshot("star-platform-level1");
 

@@ -83,13 +83,7 @@ int GamesFixture::finished(int game) const
 
 std::vector<std::string> GamesFixture::effects() const
 {
-    std::vector<std::string> names;
-    for (const platform::AudioCall& call : recordingAudio().calls()) {
-        if (call.kind == "playEffect") {
-            names.push_back(call.path);
-        }
-    }
-    return names;
+    return effectsPlayed();
 }
 
 void GamesFixture::clearSounds()

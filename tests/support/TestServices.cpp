@@ -96,6 +96,26 @@ const std::vector<platform::AudioCall>& audioLog()
     return current().audio->calls();
 }
 
+std::vector<std::string> effectsPlayed()
+{
+    std::vector<std::string> names;
+    for (const platform::AudioCall& call : audioLog()) {
+        if (call.kind == "playEffect") {
+            names.push_back(call.path);
+        }
+    }
+    return names;
+}
+
+int timesPlayed(const std::string& sound)
+{
+    int times = 0;
+    for (const std::string& name : effectsPlayed()) {
+        times += name == sound ? 1 : 0;
+    }
+    return times;
+}
+
 platform::RecordingUrlOpener& recordingUrlOpener()
 {
     return *current().opener;

@@ -24,6 +24,10 @@ void uninstallTestServices();
 // The installed pieces; they abort the test program when nothing is installed.
 platform::RecordingAudioEngine& recordingAudio();
 const std::vector<platform::AudioCall>& audioLog();
+// The effects played since the audio log was last cleared, in order.
+std::vector<std::string> effectsPlayed();
+// How often effect `sound` was played since the audio log was last cleared.
+int timesPlayed(const std::string& sound);
 platform::RecordingUrlOpener& recordingUrlOpener();
 const std::vector<std::string>& urlLog();
 platform::RecordingHostBridge& recordingHostBridge();

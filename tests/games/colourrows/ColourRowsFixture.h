@@ -38,14 +38,7 @@ protected:
     float sy() const { return GetParam().height / 800.f; }
 
     // The effects played since the last clear, in order.
-    static std::vector<std::string> effects()
-    {
-        std::vector<std::string> played;
-        for (const platform::AudioCall& call : testsupport::audioLog())
-            if (call.kind == "playEffect")
-                played.push_back(call.path);
-        return played;
-    }
+    static std::vector<std::string> effects() { return testsupport::effectsPlayed(); }
 
     // Steps frames until the block list holds at least `count` blocks.
     bool stepUntilBlocks(std::size_t count, double seconds = 10.0)

@@ -80,12 +80,7 @@ protected:
         const Vec2 p = board->holdButton(direction)->getPosition();
         return Vec2(p.x, p.y + board->viewOffset());
     }
-    int played(const std::string& sound) const
-    {
-        const auto& log = testsupport::audioLog();
-        return int(std::count_if(log.begin(), log.end(),
-                                 [&](const platform::AudioCall& c) { return c.kind == "playEffect" && c.path == sound; }));
-    }
+    int played(const std::string& sound) const { return testsupport::timesPlayed(sound); }
     float cellY(int row, int rows = 20) const { return 40.f * float(rows - 1 - row); }
 
     std::unique_ptr<testsupport::Harness> harness;

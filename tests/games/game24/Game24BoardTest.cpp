@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -85,12 +84,7 @@ protected:
         harness->step(1.0);
         board->touchEnded(finger);
     }
-    int played(const std::string& sound) const
-    {
-        const auto& log = testsupport::audioLog();
-        return int(std::count_if(log.begin(), log.end(),
-                                 [&](const platform::AudioCall& c) { return c.kind == "playEffect" && c.path == sound; }));
-    }
+    int played(const std::string& sound) const { return testsupport::timesPlayed(sound); }
 
     std::unique_ptr<testsupport::Harness> harness;
     std::unique_ptr<Game24Board> board;

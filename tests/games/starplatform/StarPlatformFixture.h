@@ -60,14 +60,7 @@ protected:
             game().addRoad(tile, 25.f * static_cast<float>(c), y, 25.f, 25.f);
     }
 
-    static std::vector<std::string> effects()
-    {
-        std::vector<std::string> played;
-        for (const platform::AudioCall& call : testsupport::audioLog())
-            if (call.kind == "playEffect")
-                played.push_back(call.path);
-        return played;
-    }
+    static std::vector<std::string> effects() { return testsupport::effectsPlayed(); }
     static int count(const std::vector<std::string>& list, const std::string& what)
     {
         int n = 0;
