@@ -17,6 +17,7 @@
 #include "shell/GameUtil.h"
 #include "shell/GateSence.h"
 #include "shell/Page.h"
+#include "shell/ScreenListeners.h"
 #include "shell/SenceEffects.h"
 
 using namespace platform;
@@ -87,19 +88,9 @@ bool GameGateSence::init()
 
     initCurrentPageObj();
 
-    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    touches->onTouchCancelled = [](Touch*, Event*) {};
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    EventListenerKeyboard* keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode code, Event*) {
-        if (code == KeyCode::BACK) {
-            keyback();
-        }
-    };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToTouchesAndBack(
+        this, [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); },
+        [this](Touch* touch, Event* event) { onTouchEnded(touch, event); }, [this] { keyback(); });
     return true;
 }
 

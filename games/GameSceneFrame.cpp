@@ -15,6 +15,7 @@
 #include "platform/ui/ProgressTimer.h"
 #include "shell/DateUtils.h"
 #include "shell/GameUtil.h"
+#include "shell/ScreenListeners.h"
 #include "shell/SenceEffects.h"
 
 using namespace platform;
@@ -57,19 +58,11 @@ bool GameSceneFrame::init()
         schedule([this](float dt) { clockTick(dt); }, 1.f, "clock");
     }
 
-    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [this](Touch* touch, Event* event) { onPlayTouchMoved(touch, event); };
-    touches->onTouchEnded = [this](Touch* touch, Event* event) { onPlayTouchEnded(touch, event); };
-    touches->onTouchCancelled = [this](Touch* touch, Event* event) { onPlayTouchCancelled(touch, event); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    EventListenerKeyboard* keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode code, Event*) {
-        if (code == KeyCode::BACK) {
-            keyback();
-        }
-    };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToTouchesAndBack(
+        this, [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); },
+        [this](Touch* touch, Event* event) { onPlayTouchEnded(touch, event); }, [this] { keyback(); },
+        [this](Touch* touch, Event* event) { onPlayTouchMoved(touch, event); },
+        [this](Touch* touch, Event* event) { onPlayTouchCancelled(touch, event); });
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "shell/GameUtil.h"
 #include "shell/LoadingSence.h"
 #include "shell/MenuSence.h"
+#include "shell/ScreenListeners.h"
 #include "shell/SenceEffects.h"
 #include "shell/SenceScene.h"
 
@@ -120,20 +121,9 @@ bool GateSence::init()
     }
     moduleList->jumpToItem(itemNo - 1, Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f));
 
-    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(false);
-    touches->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    touches->onTouchCancelled = [](Touch*, Event*) {};
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    EventListenerKeyboard* keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode code, Event*) {
-        if (code == KeyCode::BACK) {
-            backToMenu();
-        }
-    };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToTouchesAndBack(
+        this, [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); },
+        [this](Touch* touch, Event* event) { onTouchEnded(touch, event); }, [this] { backToMenu(); });
 
     // The chooser keeps a 0.2 s timer of its own; nothing hangs on it yet.
     schedule([](float) {}, 0.2f, "idle");
