@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/tilemap/TileMap.h"
+#include "tests/games/BoardFixture.h"
 #include "tests/games/TmxText.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TestServices.h"
@@ -49,26 +50,11 @@ std::string writeMap(const std::string& path, const std::vector<std::string>& gr
     return path;
 }
 
-class Game11BoardTest : public ::testing::TestWithParam<platform::Size> {
+class Game11BoardTest : public testsupport::BoardFixture<Game11Board> {
 protected:
-    void SetUp() override
-    {
-        harness = std::make_unique<testsupport::Harness>(GetParam());
-        sx = GetParam().width / 480.f;
-        sy = GetParam().height / 800.f;
-    }
-    void TearDown() override
-    {
-        board.reset();
-        harness.reset();
-    }
     bool open(const std::vector<std::string>& grid, const std::vector<Enemy>& enemies = {})
     {
-        platform::Scene* scene = platform::Scene::create();
-        layer = platform::Layer::create();
-        scene->addChild(layer);
-        harness->runScene(scene);
-        board = std::make_unique<Game11Board>(layer, GetParam());
+        placeBoard();
         if (!board->load(platform::TileMap::create(writeMap(harness->writableDir() + "maze.tmx", grid, enemies))))
             return false;
         board->running = true;
@@ -80,13 +66,7 @@ protected:
         const Vec2 p = board->holdButton(direction)->getPosition();
         return Vec2(p.x, p.y + board->viewOffset());
     }
-    int played(const std::string& sound) const { return testsupport::timesPlayed(sound); }
     float cellY(int row, int rows = 20) const { return 40.f * float(rows - 1 - row); }
-
-    std::unique_ptr<testsupport::Harness> harness;
-    std::unique_ptr<Game11Board> board;
-    platform::Layer* layer = nullptr;
-    float sx = 1, sy = 1;
 };
 
 std::vector<std::string> corridor(const std::string& middle)

@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/tilemap/TileMap.h"
+#include "tests/games/BoardFixture.h"
 #include "tests/games/TmxText.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TestServices.h"
@@ -34,19 +35,8 @@ std::vector<std::string> rowsWith(int row, const std::string& text)
     return grid;
 }
 
-class Game24BoardTest : public ::testing::TestWithParam<platform::Size> {
+class Game24BoardTest : public testsupport::BoardFixture<Game24Board> {
 protected:
-    void SetUp() override
-    {
-        harness = std::make_unique<testsupport::Harness>(GetParam());
-        sx = GetParam().width / 480.f;
-        sy = GetParam().height / 800.f;
-    }
-    void TearDown() override
-    {
-        board.reset();
-        harness.reset();
-    }
 
     bool open(const Level& level)
     {
@@ -56,11 +46,7 @@ protected:
             .layer("shapes", level.shapes, kShapeLegend)
             .layer("targets", level.targets, {{'=', 41}})
             .write(path);
-        platform::Scene* scene = platform::Scene::create();
-        layer = platform::Layer::create();
-        scene->addChild(layer);
-        harness->runScene(scene);
-        board = std::make_unique<Game24Board>(layer, GetParam());
+        placeBoard();
         if (!board->load(platform::TileMap::create(path)))
             return false;
         board->running = true;
@@ -84,12 +70,6 @@ protected:
         harness->step(1.0);
         board->touchEnded(finger);
     }
-    int played(const std::string& sound) const { return testsupport::timesPlayed(sound); }
-
-    std::unique_ptr<testsupport::Harness> harness;
-    std::unique_ptr<Game24Board> board;
-    platform::Layer* layer = nullptr;
-    float sx = 1, sy = 1;
 };
 
 const std::string kBaseRow = "....####....";
