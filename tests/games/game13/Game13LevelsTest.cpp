@@ -114,10 +114,12 @@ protected:
 
 TEST_P(Game13LevelsTest, TheStackCanBeBuiltAndHoldsForTheCountdown)
 {
-    // Two balancing levels (a plank on a single small base, then a tall
-    // mixed queue) are beyond this search within its bound of tries.
+    // Two levels lay a plank on one small base and then queue several
+    // circles; on the plank's flat top every place this search tries leaves
+    // a circle rolling or the plank tipping, so it finds no stack for them.
     if (levelId() == 19 || levelId() == 21)
-        GTEST_SKIP() << "the search finds no stack for level " << levelId() << " within its tries";
+        GTEST_SKIP() << "the search finds no resting place for the circles of level " << levelId()
+                     << " on its plank within its tries";
     const Game13Level& row = game13Levels()[std::size_t(levelId() - 1)];
     const float w = window().width;
     float left = w, right = 0.f;
