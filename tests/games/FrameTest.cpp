@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "games/GameGateSences.h"
 #include "games/GameSceneFrame.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
@@ -109,7 +113,9 @@ TEST_F(FrameTest, MusicOnEntryFollowsTheSwitch)
         std::vector<std::string> kinds;
         for (const platform::AudioCall& call : testsupport::recordingAudio().calls()) kinds.push_back(call.kind);
         EXPECT_EQ(kinds, c.calls);
-        if (c.soundOn) EXPECT_EQ(testsupport::recordingAudio().currentMusic(), c.music);
+        if (c.soundOn) {
+            EXPECT_EQ(testsupport::recordingAudio().currentMusic(), c.music);
+        }
     }
 }
 
@@ -289,6 +295,52 @@ TEST_F(FrameTest, CommandMazeFrameIsSilentWithTheSwitchOff)
     clearSounds();
     app().step(1.0);
     EXPECT_EQ(effects(), std::vector<std::string>{"result_fail.mp3"});
+}
+
+// The level and seconds numbers are drawn in their text colour over the HUD
+// icons: the ground around each number must set it off, at the design size
+// and at an odd-ratio window.
+TEST_F(FrameTest, HudNumbersStandOutFromTheirIcons)
+{
+    for (const platform::Size window : {platform::Size(480.f, 800.f), platform::Size(600.f, 900.f)}) {
+        SCOPED_TRACE(window.width);
+        fresh(window);
+        StandInPlay* scene = play(24, 7);
+        app().step(0.1);
+        const std::string path = ::testing::TempDir() + "hud-numbers.png";
+        ASSERT_TRUE(app().screenshot(path));
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        platform::Image shot;
+        ASSERT_TRUE(platform::ImageCodec::get()->decode(bytes, shot));
+
+        std::vector<platform::Label*> numbers{scene->secondsLabel()};
+        for (platform::Label* label : app().findNodes<platform::Label>(scene)) {
+            if (label->getString() == "7") numbers.push_back(label);
+        }
+        ASSERT_EQ(numbers.size(), 2u);
+        for (platform::Label* number : numbers) {
+            SCOPED_TRACE(number->getString());
+            const platform::Color4B glyph = number->getTextColor();
+            const auto luminance = [](int r, int g, int b) { return (0.299 * r + 0.587 * g + 0.114 * b) / 255.0; };
+            // The ground is the median of a band just below the glyphs' middle
+            // line, wider than the number.
+            const platform::Vec2 centre = number->getParent()->convertToWorldSpace(number->getPosition());
+            const int y = int(shot.height - centre.y);
+            std::vector<double> ground;
+            for (int dy = -3; dy <= 3; ++dy) {
+                for (int dx = -14; dx <= 14; ++dx) {
+                    const int px = int(centre.x) + dx, py = y + dy;
+                    if (px < 0 || py < 0 || px >= shot.width || py >= shot.height) continue;
+                    const std::size_t i = (std::size_t(py) * shot.width + px) * 4;
+                    ground.push_back(luminance(shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2]));
+                }
+            }
+            ASSERT_FALSE(ground.empty());
+            std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
+            EXPECT_GT(std::abs(ground[ground.size() / 2] - luminance(glyph.r, glyph.g, glyph.b)), 0.4);
+        }
+    }
 }
 
 }  // namespace

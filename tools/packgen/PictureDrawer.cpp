@@ -318,6 +318,14 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     } else if (style == "panel") {
         drawPanel(cr, entry, w, h);
         centredText(cr, entry.label, w / 2, h / 2, std::min(h * 0.4, 48.0), w * 0.86, textOn(entry.color));
+    } else if (style == "hud") {
+        // The game frame writes its white number at the right half of this icon,
+        // so the title keeps to the left and a dark well carries the number.
+        drawPanel(cr, entry, w, h);
+        centredText(cr, entry.label, w * 0.27, h / 2, std::min(h * 0.4, 48.0), w * 0.44, textOn(entry.color));
+        roundedRect(cr, w * 0.54, h * 0.16, w * 0.4, h * 0.68, h * 0.14);
+        setColour(cr, Rgb{0.18, 0.2, 0.24});
+        cairo_fill(cr);
     } else if (style == "entry") {
         drawPanel(cr, entry, w, h);
         // The thing on a light disc, so that it stands out from any panel colour.
