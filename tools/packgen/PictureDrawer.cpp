@@ -322,8 +322,8 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
         // The game frame writes its white number at the right half of this icon,
         // so the title keeps to the left and a dark well carries the number.
         drawPanel(cr, entry, w, h);
-        centredText(cr, entry.label, w * 0.27, h / 2, std::min(h * 0.4, 48.0), w * 0.44, textOn(entry.color));
-        roundedRect(cr, w * 0.54, h * 0.16, w * 0.4, h * 0.68, h * 0.14);
+        centredText(cr, entry.label, w * 0.25, h / 2, std::min(h * 0.4, 48.0), w * 0.4, textOn(entry.color));
+        roundedRect(cr, w * 0.48, h * 0.14, w * 0.48, h * 0.72, h * 0.14);
         setColour(cr, Rgb{0.18, 0.2, 0.24});
         cairo_fill(cr);
     } else if (style == "entry") {
