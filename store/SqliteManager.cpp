@@ -6,12 +6,6 @@
 
 #include "store/SqliteFile.h"
 
-namespace {
-
-constexpr const char* kDatabaseName = "user_record.db3";
-
-}  // namespace
-
 std::string changeIntToString(int value)
 {
     std::ostringstream out;

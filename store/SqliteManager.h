@@ -31,6 +31,9 @@ public:
     SqliteManager(const SqliteManager&) = delete;
     SqliteManager& operator=(const SqliteManager&) = delete;
 
+    // The database's file name in the writable folder.
+    static constexpr const char* kDatabaseName = "user_record.db3";
+
     // Opens (creating when absent) the database after a quick check: a damaged
     // file is set aside and a fresh one begins; false (a locked file included)
     // leaves nothing open.

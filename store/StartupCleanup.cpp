@@ -13,8 +13,6 @@ namespace StartupCleanup {
 
 namespace {
 
-constexpr const char* kDatabaseName = "user_record.db3";
-
 bool endsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -61,7 +59,7 @@ std::vector<std::string> regularFilesIn(const std::string& folder)
 bool listedNames(const std::vector<std::string>& folderNames, std::set<std::string>& listed)
 {
     for (const std::string& name : folderNames) {
-        if (name.rfind(std::string(kDatabaseName) + ".damaged-", 0) == 0)
+        if (name.rfind(std::string(SqliteManager::kDatabaseName) + ".damaged-", 0) == 0)
             return false;
     }
     SqliteManager store;

@@ -121,6 +121,20 @@ bool TextureCache::readPicture(const std::string& name, std::vector<std::uint8_t
     return !bytes.empty();
 }
 
+namespace {
+
+// A picture decoded from its file's `bytes`, which it keeps so that its pixels
+// can be released and decoded again.
+Texture* createFromFile(Image image, std::vector<std::uint8_t> bytes)
+{
+    Texture* texture = Texture::createWithImage(std::move(image));
+    if (texture)
+        texture->setEncodedSource(std::move(bytes));
+    return texture;
+}
+
+}  // namespace
+
 Texture* TextureCache::insert(const std::string& key, Texture* texture)
 {
     if (!texture)
@@ -147,10 +161,7 @@ Texture* TextureCache::addImage(const std::string& name)
     Image image;
     if (!codec || !readPicture(name, bytes) || !codec->decode(bytes, image))
         return nullptr;
-    Texture* texture = Texture::createWithImage(std::move(image));
-    if (texture)
-        texture->setEncodedSource(std::move(bytes));
-    return insert(name, texture);
+    return insert(name, createFromFile(std::move(image), std::move(bytes)));
 }
 
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture*)> done)
@@ -180,7 +191,7 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
         loader.jobs.push_back({name, std::move(bytes)});
         loader.wake.notify_one();
     } else {
-        loader.results.push_back({name, Image(), false});
+        loader.results.push_back({name, Image(), false, {}});
     }
     loader.postDrainLocked();
 }
@@ -198,12 +209,8 @@ void TextureCache::finishDecodedRequests()
         if (node.empty())
             continue;
         RefPtr<Texture> texture(getTextureForKey(result.key));
-        if (!texture && result.decoded) {
-            Texture* made = Texture::createWithImage(std::move(result.image));
-            if (made)
-                made->setEncodedSource(std::move(result.bytes));
-            texture = insert(result.key, made);
-        }
+        if (!texture && result.decoded)
+            texture = insert(result.key, createFromFile(std::move(result.image), std::move(result.bytes)));
         for (auto& done : node.mapped())
             done(texture.get());
     }

@@ -187,19 +187,18 @@ std::map<std::string, Drawing> makeDrawings() {
          [](cairo_t* cr) {
              cairo_translate(cr, 0.5, 0.5);
              cairo_rotate(cr, -0.35);
-             cairo_new_path(cr);
-             cairo_move_to(cr, -0.42, -0.13);
-             cairo_line_to(cr, 0.22, -0.1);
-             cairo_line_to(cr, 0.22, 0.1);
-             cairo_line_to(cr, -0.42, 0.13);
-             cairo_close_path(cr);
+             // A band along the tube, narrowing from half-height h0 at x0 to h1 at x1.
+             const auto taperedBand = [cr](double x0, double h0, double x1, double h1) {
+                 cairo_new_path(cr);
+                 cairo_move_to(cr, x0, -h0);
+                 cairo_line_to(cr, x1, -h1);
+                 cairo_line_to(cr, x1, h1);
+                 cairo_line_to(cr, x0, h0);
+                 cairo_close_path(cr);
+             };
+             taperedBand(-0.42, 0.13, 0.22, 0.1);
              fillAndOutline(cr, Rgb{0.97, 0.97, 0.97});
-             cairo_new_path(cr);
-             cairo_move_to(cr, -0.2, -0.12);
-             cairo_line_to(cr, 0.05, -0.11);
-             cairo_line_to(cr, 0.05, 0.11);
-             cairo_line_to(cr, -0.2, 0.12);
-             cairo_close_path(cr);
+             taperedBand(-0.2, 0.12, 0.05, 0.11);
              fill(cr, Rgb{0.2, 0.45, 0.85});
              cairo_new_path(cr);
              cairo_rectangle(cr, -0.46, -0.14, 0.05, 0.28);
