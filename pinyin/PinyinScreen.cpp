@@ -8,6 +8,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/services/AudioEngine.h"
 #include "shell/DateUtils.h"
+#include "shell/ScreenListeners.h"
 #include "shell/SenceEffects.h"
 
 using namespace platform;
@@ -58,21 +59,16 @@ bool PinyinScreen::hits(const Node* node, const Touch* touch) const
 void PinyinScreen::listen(const std::function<void(Touch*)>& began, const std::function<void(Touch*)>& ended,
                           const std::function<void()>& back)
 {
-    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [began](Touch* t, Event*) {
-        if (began) began(t);
-        return true;
-    };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [ended](Touch* t, Event*) {
-        if (ended) ended(t);
-    };
-    touches->onTouchCancelled = [](Touch*, Event*) {};
-    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [back](KeyCode key, Event*) {
-        if (key == KeyCode::BACK && back) back();
-    };
-    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToTouchesAndBack(
+        this,
+        [began](Touch* t, Event*) {
+            if (began) began(t);
+            return true;
+        },
+        [ended](Touch* t, Event*) {
+            if (ended) ended(t);
+        },
+        [back] {
+            if (back) back();
+        });
 }

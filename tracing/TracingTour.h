@@ -1,5 +1,5 @@
 #pragma once
-// Tour steps shared by the tracing modules' headless tours.
+// Tour steps shared by the modules' headless tours.
 
 #include "platform/desktop/Tour.h"
 #include "platform/director/TransitionScene.h"

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "shell/DateUtils.h"
 #include "shell/GameUtil.h"
+#include "shell/ScreenListeners.h"
 #include "shell/SenceEffects.h"
 
 using namespace platform;
@@ -78,19 +79,13 @@ ui::Button* UserCentreLayer::addButton(const std::string& picture, const char* t
 
 void UserCentreLayer::listenToTouchesAndKeys()
 {
-    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](Touch* touch, Event*) {
-        onTouchBegan(touch);
-        return true;
-    };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [](Touch*, Event*) {};
-    touches->onTouchCancelled = [](Touch*, Event*) {};
-    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
-    EventListenerKeyboard* keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode code, Event*) { onKeyReleased(static_cast<int>(code)); };
-    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToTouchesAndBack(
+        this,
+        [this](Touch* touch, Event*) {
+            onTouchBegan(touch);
+            return true;
+        },
+        {}, [this] { onKeyReleased(static_cast<int>(KeyCode::BACK)); });
 }
 
 void UserCentreLayer::playClick()

@@ -7,11 +7,10 @@
 
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
-#include "platform/director/TransitionScene.h"
-#include "platform/scene/Scene.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/KeyValueStore.h"
 #include "shell/MenuSence.h"
+#include "tracing/TracingTour.h"
 #include "usercentre/AccountUpdateSence.h"
 #include "usercentre/CheHuiYszcSence.h"
 #include "usercentre/CommentSence.h"
@@ -23,31 +22,12 @@
 
 namespace {
 
-// The first layer of type T shown (the incoming one during a transition), or null.
-template <class T>
-T* shownPage(platform::TourDriver& tour)
-{
-    platform::Scene* scene = tour.runningScene();
-    if (auto* transition = dynamic_cast<platform::TransitionScene*>(scene)) {
-        scene = transition->getInScene();
-    }
-    if (!scene) {
-        return nullptr;
-    }
-    for (platform::Node* child : scene->getChildren()) {
-        if (T* page = dynamic_cast<T*>(child)) {
-            return page;
-        }
-    }
-    return nullptr;
-}
-
 // Waits out a 1 s transition and checks that page T shows.
 template <class T>
 T* arrive(platform::TourDriver& tour, const char* what)
 {
     tour.step(1.2);
-    T* page = shownPage<T>(tour);
+    T* page = shownTourLayer<T>(tour);
     if (!page) {
         throw std::runtime_error(std::string("the tour did not reach ") + what);
     }

@@ -46,7 +46,7 @@ private:
     int m_failed = 0;
 };
 
-// The first child of the running scene (or of a transition's incoming scene) as T, or null.
+// The first child of the running scene as T, or null (also while a transition runs).
 template <class T>
 T* runningLayer(TourDriver& tour)
 {
