@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/TileCells.h"
 #include "games/game11/Game11Enemy.h"
 #include "games/game11/Game11Hero.h"
 #include "games/physics/PhysicsBridge.h"
@@ -93,32 +94,18 @@ bool Game11Board::load(platform::TileMap* map)
     map->setScale(m_sx, m_sy);
     m_layer->addChild(map, -1, 0);
     m_map = map;
-    const int columns = int(walls->getLayerSize().width);
-    const int rows = int(walls->getLayerSize().height);
-    for (int c = 0; c < columns; ++c) {
-        for (int r = 0; r < rows; ++r) {
-            const Vec2 cell{float(c), float(r)};
-            const float x = kTile * float(c);
-            const float y = kTile * float(rows - 1 - r);
-            if (walls->getTileGIDAt(cell) != 0)
-                addRoad(x, y, kTile, kTile);
-            if (heros->getTileGIDAt(cell) != 0) {
-                heros->removeTileAt(cell);
-                if (!m_hero)
-                    addHero(x, y, 68.f, 78.f);
-            }
-            if (exits->getTileGIDAt(cell) != 0) {
-                exits->removeTileAt(cell);
-                addExit(x, y);
-            }
-            if (const auto n = turns->getTileGIDAt(cell)) {
-                turns->removeTileAt(cell);
-                addTurn(int(n), x, y, kTile, kTile);
-            }
-            if (Sprite* floor = backs->getTileAt(cell))
-                floor->setScale(floor->getScaleX() * 1.05f, floor->getScaleY() * 1.05f);
-        }
-    }
+    games::forEachCell(*walls, kTile, [&](const games::TileCell& cell) {
+        if (walls->getTileGIDAt(cell.at) != 0)
+            addRoad(cell.x, cell.y, kTile, kTile);
+        if (games::takeTile(*heros, cell.at) != 0 && !m_hero)
+            addHero(cell.x, cell.y, 68.f, 78.f);
+        if (games::takeTile(*exits, cell.at) != 0)
+            addExit(cell.x, cell.y);
+        if (const auto n = games::takeTile(*turns, cell.at))
+            addTurn(int(n), cell.x, cell.y, kTile, kTile);
+        if (Sprite* floor = backs->getTileAt(cell.at))
+            floor->setScale(floor->getScaleX() * 1.05f, floor->getScaleY() * 1.05f);
+    });
     for (const platform::ValueMap& object : map->getObjectGroup("enemys")->getObjects()) {
         const auto value = [&object](const char* key) {
             auto found = object.find(key);

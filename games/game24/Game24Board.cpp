@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/TileCells.h"
 #include "games/game24/Game24Hero.h"
 #include "platform/action/Actions.h"
 #include "platform/render/TextureCache.h"
@@ -86,25 +87,14 @@ bool Game24Board::load(platform::TileMap* map)
     map->setScale(m_sx, m_sy);
     m_layer->addChild(map, -1, 0);
 
-    const int columns = int(bases->getLayerSize().width);
-    const int rows = int(bases->getLayerSize().height);
-    for (int c = 0; c < columns; ++c) {
-        for (int r = 0; r < rows; ++r) {
-            const Vec2 cell{float(c), float(r)};
-            const float x = kTile * float(c);
-            const float y = kTile * float(rows - 1 - r);
-            if (bases->getTileGIDAt(cell) != 0)
-                addRoad(x, y, kTile, kTile);
-            if (const auto n = shapes->getTileGIDAt(cell)) {
-                shapes->removeTileAt(cell);
-                addHero(int(n), x, y);
-            }
-            if (targets->getTileGIDAt(cell) != 0) {
-                targets->removeTileAt(cell);
-                addTarget(y);
-            }
-        }
-    }
+    games::forEachCell(*bases, kTile, [&](const games::TileCell& cell) {
+        if (bases->getTileGIDAt(cell.at) != 0)
+            addRoad(cell.x, cell.y, kTile, kTile);
+        if (const auto n = games::takeTile(*shapes, cell.at))
+            addHero(int(n), cell.x, cell.y);
+        if (games::takeTile(*targets, cell.at) != 0)
+            addTarget(cell.y);
+    });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 
+#include "games/TileCells.h"
 #include "games/maze636/Game636Hero.h"
 #include "platform/action/Animate.h"
 #include "platform/action/CallFunc.h"
@@ -104,27 +105,21 @@ bool Game636GameSence::loadTmxObjs()
     addChild(tileMap, -1);
     boardColumns = static_cast<int>(backs->getLayerSize().width);
     boardRows = static_cast<int>(backs->getLayerSize().height);
-    for (int column = 0; column < boardColumns; ++column) {
-        for (int row = 0; row < boardRows; ++row) {
-            const Vec2 cell(static_cast<float>(column), static_cast<float>(row));
-            const float x = kCell * column, y = kCell * (boardRows - 1 - row);
-            if (heros->getTileGIDAt(cell) != 0) {
-                heros->removeTileAt(cell);
-                startColumn = heroColumn = column;
-                startRow = heroRow = row;
-                addHero(x, y);
-            }
-            if (homes->getTileGIDAt(cell) != 0) {
-                homes->removeTileAt(cell);
-                homeColumn = column;
-                homeRow = row;
-                addHome(x, y);
-            }
-            if (Sprite* floor = backs->getTileAt(cell)) {
-                floor->setScale(0.97f);
-            }
+    games::forEachCell(*backs, kCell, [&](const games::TileCell& cell) {
+        if (games::takeTile(*heros, cell.at) != 0) {
+            startColumn = heroColumn = cell.column;
+            startRow = heroRow = cell.row;
+            addHero(cell.x, cell.y);
         }
-    }
+        if (games::takeTile(*homes, cell.at) != 0) {
+            homeColumn = cell.column;
+            homeRow = cell.row;
+            addHome(cell.x, cell.y);
+        }
+        if (Sprite* floor = backs->getTileAt(cell.at)) {
+            floor->setScale(0.97f);
+        }
+    });
     return heroFound && homeFound;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "games/TileCells.h"
 #include "games/physics/PhysicsBridge.h"
 #include "games/starplatform/Game2Enemy.h"
 #include "games/starplatform/Game2Hero.h"
@@ -148,29 +149,24 @@ bool GameSence2::loadTmxObjs()
     const TileLayer* stars = map->getLayer("stars");
     const TileLayer* enemys = map->getLayer("enemys");
     const TileLayer* exits = map->getLayer("exits");
-    columns = static_cast<int>(roads->getLayerSize().width);
-    rows = static_cast<int>(roads->getLayerSize().height);
-    for (int c = 0; c < columns; ++c) {
-        for (int r = 0; r < rows; ++r) {
-            const float x = kCellPx * static_cast<float>(c);
-            const float y = kCellPx * static_cast<float>(rows - 1 - r);
-            if (const int tile = tileAt(roads, c, r)) {
-                addRoad(tile, x, y, 25.f, 25.f);
-            }
-            if (tileAt(heros, c, r) && !hero) {
-                addHero(x, y, 84.f, 64.f);
-            }
-            if (tileAt(stars, c, r)) {
-                addStar(x, y, 36.f, 36.f);
-            }
-            if (const int tile = tileAt(enemys, c, r)) {
-                addEnemy(tile, x, y);
-            }
-            if (tileAt(exits, c, r) && !home) {
-                addHome(x, y);
-            }
+    games::forEachCell(*roads, kCellPx, [&](const games::TileCell& cell) {
+        const int c = cell.column, r = cell.row;
+        if (const int tile = tileAt(roads, c, r)) {
+            addRoad(tile, cell.x, cell.y, 25.f, 25.f);
         }
-    }
+        if (tileAt(heros, c, r) && !hero) {
+            addHero(cell.x, cell.y, 84.f, 64.f);
+        }
+        if (tileAt(stars, c, r)) {
+            addStar(cell.x, cell.y, 36.f, 36.f);
+        }
+        if (const int tile = tileAt(enemys, c, r)) {
+            addEnemy(tile, cell.x, cell.y);
+        }
+        if (tileAt(exits, c, r) && !home) {
+            addHome(cell.x, cell.y);
+        }
+    });
     // A level without its hero or its home cannot be played.
     return hero && home;
 }

@@ -117,8 +117,6 @@ private:
     float sx = 1.f;
     float sy = 1.f;
     platform::Size worldExtent;
-    int columns = 0;
-    int rows = 0;
     b2World* world = nullptr;
     Game2Hero* hero = nullptr;
     platform::Sprite* buttons[4] = {};
