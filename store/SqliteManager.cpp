@@ -6,6 +6,25 @@
 
 #include "store/SqliteFile.h"
 
+namespace {
+
+// The bind step of a statement without parameters.
+bool noParameters(sqlite3_stmt*)
+{
+    return true;
+}
+
+// A row handler that appends the first cell's text (NULL as "") to `cells`.
+std::function<void(sqlite3_stmt*)> appendFirstCell(std::vector<std::string>& cells)
+{
+    return [&cells](sqlite3_stmt* row) {
+        const unsigned char* text = sqlite3_column_text(row, 0);
+        cells.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    };
+}
+
+}  // namespace
+
 std::string changeIntToString(int value)
 {
     std::ostringstream out;
@@ -36,6 +55,20 @@ bool SqliteManager::openOrCreateSqliteDatebase()
     return m_resultCode == SQLITE_OK;
 }
 
+bool SqliteManager::openSetAsideCopy(const std::string& name)
+{
+    m_resultCode = SqliteFile::open(name.c_str(), SQLITE_OPEN_READONLY, m_db);
+    // SQLite reads a file shorter than one page as an empty database; a copy
+    // was only set aside for holding something, so that is not a reading of it.
+    std::vector<std::string> pages;
+    if (m_resultCode != SQLITE_OK || !runBound("pragma page_count", noParameters, appendFirstCell(pages)) ||
+        pages.empty() || pages[0] == "0") {
+        closeDataBase();
+        return false;
+    }
+    return true;
+}
+
 void SqliteManager::closeDataBase()
 {
     SqliteFile::close(m_db);
@@ -43,10 +76,11 @@ void SqliteManager::closeDataBase()
 
 bool SqliteManager::runStatement(const std::string& sql)
 {
-    return runBound(sql, [](sqlite3_stmt*) { return true; });
+    return runBound(sql, noParameters);
 }
 
-bool SqliteManager::runBound(const std::string& sql, const std::function<bool(sqlite3_stmt*)>& bind)
+bool SqliteManager::runBound(const std::string& sql, const std::function<bool(sqlite3_stmt*)>& bind,
+                             const std::function<void(sqlite3_stmt*)>& onRow)
 {
     if (!m_db) {
         m_resultCode = SQLITE_MISUSE;
@@ -63,9 +97,11 @@ bool SqliteManager::runBound(const std::string& sql, const std::function<bool(sq
         sqlite3_finalize(statement);
         return false;
     }
-    int step = SQLITE_ROW;
-    while (step == SQLITE_ROW)
-        step = sqlite3_step(statement);
+    int step = sqlite3_step(statement);
+    for (; step == SQLITE_ROW; step = sqlite3_step(statement)) {
+        if (onRow)
+            onRow(statement);
+    }
     m_resultCode = sqlite3_finalize(statement);
     if (step != SQLITE_DONE && m_resultCode == SQLITE_OK)
         m_resultCode = step;
@@ -186,25 +222,25 @@ std::vector<SqliteRow> SqliteManager::searchData(std::string sql)
 bool SqliteManager::listSavedFilePaths(std::vector<std::string>& paths)
 {
     paths.clear();
-    if (!m_db)
+    // One read transaction: the tables and their rows are one snapshot.
+    if (!runStatement("begin"))
         return false;
     std::vector<std::string> tables;
-    for (const SqliteRow& row :
-         searchData("select name from sqlite_master where type='table' and name like 't\\_font\\_game%' escape '\\'"))
-        tables.push_back(row.at("name"));
-    for (const std::string& table : tables) {
-        std::vector<SqliteRow> rows;
+    bool read = runBound(
+        "select name from sqlite_master where type='table' and name like 't\\_font\\_game%' escape '\\'",
+        noParameters, appendFirstCell(tables));
+    for (std::size_t i = 0; read && i < tables.size(); ++i) {
         // Table names come from the database itself and are quoted as identifiers.
         std::string quoted;
-        for (char c : table)
+        for (char c : tables[i])
             quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        if (sqlite3_exec(m_db, ("select file_path from \"" + quoted + "\"").c_str(), searchDataCallback1, &rows,
-                         nullptr) != SQLITE_OK) {
-            paths.clear();
-            return false;
-        }
-        for (const SqliteRow& row : rows)
-            paths.push_back(row.count("file_path") ? row.at("file_path") : std::string());
+        read = runBound("select file_path from \"" + quoted + "\"", noParameters, appendFirstCell(paths));
     }
-    return true;
+    read = read && runStatement("commit");
+    if (!read) {
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
+        paths.clear();
+    }
+    return read;
 }

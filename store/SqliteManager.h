@@ -38,6 +38,10 @@ public:
     // file is set aside and a fresh one begins; false (a locked file included)
     // leaves nothing open.
     bool openOrCreateSqliteDatebase();
+    // Opens the set-aside copy `name` of the writable folder read-only and as
+    // it is (no check, nothing set aside or created); false, leaving nothing
+    // open, when it does not open or SQLite finds no database page in it.
+    bool openSetAsideCopy(const std::string& name);
     // Closes the connection; harmless when closed.
     void closeDataBase();
     // Whether a connection is open.
@@ -88,8 +92,9 @@ public:
     // Runs a query and returns its rows in order (those gathered before a
     // failure; empty when closed or the statement does not compile).
     std::vector<SqliteRow> searchData(std::string sql);
-    // The file_path of every row of every saved-tracing table; false (and an
-    // empty list) when closed or a table cannot be read.
+    // The file_path of every row of every saved-tracing table, read in one
+    // transaction; false (and an empty list) when closed or when any part of
+    // the listing fails (a locked or damaged file included).
     bool listSavedFilePaths(std::vector<std::string>& paths);
 
 private:
@@ -98,8 +103,10 @@ private:
     bool insertFontRow(const char* table, int first, int fontIndex, const std::string& title,
                        const std::string& path);
     bool deleteFontRow(const char* table, int id);
-    // Prepares `sql`, lets `bind` bind its parameters, runs it to the end.
-    bool runBound(const std::string& sql, const std::function<bool(sqlite3_stmt*)>& bind);
+    // Prepares `sql`, lets `bind` bind its parameters, runs it to the end
+    // handing each result row to `onRow`; true only when it ran to its end.
+    bool runBound(const std::string& sql, const std::function<bool(sqlite3_stmt*)>& bind,
+                  const std::function<void(sqlite3_stmt*)>& onRow = nullptr);
 
     sqlite3* m_db = nullptr;
     int m_resultCode = 0;

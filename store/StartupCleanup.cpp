@@ -3,9 +3,12 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
+#include "platform/base/Clock.h"
 #include "platform/services/FileUtils.h"
 #include "store/SqliteManager.h"
 
@@ -38,39 +41,69 @@ std::string fileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Names of the regular files directly inside `folder` (links and folders are skipped).
-std::vector<std::string> regularFilesIn(const std::string& folder)
+// Files changed this close to now may belong to a save that another running
+// instance has not finished yet (the picture is written before its row).
+constexpr std::int64_t kRecentMicros = 10LL * 60LL * 1000000LL;
+
+struct FolderFile {
+    std::string name;
+    std::int64_t modifiedMicros = 0;
+};
+
+// The regular files directly inside `folder` (links and folders are skipped).
+std::vector<FolderFile> regularFilesIn(const std::string& folder)
 {
-    std::vector<std::string> names;
+    std::vector<FolderFile> files;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
-        return names;
+        return files;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         struct stat info {};
         if (::lstat((folder + name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
-            names.push_back(name);
+            files.push_back({name, std::int64_t(info.st_mtim.tv_sec) * 1000000 + info.st_mtim.tv_nsec / 1000});
     }
     ::closedir(dir);
-    return names;
+    return files;
 }
 
-// The file names the rows list; false when they cannot be trusted to be complete.
-bool listedNames(const std::vector<std::string>& folderNames, std::set<std::string>& listed)
+// "user_record.db3.damaged-<n>", without the journals that moved with it.
+bool isSetAsideCopy(const std::string& name)
 {
-    for (const std::string& name : folderNames) {
-        if (name.rfind(std::string(SqliteManager::kDatabaseName) + ".damaged-", 0) == 0)
-            return false;
-    }
-    SqliteManager store;
-    if (!store.openOrCreateSqliteDatebase())
+    const std::string prefix = std::string(SqliteManager::kDatabaseName) + ".damaged-";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
         return false;
+    return name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+// Adds the file names that the rows behind an open `store` list; false when
+// they cannot all be read.
+bool addListedNames(SqliteManager& store, std::set<std::string>& listed)
+{
     std::vector<std::string> paths;
     const bool read = store.listSavedFilePaths(paths);
     store.closeDataBase();
     for (const std::string& path : paths)
         listed.insert(fileNameOf(path));
     return read;
+}
+
+// The file names that the store and every set-aside copy list; false when any
+// of them cannot be read, since its rows may name any picture. The copies are
+// looked for after the store's open, which may set a damaged store aside.
+bool listedNames(const std::string& folder, std::set<std::string>& listed)
+{
+    SqliteManager store;
+    if (!store.openOrCreateSqliteDatebase() || !addListedNames(store, listed))
+        return false;
+    for (const FolderFile& file : regularFilesIn(folder)) {
+        if (!isSetAsideCopy(file.name))
+            continue;
+        SqliteManager copy;
+        if (!copy.openSetAsideCopy(file.name) || !addListedNames(copy, listed))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -81,15 +114,17 @@ int run(const std::function<bool(const std::string&)>& isSavedTracingName)
     const std::string folder = files ? files->getWritablePath() : std::string();
     if (folder.empty() || folder.back() != '/')
         return 0;
-    const std::vector<std::string> names = regularFilesIn(folder);
     std::set<std::string> listed;
-    const bool rowsKnown = listedNames(names, listed);
+    const bool rowsKnown = listedNames(folder, listed);
+    const std::int64_t now = platform::Clock::nowMicros();
     int removed = 0;
-    for (const std::string& name : names) {
+    for (const FolderFile& file : regularFilesIn(folder)) {
+        const std::string& name = file.name;
         const bool temporary = isAtomicWriteTemporary(name) ||
                                (endsWith(name, ".tmp") && isSavedTracingName(name.substr(0, name.size() - 4)));
         const bool orphan = rowsKnown && isSavedTracingName(name) && listed.count(name) == 0;
-        if ((temporary || orphan) && files->removeFile(folder + name))
+        const bool recent = std::abs(now - file.modifiedMicros) < kRecentMicros;
+        if ((temporary || orphan) && !recent && files->removeFile(folder + name))
             ++removed;
     }
     return removed;

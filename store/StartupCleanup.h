@@ -10,10 +10,12 @@ namespace StartupCleanup {
 
 // Removes stale temporaries ("<name>.tmp" of a saved tracing, "<name>.tmp-XXXXXX"
 // of any atomic write) and the saved tracings (names for which
-// `isSavedTracingName` holds) that no row of the user-record tables lists by
-// file name. The tracings are left alone when the database does not open or
-// cannot be read, or when a damaged copy of it was set aside (its rows may
-// still list them). Returns the number of files removed.
+// `isSavedTracingName` holds) that no row lists by file name: neither a row of
+// the user-record tables nor one of a set-aside damaged copy of them. The
+// tracings are all left alone when the database does not open or any part of
+// it or of a set-aside copy cannot be read. A file modified within ten minutes
+// of now (the wall clock) is never removed: a save may still be under way in
+// another running instance. Returns the number of files removed.
 int run(const std::function<bool(const std::string&)>& isSavedTracingName);
 
 }  // namespace StartupCleanup

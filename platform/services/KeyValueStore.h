@@ -1,7 +1,9 @@
 #pragma once
-// Typed values under text keys that outlive the process. Every set is durable
-// when it returns, so flush() has nothing left to do. A read of a missing key
-// gives the default; a failed write returns false and leaves the old value.
+// Typed values under text keys that outlive the process. A set that returns
+// true is durable, so flush() has nothing left to do. A read of a missing key
+// gives the default. A set that returns false was not made durable: a store
+// that is off its file keeps the value for the run and writes it once the
+// file is back; otherwise the old value stays.
 
 #include <cstdint>
 #include <string>
@@ -24,7 +26,7 @@ public:
     virtual double getDoubleForKey(const std::string& key, double defaultValue = 0.0) = 0;
     virtual std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") = 0;
 
-    // Stores the value durably; false when it could not be stored.
+    // Stores the value durably; false when it is not (yet) durable.
     virtual bool setBoolForKey(const std::string& key, bool value) = 0;
     virtual bool setIntegerForKey(const std::string& key, std::int32_t value) = 0;
     virtual bool setFloatForKey(const std::string& key, float value) = 0;
@@ -33,9 +35,9 @@ public:
 
     // True when a value is stored under `key`.
     virtual bool hasKey(const std::string& key) = 0;
-    // Removes the key; false when the store could not be changed.
+    // Removes the key; false when the removal is not (yet) durable.
     virtual bool deleteValueForKey(const std::string& key) = 0;
-    // Every set is already durable: nothing to write.
+    // A set that answered true is already durable: nothing to write.
     void flush() {}
 };
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/base/Clock.h"
 #include "platform/services/SqliteFileHealth.h"
 
 namespace platform {
@@ -46,8 +47,14 @@ const char* const kSchema =
 
 SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path)
 {
-    if (path == ":memory:" || !openFile(path)) {
-        openMemory();
+    if (path != ":memory:") {
+        m_path = path;
+        m_db = openFile(path, kOpenAttempts);
+        m_persistent = m_db != nullptr;
+        m_lastFileTryMicros = Clock::nowMicros();
+    }
+    if (!m_db) {
+        m_db = openMemory();
     }
 }
 
@@ -62,56 +69,129 @@ void SqliteKeyValueStore::close()
     m_db = nullptr;
 }
 
-bool SqliteKeyValueStore::openMemory()
+sqlite3* SqliteKeyValueStore::openMemory()
 {
-    m_persistent = false;
-    if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-        prepareSchema() != SqliteFileState::Healthy) {
-        close();
-        return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
+        prepareSchema(db) != SqliteFileState::Healthy) {
+        sqlite3_close_v2(db);
+        return nullptr;
     }
-    return true;
+    return db;
 }
 
-bool SqliteKeyValueStore::openFile(const std::string& path)
+sqlite3* SqliteKeyValueStore::openFile(const std::string& path, int attempts)
 {
     bool setAsideOnce = false;
-    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-        int code = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
-        SqliteFileState state = code == SQLITE_OK ? prepareSchema() : SqliteFileHealth::stateOfCode(code);
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        sqlite3* db = nullptr;
+        int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        SqliteFileState state = code == SQLITE_OK ? prepareSchema(db) : SqliteFileHealth::stateOfCode(code);
         if (state == SqliteFileState::Healthy) {
-            m_persistent = true;
-            return true;
+            return db;
         }
-        close();
+        sqlite3_close_v2(db);
         // Only SQLite's own verdict on an existing file sets it aside, once; a
         // busy or locked file is tried again and then left alone.
         if (state == SqliteFileState::Damaged) {
             if (setAsideOnce || !SqliteFileHealth::exists(path)) {
-                return false;
+                return nullptr;
             }
             m_setAsidePath = SqliteFileHealth::setAside(path);
             if (m_setAsidePath.empty()) {
-                return false;
+                return nullptr;
             }
             setAsideOnce = true;
+            ++attempts;  // the fresh file gets a try of its own
         }
     }
+    return nullptr;
+}
+
+bool SqliteKeyValueStore::afterChange(const std::string& key, bool changed, bool deleted)
+{
+    if (!changed) {
+        return false;
+    }
+    if (m_persistent || m_path.empty()) {
+        return true;
+    }
+    if (deleted) {
+        m_deletedOffFile.insert(key);
+    } else {
+        m_deletedOffFile.erase(key);
+    }
+    return takeFile();
+}
+
+bool SqliteKeyValueStore::takeFile()
+{
+    const std::int64_t now = Clock::nowMicros();
+    if (now >= m_lastFileTryMicros && now - m_lastFileTryMicros < kFileRetryMicros) {
+        return false;
+    }
+    m_lastFileTryMicros = now;
+    sqlite3* file = openFile(m_path, 1);
+    if (!file) {
+        return false;
+    }
+    if (!copyChangesTo(file)) {
+        sqlite3_close_v2(file);
+        return false;
+    }
+    close();
+    m_db = file;
+    m_persistent = true;
+    m_deletedOffFile.clear();
+    return true;
+}
+
+bool SqliteKeyValueStore::copyChangesTo(sqlite3* file)
+{
+    if (sqlite3_exec(file, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    bool copied = false;
+    {
+        // Everything in memory was set while off the file.
+        Statement rows(m_db, "SELECT key, type, value FROM kv");
+        Statement insert(file, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)");
+        Statement remove(file, "DELETE FROM kv WHERE key = ?1");
+        copied = rows && insert && remove;
+        int step = SQLITE_DONE;
+        while (copied && (step = sqlite3_step(rows.get())) == SQLITE_ROW) {
+            for (int column = 0; column < 3; ++column) {
+                copied = copied &&
+                         sqlite3_bind_value(insert.get(), column + 1, sqlite3_column_value(rows.get(), column)) ==
+                             SQLITE_OK;
+            }
+            copied = copied && sqlite3_step(insert.get()) == SQLITE_DONE;
+            sqlite3_reset(insert.get());
+        }
+        copied = copied && step == SQLITE_DONE;
+        for (const std::string& key : m_deletedOffFile) {
+            copied = copied && bindKey(remove.get(), key) && sqlite3_step(remove.get()) == SQLITE_DONE;
+            sqlite3_reset(remove.get());
+        }
+    }
+    if (copied && sqlite3_exec(file, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        return true;
+    }
+    sqlite3_exec(file, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 
-SqliteFileState SqliteKeyValueStore::prepareSchema()
+SqliteFileState SqliteKeyValueStore::prepareSchema(sqlite3* db)
 {
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Each set is its own transaction, synced before the call returns.
-    if (sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return SqliteFileHealth::stateOfCode(sqlite3_errcode(m_db));
+    if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return SqliteFileHealth::stateOfCode(sqlite3_errcode(db));
     }
     // Fails on a file that is not a database at all.
-    Statement tables(m_db, "SELECT count(*), count(CASE WHEN name = 'kv' THEN 1 END) FROM sqlite_master WHERE type = 'table'");
+    Statement tables(db, "SELECT count(*), count(CASE WHEN name = 'kv' THEN 1 END) FROM sqlite_master WHERE type = 'table'");
     if (!tables) {
-        return SqliteFileHealth::stateOfCode(sqlite3_errcode(m_db));
+        return SqliteFileHealth::stateOfCode(sqlite3_errcode(db));
     }
     int step = sqlite3_step(tables.get());
     if (step != SQLITE_ROW) {
@@ -122,16 +202,16 @@ SqliteFileState SqliteKeyValueStore::prepareSchema()
     if (tableCount > 0 && kvCount == 0) {
         return SqliteFileState::Damaged;  // another program's database
     }
-    if (tableCount == 0 && sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return SqliteFileHealth::stateOfCode(sqlite3_errcode(m_db));
+    if (tableCount == 0 && sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return SqliteFileHealth::stateOfCode(sqlite3_errcode(db));
     }
-    Statement shape(m_db, "SELECT key, type, value FROM kv LIMIT 0");
+    Statement shape(db, "SELECT key, type, value FROM kv LIMIT 0");
     if (!shape) {
         // A table named kv without these columns is not our store.
-        const int code = sqlite3_errcode(m_db);
+        const int code = sqlite3_errcode(db);
         return code == SQLITE_ERROR ? SqliteFileState::Damaged : SqliteFileHealth::stateOfCode(code);
     }
-    return SqliteFileHealth::quickCheck(m_db);
+    return SqliteFileHealth::quickCheck(db);
 }
 
 bool SqliteKeyValueStore::read(const std::string& key, Stored& out)
@@ -208,27 +288,27 @@ std::string SqliteKeyValueStore::getStringForKey(const std::string& key, const s
 
 bool SqliteKeyValueStore::setBoolForKey(const std::string& key, bool value)
 {
-    return writeNumber(key, Kind::Bool, value ? 1.0 : 0.0, value ? 1 : 0);
+    return afterChange(key, writeNumber(key, Kind::Bool, value ? 1.0 : 0.0, value ? 1 : 0), false);
 }
 
 bool SqliteKeyValueStore::setIntegerForKey(const std::string& key, std::int32_t value)
 {
-    return writeNumber(key, Kind::Integer, value, value);
+    return afterChange(key, writeNumber(key, Kind::Integer, value, value), false);
 }
 
 bool SqliteKeyValueStore::setFloatForKey(const std::string& key, float value)
 {
-    return writeNumber(key, Kind::Float, value, 0);
+    return afterChange(key, writeNumber(key, Kind::Float, value, 0), false);
 }
 
 bool SqliteKeyValueStore::setDoubleForKey(const std::string& key, double value)
 {
-    return writeNumber(key, Kind::Double, value, 0);
+    return afterChange(key, writeNumber(key, Kind::Double, value, 0), false);
 }
 
 bool SqliteKeyValueStore::setStringForKey(const std::string& key, const std::string& value)
 {
-    return writeText(key, value);
+    return afterChange(key, writeText(key, value), false);
 }
 
 bool SqliteKeyValueStore::hasKey(const std::string& key)
@@ -240,7 +320,8 @@ bool SqliteKeyValueStore::hasKey(const std::string& key)
 bool SqliteKeyValueStore::deleteValueForKey(const std::string& key)
 {
     Statement statement(m_db, "DELETE FROM kv WHERE key = ?1");
-    return statement && bindKey(statement.get(), key) && sqlite3_step(statement.get()) == SQLITE_DONE;
+    const bool deleted = statement && bindKey(statement.get(), key) && sqlite3_step(statement.get()) == SQLITE_DONE;
+    return afterChange(key, deleted, true);
 }
 
 }  // namespace platform

@@ -6,7 +6,13 @@
 // renamed aside ("<file>.damaged-<n>") and a fresh store begins. A file that
 // is only locked or busy is tried again and then left untouched while the
 // store runs in memory; so does a damaged file that cannot be moved aside.
+// Off its file, a change is kept in memory and answers false; each change
+// tries the file again (at most once a second by the wall clock, waiting up
+// to a second for a lock) and, once the file is taken, every change made in
+// between is written to it in one transaction.
 
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "platform/services/KeyValueStore.h"
@@ -18,7 +24,8 @@ namespace platform {
 
 class SqliteKeyValueStore : public KeyValueStore {
 public:
-    // Opens (or creates) the store at `path`; ":memory:" keeps it in memory.
+    // Opens (or creates) the store at `path`; ":memory:" keeps it in memory,
+    // where every change counts as stored.
     explicit SqliteKeyValueStore(const std::string& path);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -26,7 +33,7 @@ public:
 
     // Whether the store is backed by its file (false when it fell back to memory).
     bool isPersistent() const { return m_persistent; }
-    // The name the damaged file was moved to when opening, or empty.
+    // The name the damaged file was last moved to when opening, or empty.
     const std::string& getSetAsidePath() const { return m_setAsidePath; }
 
     // KeyValueStore, as documented there.
@@ -49,9 +56,16 @@ private:
     enum class Kind { Bool = 1, Integer = 2, Float = 3, Double = 4, Text = 5 };
     struct Stored;
 
-    bool openFile(const std::string& path);
-    bool openMemory();
-    SqliteFileState prepareSchema();
+    // A connection to the checked file at `path` (null when it cannot be had
+    // in `attempts` tries), setting a damaged file aside once.
+    sqlite3* openFile(const std::string& path, int attempts);
+    static sqlite3* openMemory();
+    static SqliteFileState prepareSchema(sqlite3* db);
+    // Whether a change of `key` that `changed` (a removal when `deleted`) is
+    // durable, taking the file back first when the store is off it.
+    bool afterChange(const std::string& key, bool changed, bool deleted);
+    bool takeFile();
+    bool copyChangesTo(sqlite3* file);
     void close();
     bool read(const std::string& key, Stored& out);
     bool writeNumber(const std::string& key, Kind kind, double number, std::int64_t integer);
@@ -60,10 +74,17 @@ private:
     // Opening a busy file waits this long for its lock, kOpenAttempts times.
     static constexpr int kBusyTimeoutMs = 1000;
     static constexpr int kOpenAttempts = 3;
+    // Off its file, the store tries it again at most this often.
+    static constexpr std::int64_t kFileRetryMicros = 1000000;
 
     sqlite3* m_db = nullptr;
     bool m_persistent = false;
     std::string m_setAsidePath;
+    // The file's path; empty for a store asked to live in memory.
+    std::string m_path;
+    std::int64_t m_lastFileTryMicros = 0;
+    // Keys removed while off the file, to be removed from it too.
+    std::set<std::string> m_deletedOffFile;
 };
 
 }  // namespace platform

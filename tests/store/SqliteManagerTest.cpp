@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sqlite3.h>
 #include <string>
+#include <vector>
 
 #include "tests/support/ServicesFixture.h"
 
@@ -198,6 +200,32 @@ TEST_F(SqliteManagerTest, ALockedFileIsLeftAloneAndTheOperationSkipped)
     EXPECT_FALSE(fs::exists(dbPath() + ".damaged-1"));
     ASSERT_TRUE(store.openOrCreateSqliteDatebase());
     EXPECT_EQ(store.searchData("select * from t_font_game617").size(), 1u);
+}
+
+TEST_F(SqliteManagerTest, SavedFilePathsComeFromEveryTableOrNotAtAll)
+{
+    SqliteManager store;
+    ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+    ASSERT_TRUE(store.createTable_font_game617());
+    ASSERT_TRUE(store.createTable_font_game404());
+    ASSERT_TRUE(store.createTable_record());
+    ASSERT_TRUE(store.insertTable_font_game617(1, 1, "t", "/w/image_1_1.png"));
+    ASSERT_TRUE(store.insertTable_font_game404(1, 1, "t", "/w/image_1_2.png"));
+    std::vector<std::string> paths;
+    ASSERT_TRUE(store.listSavedFilePaths(paths));
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/w/image_1_1.png", "/w/image_1_2.png"}));
+
+    // Another connection takes the file between the open and the listing.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(dbPath().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store.listSavedFilePaths(paths));
+    EXPECT_TRUE(paths.empty());
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_TRUE(store.listSavedFilePaths(paths));
+    EXPECT_EQ(paths.size(), 2u);
 }
 
 TEST_F(SqliteManagerTest, QueryCellsNullRepeatedColumnsAndMissingTables)

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/base/Clock.h"
 #include "platform/services/SqliteKeyValueStore.h"
 #include "tests/support/ScratchDir.h"
 
@@ -177,7 +178,8 @@ TEST(KeyValueStore, ALockedHealthyStoreIsLeftAloneAndRunsInMemory)
         SqliteKeyValueStore locked(path);
         EXPECT_FALSE(locked.isPersistent());
         EXPECT_TRUE(locked.getSetAsidePath().empty());
-        EXPECT_TRUE(locked.setIntegerForKey("finishGateId_game2", 1));
+        EXPECT_FALSE(locked.setIntegerForKey("finishGateId_game2", 1)) << "kept in memory only";
+        EXPECT_EQ(locked.getIntegerForKey("finishGateId_game2", 0), 1);
     }
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
@@ -187,14 +189,65 @@ TEST(KeyValueStore, ALockedHealthyStoreIsLeftAloneAndRunsInMemory)
     EXPECT_EQ(reopened.getIntegerForKey("finishGateId_game2", 0), 7);
 }
 
+TEST(KeyValueStore, AStoreLockedAtOpenTakesItsFileOnceTheLockIsGone)
+{
+    ScratchDir dir;
+    const std::string path = dir.file("store.sqlite");
+    {
+        SqliteKeyValueStore store(path);
+        ASSERT_TRUE(store.setIntegerForKey("finishGateId_game2", 7));
+        ASSERT_TRUE(store.setStringForKey("user_comment", "old feedback"));
+        ASSERT_TRUE(store.setBoolForKey("isBaseMode", true));
+    }
+    struct ClockGuard {
+        ClockGuard() { platform::Clock::setFixed(1709280000LL * 1000000LL); }
+        ~ClockGuard() { platform::Clock::useSystem(); }
+    } clock;
+    const std::int64_t start = platform::Clock::nowMicros();
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        SqliteKeyValueStore store(path);
+        ASSERT_FALSE(store.isPersistent());
+        EXPECT_FALSE(store.setBoolForKey("isUserAgreeYszc", true));
+        EXPECT_FALSE(store.setBoolForKey("age14more", false));
+        EXPECT_FALSE(store.deleteValueForKey("user_comment"));
+        EXPECT_TRUE(store.getBoolForKey("isUserAgreeYszc", false)) << "the run goes on with what was set";
+
+        sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+        EXPECT_FALSE(store.setIntegerForKey("savedItemNo", 4)) << "the file is tried at most once a second";
+        EXPECT_FALSE(store.isPersistent());
+
+        platform::Clock::setFixed(start + 1000000);
+        EXPECT_TRUE(store.setFloatForKey("volume", 0.5f));
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_EQ(store.getIntegerForKey("finishGateId_game2", 0), 7) << "the file's values are back";
+        EXPECT_TRUE(store.setStringForKey("user_id", "1234561709280000"));
+    }
+    EXPECT_FALSE(dir.exists("store.sqlite.damaged-1"));
+    SqliteKeyValueStore reopened(path);
+    EXPECT_TRUE(reopened.getBoolForKey("isUserAgreeYszc", false));
+    EXPECT_FALSE(reopened.getBoolForKey("age14more", true));
+    EXPECT_FALSE(reopened.hasKey("user_comment"));
+    EXPECT_EQ(reopened.getIntegerForKey("savedItemNo", 0), 4);
+    EXPECT_EQ(reopened.getFloatForKey("volume", 0.f), 0.5f);
+    EXPECT_EQ(reopened.getStringForKey("user_id"), "1234561709280000");
+    EXPECT_EQ(reopened.getIntegerForKey("finishGateId_game2", 0), 7);
+    EXPECT_TRUE(reopened.getBoolForKey("isBaseMode", false));
+}
+
 TEST(KeyValueStore, AnUnwritableFolderFallsBackToMemory)
 {
     ScratchDir dir;
     SqliteKeyValueStore store(dir.file("missing-folder/store.sqlite"));
     EXPECT_FALSE(store.isPersistent());
-    EXPECT_TRUE(store.setStringForKey("user_id", "42"));
+    EXPECT_FALSE(store.setStringForKey("user_id", "42")) << "not durable";
     EXPECT_EQ(store.getStringForKey("user_id"), "42");
     EXPECT_FALSE(dir.exists("missing-folder"));
+    SqliteKeyValueStore memory(":memory:");
+    EXPECT_TRUE(memory.setStringForKey("user_id", "42")) << "a store asked to live in memory";
 }
 
 TEST(KeyValueStore, ASetSurvivesAKillRightAfterItReturns)
