@@ -163,17 +163,23 @@ bool drawCard(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     return drawn;
 }
 
-// One pinyin spelling on the four lines of a pinyin exercise book, as large
-// as the middle band and the ascender and descender bands allow.
+// One pinyin spelling on the four lines of a pinyin copybook: the letters'
+// x-height fills the middle band and their baseline lies on the third line,
+// so ascenders (b d f h k l t) reach into the top band, descenders (g p q y)
+// into the bottom band, and tone marks stand above the letters. Letters too
+// wide for the card are set smaller on the same baseline. The frame is square,
+// so that a JPEG (which has no transparent corners) shows no white corners on
+// the screens' colours.
 void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     const double m = std::min(w, h);
-    roundedRect(cr, 0, 0, w, h, m * 0.12);
-    setColour(cr, Rgb{1, 1, 1});
-    cairo_fill_preserve(cr);
+    const double frame = m * 0.04;
+    cairo_rectangle(cr, 0, 0, w, h);
     setColour(cr, entry.color);
-    cairo_set_line_width(cr, m * 0.04);
-    cairo_stroke(cr);
-    const double band = h * 0.2, top = h * 0.2;
+    cairo_fill(cr);
+    cairo_rectangle(cr, frame, frame, w - 2 * frame, h - 2 * frame);
+    setColour(cr, Rgb{1, 1, 1});
+    cairo_fill(cr);
+    const double band = h * 0.26, top = (h - 3 * band) / 2, baseline = top + 2 * band;
     cairo_set_line_width(cr, std::max(1.0, m * 0.008));
     setColour(cr, entry.color.lighter(0.5));
     for (int line = 0; line < 4; ++line) {
@@ -181,7 +187,30 @@ void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
         cairo_line_to(cr, w * 0.94, top + line * band);
     }
     cairo_stroke(cr);
-    centredText(cr, entry.label, w / 2, top + band * 1.5, band * 2.6, w * 0.86, entry.color.darker(0.35));
+    if (entry.label.empty()) return;
+
+    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 100);
+    cairo_text_extents_t x;
+    cairo_text_extents(cr, "x", &x);
+    double size = 100 * band / x.height;
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ink;
+    cairo_text_extents(cr, entry.label.c_str(), &ink);
+    // Kept inside the card: across within the lines' length, above within the
+    // frame, below on the bottom line.
+    const double across = w * 0.86 / ink.width;
+    const double above = (baseline - frame * 1.5) / -ink.y_bearing;
+    const double below = ink.y_bearing + ink.height > 0 ? band / (ink.y_bearing + ink.height) : 1.0;
+    const double fit = std::min({1.0, across, above, below});
+    if (fit < 1.0) {
+        size *= fit;
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, entry.label.c_str(), &ink);
+    }
+    cairo_move_to(cr, w / 2 - ink.x_bearing - ink.width / 2, baseline);
+    setColour(cr, entry.color.darker(0.35));
+    cairo_show_text(cr, entry.label.c_str());
 }
 
 // An example word: the picture of its thing (when it has one) beside the
