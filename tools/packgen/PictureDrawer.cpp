@@ -286,6 +286,15 @@ void drawBackground(cairo_t* cr, const PictureEntry& entry, double w, double h) 
                 entry.color.darker(0.5), false, 0.55);
 }
 
+// A dark tab from the left edge, 12 % to 18 % down and 38 % across: the
+// ground of the white title that a screen writes at (12 %, 85 %) of the window.
+void drawTitleTab(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double top = h * 0.12, height = h * 0.06, r = height * 0.4;
+    roundedRect(cr, -r, top, w * 0.38 + r, height, r);
+    setColour(cr, entry.color.darker(0.55));
+    cairo_fill(cr);
+}
+
 void drawButton(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     const double r = std::min(w, h) * 0.28, lift = h * 0.08;
     roundedRect(cr, 0, lift, w, h - lift, r);
@@ -347,6 +356,11 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     } else if (style == "panel") {
         drawPanel(cr, entry, w, h);
         centredText(cr, entry.label, w / 2, h / 2, std::min(h * 0.4, 48.0), w * 0.86, textOn(entry.color));
+    } else if (style == "inset") {
+        // Clear above and below, so that a panel laid to the edge of a row
+        // or frame leaves that edge showing.
+        cairo_translate(cr, 0, h * 0.08);
+        drawPanel(cr, entry, w, h * 0.84);
     } else if (style == "hud") {
         // The game frame writes its white number at the right half of this icon,
         // so the title keeps to the left and a dark well carries the number.
@@ -369,6 +383,9 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
         drawButton(cr, entry, w, h);
     } else if (style == "background") {
         drawBackground(cr, entry, w, h);
+    } else if (style == "tabbed") {
+        drawBackground(cr, entry, w, h);
+        drawTitleTab(cr, entry, w, h);
     } else if (style == "letter" || style == "digit") {
         roundedRect(cr, 0, 0, w, h, m * 0.2);
         setColour(cr, entry.color);
