@@ -268,7 +268,8 @@ TEST_F(PinyinTracingTest, ARecordRowKeepsItsBottomBorderUnderTheModelPanel)
         const platform::ui::Layout* row = records->getRecords().getRowContainer(1);
         ASSERT_NE(row, nullptr);
         const auto colourAt = [&](float xShare) {
-            const platform::Vec2 p = row->convertToWorldSpace(platform::Vec2(row->getContentSize().width * xShare, 3.f));
+            const platform::Vec2 p =
+                row->convertToWorldSpace(platform::Vec2(row->getContentSize().width * xShare, 3.f));
             const std::uint8_t* c = &shot.rgba[(std::size_t(shot.height - 1 - int(p.y)) * shot.width + int(p.x)) * 4];
             return std::array<int, 3>{c[0], c[1], c[2]};
         };

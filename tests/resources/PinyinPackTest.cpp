@@ -199,7 +199,8 @@ TEST_F(PinyinPack, SyllablePicturesShowNoWhiteCorners)
         for (const auto& [x, y] : {std::pair{1, 1}, std::pair{picture.width - 2, 1}, std::pair{1, picture.height - 2},
                                    std::pair{picture.width - 2, picture.height - 2}}) {
             const std::array<int, 3> corner = rgbAt(picture, x, y);
-            for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(corner[channel], frame[channel], 24) << x << "," << y;
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(corner[channel], frame[channel], 24) << x << "," << y;
         }
     }
 }

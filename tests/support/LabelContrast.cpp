@@ -55,9 +55,8 @@ double labelContrast(const platform::Image& shot, const platform::Label* label)
 {
     const platform::Rect box = label->getBoundingBox();
     const platform::Node* parent = label->getParent();
-    const platform::Vec2 low = parent ? parent->convertToWorldSpace(box.origin) : box.origin;
-    const platform::Vec2 high =
-        parent ? parent->convertToWorldSpace(platform::Vec2(box.getMaxX(), box.getMaxY())) : platform::Vec2(box.getMaxX(), box.getMaxY());
+    const auto world = [parent](const platform::Vec2& p) { return parent ? parent->convertToWorldSpace(p) : p; };
+    const platform::Vec2 low = world(box.origin), high = world(platform::Vec2(box.getMaxX(), box.getMaxY()));
     // Window y grows upwards, the shot's rows downwards.
     const int left = int(std::floor(low.x)), right = int(std::ceil(high.x));
     const int top = int(std::floor(shot.height - high.y)), bottom = int(std::ceil(shot.height - low.y));
