@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
+#include <string>
+
 #include "platform/services/FileUtils.h"
 
 namespace platform::sdl {
@@ -44,20 +47,37 @@ bool SdlAudioEngine::openDevice()
         return m_open;
     }
     // Opened on first use so that programs which never make a sound never touch the device.
+    if (openMixer()) {
+        m_open = true;
+        return true;
+    }
+    // Without a device (none, or busy) voices would count as ended at once and
+    // every step paced by them would run on the next tick; the dummy driver
+    // plays them in silence for their real length instead.
+    const std::string reason = SDL_GetError();
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    m_open = openMixer();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    m_failed = !m_open;
+    if (m_open) {
+        std::fprintf(stderr, "audio: no sound device (%s); sound is silent\n", reason.c_str());
+    }
+    return m_open;
+}
+
+bool SdlAudioEngine::openMixer()
+{
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        m_failed = true;
         return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        m_failed = true;
         return false;
     }
     Mix_AllocateChannels(16);
     Mix_VolumeMusic(mixerVolume(m_musicVolume));
-    m_open = true;
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The audio engine on SDL_mixer (WAV, OGG, MP3...). The audio device opens on
-// the first play or preload; when it cannot (no device, the dummy driver
-// refusing), and for files that are missing or undecodable, it stays silent.
+// the first play or preload; when the default device cannot be opened (no
+// sound card, the device busy) it opens SDL's dummy driver instead and says
+// so once on stderr, so sounds still take their length, in silence. When even
+// that fails, and for files that are missing or undecodable, it stays silent.
 // Pitch is not supported and is ignored.
 
 #include <map>
@@ -36,6 +38,8 @@ public:
 
 private:
     bool openDevice();
+    // Starts SDL's audio and the mixer on the current driver; false (both shut again) when either fails.
+    bool openMixer();
     Mix_Chunk* effect(const std::string& path);
 
     bool m_open = false;

@@ -11,6 +11,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "tests/pinyin/PinyinFixture.h"
+#include "tests/support/LabelContrast.h"
 #include "tests/support/TestServices.h"
 
 namespace {
@@ -130,6 +131,29 @@ TEST_F(SoundCardTest, PauseStopsTheVoiceAndResumeReplaysIt)
     // Step 2 (tone 1, the main voice) is heard again from its start.
     EXPECT_EQ(voicesPlayed(), std::vector<std::string>{mainVoice(1, 3)});
     expectHighlighted(card, 2);
+}
+
+// Pause holds a card of any group: no voice starts and the page stays.
+TEST_F(SoundCardTest, PauseStopsAutoPlayOnACardOfEachGroup)
+{
+    for (const int group : {1, 2, 3}) {
+        SCOPED_TRACE(group);
+        setVoiceLengths(group, 2, 2.0);
+        show(GameSence404::createScene(group, 2, true));
+        auto* card = layer<GameSence404>();
+        app().step(1.05);
+        ASSERT_EQ(voicesPlayed().back(), mainVoice(group, 2));
+        ASSERT_TRUE(testsupport::recordingAudio().isBackgroundMusicPlaying());
+        tapNode(card->getPlayControl());
+        EXPECT_FALSE(GameSence404::isAutoPlay);
+        EXPECT_FALSE(testsupport::recordingAudio().isBackgroundMusicPlaying());
+        EXPECT_EQ(card->getPlayControl()->getTexture(), card->getPlayTexture());
+        testsupport::recordingAudio().clearCalls();
+        app().step(8.0);
+        EXPECT_TRUE(voicesPlayed().empty());
+        EXPECT_EQ(layer<GameSence404>(), card);
+        EXPECT_EQ(GameSence404::id, 2);
+    }
 }
 
 TEST_F(SoundCardTest, PauseDuringTheLastVoiceReplaysItThenTurnsThePage)
@@ -294,6 +318,27 @@ TEST_F(SoundCardTest, LayoutTitleAndButtonsAtBothWindowShapes)
         testsupport::recordingAudio().clearCalls();
         app().step(2.0);
         EXPECT_TRUE(voicesPlayed().empty());
+    }
+}
+
+// The white title stands on a dark tab of the card's background, readable on
+// both backgrounds and at both window shapes.
+TEST_F(SoundCardTest, TheTitleReadsOnBothBackgrounds)
+{
+    for (const platform::Size window : {platform::Size(480, 800), platform::Size(600, 900)}) {
+        harness.reset();
+        harness = std::make_unique<testsupport::Harness>(window);
+        platform::ConfigTable* texts = platform::ConfigTable::getInstance();
+        const char* titles[] = {"韵母", "声母", "整体认读"};
+        for (const int group : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << window.width << " group " << group);
+            texts->setValue(titleKey(group), platform::Value(titles[group - 1]));
+            show(GameSence404::createScene(group, 16, false));
+            auto* card = layer<GameSence404>();
+            const platform::Image shot = testsupport::screenshotImage(app(), "pinyin-card-title.png");
+            ASSERT_FALSE(shot.empty());
+            EXPECT_GE(testsupport::labelContrast(shot, card->getTitle()), 4.5);
+        }
     }
 }
 

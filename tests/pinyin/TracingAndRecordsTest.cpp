@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/ui/ListView.h"
 #include "store/SqliteManager.h"
 #include "tests/pinyin/PinyinFixture.h"
+#include "tests/support/LabelContrast.h"
 #include "tests/support/TestServices.h"
 
 namespace {
@@ -245,6 +248,34 @@ TEST_F(PinyinTracingTest, AFailedRowDeleteKeepsTheRowShownAndItsFile)
     EXPECT_FALSE(records->getRecords().deleteRow(1));
     EXPECT_TRUE(records->getRecords().getRowContainer(1)->isVisible());
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// The row's model panel leaves the row's bottom border showing: just above
+// the row's bottom edge, under the panel, the row looks as it does in its
+// middle, where nothing lies on it.
+TEST_F(PinyinTracingTest, ARecordRowKeepsItsBottomBorderUnderTheModelPanel)
+{
+    for (const platform::Size window : {platform::Size(480, 800), platform::Size(600, 900)}) {
+        SCOPED_TRACE(window.width);
+        harness.reset();
+        harness = std::make_unique<testsupport::Harness>(window);
+        insertRow(1, 1, "/nowhere/image_1_1.png");
+        show(GameSence404Record::createScene(1, 1));
+        app().frames(1);
+        auto* records = layer<GameSence404Record>();
+        const platform::Image shot = testsupport::screenshotImage(app(), "pinyin-record-row.png");
+        ASSERT_FALSE(shot.empty());
+        const platform::ui::Layout* row = records->getRecords().getRowContainer(1);
+        ASSERT_NE(row, nullptr);
+        const auto colourAt = [&](float xShare) {
+            const platform::Vec2 p =
+                row->convertToWorldSpace(platform::Vec2(row->getContentSize().width * xShare, 3.f));
+            const std::uint8_t* c = &shot.rgba[(std::size_t(shot.height - 1 - int(p.y)) * shot.width + int(p.x)) * 4];
+            return std::array<int, 3>{c[0], c[1], c[2]};
+        };
+        const std::array<int, 3> border = colourAt(0.5f), underPanel = colourAt(0.25f);
+        for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(underPanel[channel], border[channel], 12) << channel;
+    }
 }
 
 TEST_F(PinyinTracingTest, TracingAndRecordsLayoutAtBothWindowShapes)

@@ -1,15 +1,18 @@
 // Walks the generated resource pack the way the pinyin screens read it:
 // every name the screens derive from (group, syllable) exists for all 63
 // syllables and decodes at its size, the pictures carry their spelling in
-// ink, and no group has a resource it should not have.
+// ink, set on the four lines as a copybook sets it, and no group has a
+// resource it should not have.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -47,6 +50,52 @@ double inkHeight(const platform::Image& image)
         }
     }
     return bottom < top ? 0.0 : double(bottom - top + 1) / image.height;
+}
+
+std::array<int, 3> rgbAt(const platform::Image& image, int x, int y)
+{
+    const std::uint8_t* p = &image.rgba[(std::size_t(y) * image.width + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+// The rows of the four writing lines: light, coloured rows that run across
+// most of the card inside its frame (the letters only break them here and
+// there), each taken at the middle of its run of rows.
+std::vector<double> writingLines(const platform::Image& image)
+{
+    std::vector<double> lines;
+    int runStart = -1;
+    const int margin = image.height / 20;
+    for (int y = margin; y <= image.height - margin; ++y) {
+        int lineLike = 0;
+        for (int x = image.width / 10; x < image.width * 9 / 10; ++x) {
+            const std::array<int, 3> c = rgbAt(image, x, y);
+            const bool white = c[0] > 235 && c[1] > 235 && c[2] > 235;
+            lineLike += !white && !isInk(image, x, y);
+        }
+        const bool isLine = y < image.height - margin && lineLike > image.width * 8 / 10 / 2;
+        if (isLine && runStart < 0) runStart = y;
+        if (!isLine && runStart >= 0) {
+            lines.push_back((runStart + y - 1) / 2.0);
+            runStart = -1;
+        }
+    }
+    return lines;
+}
+
+// The first and last rows of ink inside the frame.
+std::pair<int, int> inkRows(const platform::Image& image)
+{
+    int top = image.height, bottom = -1;
+    const int frame = image.height / 20;
+    for (int y = frame; y < image.height - frame; ++y) {
+        for (int x = frame; x < image.width - frame; ++x) {
+            if (!isInk(image, x, y)) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return {top, bottom};
 }
 
 class PinyinPack : public ::testing::Test {
@@ -98,6 +147,60 @@ TEST_F(PinyinPack, EverySyllableHasEveryPictureAndVoiceOfItsGroup)
                 const std::vector<std::uint8_t> mp3 = bytesOf(name);
                 EXPECT_GT(mp3.size(), 1000u) << name;
             }
+        }
+    }
+}
+
+// A syllable sits on the four lines as in a copybook: its x-height fills the
+// middle band with the baseline on the third line, ascenders rise into the
+// top band and descenders hang into the bottom band.
+TEST_F(PinyinPack, SyllablesSitOnTheFourLinesAsInACopybook)
+{
+    // Where the ink's top and bottom must lie, in bands from the top line
+    // (0 = line 1, 1 = line 2, 2 = line 3, 3 = line 4).
+    struct Case {
+        int group, id;
+        const char* spelling;
+        double topFrom, topTo, bottomFrom, bottomTo;
+    };
+    const Case cases[] = {
+        {1, 1, "a", 0.95, 1.1, 1.95, 2.05},
+        {2, 5, "d", 0.2, 0.75, 1.95, 2.05},
+        {2, 9, "g", 0.95, 1.1, 2.25, 3.0},
+        {3, 16, "ying", 0.2, 0.9, 2.25, 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spelling);
+        const platform::Image picture = decoded(PinyinGroups::syllablePicture(c.group, c.id));
+        ASSERT_FALSE(picture.empty());
+        const std::vector<double> lines = writingLines(picture);
+        ASSERT_EQ(lines.size(), 4u);
+        const double band = (lines[3] - lines[0]) / 3;
+        for (int n = 1; n < 4; ++n) EXPECT_NEAR(lines[n] - lines[n - 1], band, 2.0) << "line " << n;
+        const auto [top, bottom] = inkRows(picture);
+        const double inkTop = (top - lines[0]) / band, inkBottom = (bottom + 1 - lines[0]) / band;
+        EXPECT_GE(inkTop, c.topFrom);
+        EXPECT_LE(inkTop, c.topTo);
+        EXPECT_GE(inkBottom, c.bottomFrom);
+        EXPECT_LE(inkBottom, c.bottomTo);
+    }
+}
+
+// The syllable pictures are JPEGs, which have no transparent corners: the
+// frame reaches each corner, so no white corner shows on a coloured screen.
+TEST_F(PinyinPack, SyllablePicturesShowNoWhiteCorners)
+{
+    using namespace PinyinGroups;
+    for (int group = 1; group <= kGroupCount; ++group) {
+        SCOPED_TRACE(group);
+        const platform::Image picture = decoded(syllablePicture(group, 1));
+        ASSERT_FALSE(picture.empty());
+        const std::array<int, 3> frame = rgbAt(picture, picture.width / 2, 1);
+        for (const auto& [x, y] : {std::pair{1, 1}, std::pair{picture.width - 2, 1}, std::pair{1, picture.height - 2},
+                                   std::pair{picture.width - 2, picture.height - 2}}) {
+            const std::array<int, 3> corner = rgbAt(picture, x, y);
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(corner[channel], frame[channel], 24) << x << "," << y;
         }
     }
 }

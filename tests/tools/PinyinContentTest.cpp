@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/ScratchDir.h"
+#include "tools/packgen/CardContent.h"
 #include "tools/packgen/PinyinContent.h"
 
 using namespace packgen;
@@ -29,14 +30,16 @@ TEST(PinyinContent, MarksTheToneOnTheVowelThatCarriesIt)
     }
     EXPECT_EQ(PinyinContent::marked("yue4 liang4"), "yuè liàng");
     EXPECT_EQ(PinyinContent::marked("lü4 lü4"), "lǜ lǜ");
+    EXPECT_EQ(PinyinContent::marked("ma1 ma5"), "mā ma");
 }
 
 TEST(PinyinContent, TellsToneNumberedPinyin)
 {
-    for (const char* good : {"a1", "ma1 ma1", "lü4", "zhang1 da4 zui3 ba1"}) {
+    // 5 is the neutral tone, which the card tables write without a mark.
+    for (const char* good : {"a1", "ma1 ma5", "lü4", "zhang1 da4 zui3 ba5"}) {
         EXPECT_TRUE(PinyinContent::isNumberedPinyin(good)) << good;
     }
-    for (const char* bad : {"", "a", "ma5", "ma1  ma1", "mā", "Ma1", "ma1 ", "1"}) {
+    for (const char* bad : {"", "a", "ma0", "ma6", "ma1  ma1", "mā", "Ma1", "ma1 ", "1"}) {
         EXPECT_FALSE(PinyinContent::isNumberedPinyin(bad)) << bad;
     }
 }
@@ -47,7 +50,7 @@ std::string table(const std::string& extra = "", int finals = 24, int whole = 16
 {
     std::string text = "# comment\n";
     for (int n = 1; n <= finals; ++n)
-        text += "1\t" + std::to_string(n) + "\ta\ta\t妈妈\tma1 ma1\ttwemoji:1f469\t张大嘴巴\tzhang1 da4 zui3 ba1\n";
+        text += "1\t" + std::to_string(n) + "\ta\ta\t妈妈\tma1 ma5\ttwemoji:1f469\t张大嘴巴\tzhang1 da4 zui3 ba1\n";
     for (int n = 1; n <= 23; ++n) {
         const std::string row = "2\t" + std::to_string(n) + "\tb\tbo\t菠萝\tbo1 luo2\t-\t听广播\tting1 guang3 bo1";
         text += (n == 23 && !lastInitial.empty() ? lastInitial : row) + "\n";
@@ -74,7 +77,7 @@ TEST(PinyinContent, TurnsEachGroupIntoItsPicturesAndVoices)
     };
     EXPECT_EQ(voice("game404_ym24_1.mp3").pinyin, "ā");
     EXPECT_EQ(voice("game404_ym1_4.mp3").pinyin, "à");
-    EXPECT_EQ(voice("game404_ym1_ci.mp3").pinyin, "mā mā");
+    EXPECT_EQ(voice("game404_ym1_ci.mp3").pinyin, "mā ma");
     // An initial is spoken as its teaching syllable.
     EXPECT_EQ(voice("game404_sm23_1.mp3").pinyin, "bō");
     EXPECT_EQ(voice("game404_sm1_desc.mp3").text, "听广播");
@@ -92,7 +95,7 @@ TEST(PinyinContent, TurnsEachGroupIntoItsPicturesAndVoices)
     };
     EXPECT_EQ(word("game404_ym1_ci.png").emblem, "picture");
     EXPECT_EQ(word("game404_ym1_ci.png").picture, "twemoji:1f469");
-    EXPECT_EQ(word("game404_ym1_ci.png").note, "mā mā");
+    EXPECT_EQ(word("game404_ym1_ci.png").note, "mā ma");
     EXPECT_EQ(word("game404_sm1_ci.png").emblem, "");
 }
 
@@ -136,6 +139,59 @@ TEST(PinyinContent, RejectsTablesTheScreensCannotUse)
     PinyinContent missing;
     std::vector<std::string> errors;
     EXPECT_FALSE(missing.load("/nonexistent/pinyin.tsv", errors));
+}
+
+// A word both the pinyin chart and a card show is read and written the same in both.
+TEST(PinyinContent, AWordTheCardsAlsoShowHasTheirPinyin)
+{
+    ScratchDir cards;
+    cards.write("modules.tsv", "617\t2\t#4a90d9\tpicture\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n"
+                               "625\t1\t#d9534f\tgrid\t270\t0\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+    cards.write("words-617.tsv", "妈妈\tmā-ma\tmom\tmɑːm\ttwemoji:1f469\n菠萝\tbō-luó\tpineapple\tˈpaɪnæpl\ttwemoji:1f34d\n");
+    cards.write("characters.tsv", "水\tshuǐ\t水\t泼水、水杯\tpō-shuǐ、shuǐ-bēi\n");
+    CardContent content;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(content.load(cards.path(), errors)) << (errors.empty() ? "" : errors[0]);
+
+    struct Case {
+        const char* what;
+        std::string lastInitial;
+        bool agrees;
+    };
+    const Case cases[] = {
+        {"a word card's word", "2\t23\tb\tbo\t菠萝\tbo1 luo2\t-\t听\tting1", true},
+        {"a character card's word", "2\t23\tp\tpo\t泼水\tpo1 shui3\t-\t听\tting1", true},
+        {"a word no card shows", "2\t23\tb\tbo\t白菜\tbai2 cai4\t-\t听\tting1", true},
+        {"a word card's word in other tones", "2\t23\tb\tbo\t菠萝\tbo1 luo5\t-\t听\tting1", false},
+        {"a character card's word in other tones", "2\t23\tp\tpo\t水杯\tshui3 bei4\t-\t听\tting1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        PinyinContent pinyin;
+        errors.clear();
+        ASSERT_TRUE(pinyin.load(dir.write("pinyin.tsv", table("", 24, 16, c.lastInitial)), errors));
+        EXPECT_EQ(pinyin.checkAgainst(content, errors), c.agrees);
+        EXPECT_EQ(errors.empty(), c.agrees);
+    }
+    // The table's finals write 妈妈 as the card does: "mā-ma".
+    ScratchDir dir;
+    PinyinContent pinyin;
+    ASSERT_TRUE(pinyin.load(dir.write("pinyin.tsv", table()), errors));
+    EXPECT_TRUE(pinyin.checkAgainst(content, errors));
+}
+
+// The app's own tables agree wherever they show the same word.
+TEST(PinyinContent, TheAppsPinyinTableAgreesWithItsCardTables)
+{
+    const std::string folder = std::string(QUMFEN_SOURCE_DIR) + "/resources/content";
+    CardContent content;
+    PinyinContent pinyin;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(content.load(folder, errors));
+    ASSERT_TRUE(pinyin.load(folder + "/pinyin.tsv", errors));
+    pinyin.checkAgainst(content, errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
 }
 
 }  // namespace

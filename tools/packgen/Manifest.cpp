@@ -13,7 +13,8 @@ namespace packgen {
 namespace {
 
 const std::set<std::string> kPictureStyles = {"panel", "button", "background", "letter", "digit",
-                                              "icon",  "dot",    "frame",      "dim",    "plain", "thing", "entry", "hud"};
+                                              "icon",  "dot",    "frame",      "dim",    "plain", "thing", "entry", "hud",
+                                              "tabbed", "inset"};
 const std::set<std::string> kSoundKinds = {"click", "right", "wrong", "pop", "whoosh", "music", "chime"};
 
 // Splits off the next space-separated field; empty when none is left.

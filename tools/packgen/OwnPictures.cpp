@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "tools/packgen/CairoShapes.h"
 
@@ -348,6 +349,167 @@ std::map<std::string, Drawing> makeDrawings() {
                  ellipse(cr, 0.5 + dx, 0.56, 0.18, 0.3);
                  fillAndOutline(cr, dx == 0.0 ? orange.lighter(0.15) : orange, 0.012);
              }
+         }},
+        {"seagull",
+         [](cairo_t* cr) {
+             // A gull gliding over the sea: white body, grey wings with black tips, yellow beak.
+             cairo_new_path(cr);
+             cairo_move_to(cr, 0.04, 0.8);
+             for (int i = 0; i < 4; ++i) {
+                 const double x = 0.04 + i * 0.23;
+                 cairo_curve_to(cr, x + 0.06, 0.74, x + 0.17, 0.74, x + 0.23, 0.8);
+             }
+             cairo_line_to(cr, 0.96, 0.94);
+             cairo_line_to(cr, 0.04, 0.94);
+             cairo_close_path(cr);
+             fill(cr, Rgb{0.25, 0.58, 0.9});
+             const Rgb grey{0.62, 0.67, 0.72};
+             const auto wing = [cr](double rootX, double tipX, double tipY, const Rgb& colour) {
+                 cairo_new_path(cr);
+                 cairo_move_to(cr, rootX - 0.08, 0.47);
+                 cairo_curve_to(cr, rootX - 0.06, 0.3, tipX - 0.04, tipY + 0.08, tipX, tipY);
+                 cairo_curve_to(cr, tipX + 0.08, tipY + 0.14, rootX + 0.02, 0.3, rootX + 0.08, 0.46);
+                 cairo_close_path(cr);
+                 fillAndOutline(cr, colour);
+                 // The black wing tip.
+                 cairo_new_path(cr);
+                 cairo_move_to(cr, tipX, tipY);
+                 cairo_line_to(cr, tipX + 0.05, tipY + 0.09);
+                 cairo_line_to(cr, tipX - 0.01, tipY + 0.1);
+                 cairo_close_path(cr);
+                 fill(cr, Rgb{0.15, 0.15, 0.17});
+             };
+             wing(0.52, 0.72, 0.1, grey.darker(0.15));
+             cairo_new_path(cr);
+             cairo_move_to(cr, 0.3, 0.5);
+             cairo_line_to(cr, 0.14, 0.44);
+             cairo_line_to(cr, 0.16, 0.58);
+             cairo_close_path(cr);
+             fillAndOutline(cr, Rgb{0.97, 0.97, 0.97});
+             ellipse(cr, 0.46, 0.52, 0.22, 0.085);
+             fillAndOutline(cr, Rgb{0.99, 0.99, 0.99});
+             ellipse(cr, 0.7, 0.46, 0.085, 0.075);
+             fillAndOutline(cr, Rgb{0.99, 0.99, 0.99});
+             cairo_new_path(cr);
+             cairo_move_to(cr, 0.77, 0.44);
+             cairo_line_to(cr, 0.9, 0.47);
+             cairo_line_to(cr, 0.77, 0.5);
+             cairo_close_path(cr);
+             fillAndOutline(cr, Rgb{0.98, 0.78, 0.15}, 0.008);
+             cairo_new_path(cr);
+             cairo_arc(cr, 0.72, 0.44, 0.014, 0, 2 * kPi);
+             fill(cr, kOutline);
+             wing(0.42, 0.2, 0.12, grey);
+         }},
+        {"willow",
+         [](cairo_t* cr) {
+             // A willow by the water: a crown of long green strands hanging from its branches.
+             ellipse(cr, 0.5, 0.9, 0.4, 0.05);
+             fill(cr, Rgb{0.45, 0.72, 0.35});
+             const Rgb bark{0.5, 0.33, 0.2};
+             cairo_new_path(cr);
+             cairo_move_to(cr, 0.44, 0.9);
+             cairo_curve_to(cr, 0.47, 0.7, 0.46, 0.5, 0.48, 0.3);
+             cairo_line_to(cr, 0.53, 0.3);
+             cairo_curve_to(cr, 0.54, 0.5, 0.53, 0.7, 0.57, 0.9);
+             cairo_close_path(cr);
+             fillAndOutline(cr, bark);
+             for (const double side : {-1.0, 1.0}) {
+                 cairo_new_path(cr);
+                 cairo_move_to(cr, 0.5, 0.36);
+                 cairo_curve_to(cr, 0.5 + side * 0.12, 0.2, 0.5 + side * 0.28, 0.14, 0.5 + side * 0.4, 0.26);
+                 cairo_set_line_width(cr, 0.025);
+                 setColour(cr, bark);
+                 cairo_stroke(cr);
+             }
+             const Rgb leaf{0.38, 0.68, 0.22};
+             for (int i = 0; i < 11; ++i) {
+                 const double x = 0.12 + i * 0.076;
+                 const double d = (x - 0.5) / 0.4;
+                 const double from = 0.16 + 0.1 * d * d;
+                 const double to = 0.62 + 0.1 * std::cos(i * 1.7);
+                 cairo_new_path(cr);
+                 cairo_move_to(cr, x, from);
+                 cairo_curve_to(cr, x + 0.02, from + 0.15, x - 0.02, to - 0.15, x + 0.01, to);
+                 cairo_set_line_width(cr, 0.022);
+                 cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                 setColour(cr, i % 2 ? leaf : leaf.darker(0.15));
+                 cairo_stroke(cr);
+                 for (double y = from + 0.06; y < to; y += 0.08) {
+                     ellipse(cr, x + 0.018 * ((int(y * 50) % 2) ? 1 : -1), y, 0.014, 0.03);
+                     fill(cr, leaf.lighter(0.25));
+                 }
+             }
+         }},
+        {"desklamp",
+         [](cairo_t* cr) {
+             // A desk lamp on a desk: a heavy foot, a jointed arm and a shade casting light down.
+             cairo_new_path(cr);
+             cairo_rectangle(cr, 0.04, 0.88, 0.92, 0.05);
+             fillAndOutline(cr, Rgb{0.7, 0.48, 0.28});
+             cairo_new_path(cr);
+             cairo_move_to(cr, 0.66, 0.5);
+             cairo_line_to(cr, 0.9, 0.88);
+             cairo_line_to(cr, 0.46, 0.88);
+             cairo_close_path(cr);
+             setColour(cr, Rgb{1.0, 0.93, 0.45}, 0.6);
+             cairo_fill(cr);
+             const Rgb metal{0.2, 0.45, 0.8};
+             ellipse(cr, 0.3, 0.86, 0.16, 0.045);
+             fillAndOutline(cr, metal.darker(0.2));
+             line(cr, 0.3, 0.84, 0.22, 0.5, 0.045, metal);
+             line(cr, 0.22, 0.5, 0.52, 0.24, 0.045, metal);
+             for (const auto& joint : {std::make_pair(0.22, 0.5), std::make_pair(0.52, 0.24)}) {
+                 cairo_new_path(cr);
+                 cairo_arc(cr, joint.first, joint.second, 0.035, 0, 2 * kPi);
+                 fillAndOutline(cr, metal.darker(0.3));
+             }
+             cairo_save(cr);
+             cairo_translate(cr, 0.6, 0.34);
+             cairo_rotate(cr, -0.55);
+             cairo_new_path(cr);
+             cairo_move_to(cr, -0.07, -0.12);
+             cairo_line_to(cr, 0.07, -0.12);
+             cairo_line_to(cr, 0.17, 0.1);
+             cairo_line_to(cr, -0.17, 0.1);
+             cairo_close_path(cr);
+             fillAndOutline(cr, metal.lighter(0.15));
+             ellipse(cr, 0, 0.1, 0.08, 0.035);
+             fill(cr, Rgb{1.0, 0.97, 0.7});
+             cairo_restore(cr);
+         }},
+        {"rabbit",
+         [](cairo_t* cr) {
+             // A white rabbit sitting: long ears with pink insides, a pink nose, a round tail.
+             const Rgb white{1.0, 1.0, 1.0};
+             const Rgb pink{0.98, 0.62, 0.7};
+             ellipse(cr, 0.6, 0.9, 0.3, 0.04);
+             setColour(cr, Rgb{0.4, 0.55, 0.4}, 0.35);
+             cairo_fill(cr);
+             ellipse(cr, 0.82, 0.7, 0.07, 0.07);
+             fillAndOutline(cr, white);
+             ellipse(cr, 0.6, 0.68, 0.24, 0.2);
+             fillAndOutline(cr, white, 0.015);
+             ellipse(cr, 0.5, 0.86, 0.11, 0.04);
+             fillAndOutline(cr, white);
+             for (const double angle : {-0.35, -0.05}) {
+                 cairo_save(cr);
+                 cairo_translate(cr, 0.34 + angle * 0.2, 0.3);
+                 cairo_rotate(cr, angle);
+                 ellipse(cr, 0, -0.1, 0.055, 0.17);
+                 fillAndOutline(cr, white, 0.015);
+                 ellipse(cr, 0, -0.1, 0.025, 0.12);
+                 fill(cr, pink);
+                 cairo_restore(cr);
+             }
+             ellipse(cr, 0.36, 0.48, 0.15, 0.13);
+             fillAndOutline(cr, white, 0.015);
+             cairo_new_path(cr);
+             cairo_arc(cr, 0.31, 0.45, 0.022, 0, 2 * kPi);
+             fill(cr, Rgb{0.85, 0.15, 0.25});
+             ellipse(cr, 0.22, 0.51, 0.022, 0.016);
+             fill(cr, pink.darker(0.1));
+             for (const double dy : {-0.012, 0.012}) line(cr, 0.2, 0.52 + dy, 0.1, 0.5 + dy * 3, 0.006, kOutline);
          }},
         {"toe",
          [](cairo_t* cr) {

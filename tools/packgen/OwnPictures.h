@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of things the Twemoji set has no picture for, drawn with cairo:
-// furniture and household things, a river, two vegetables, and the body
-// parts, shown on a child's figure (or a close view) with the part ringed.
+// furniture and household things, a river, two vegetables, the pinyin
+// chart's seagull, willow, desk lamp and white rabbit, and the body parts,
+// shown on a child's figure (or a close view) with the part ringed.
 
 #include <string>
 

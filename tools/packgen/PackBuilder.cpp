@@ -129,7 +129,7 @@ bool PackBuilder::run() {
     }
     content.addTo(plan, strings, strokeCounts, errors);
     PinyinContent pinyin;
-    if (pinyin.load(res + "/content/pinyin.tsv", errors)) pinyin.addTo(plan);
+    if (pinyin.load(res + "/content/pinyin.tsv", errors) && pinyin.checkAgainst(content, errors)) pinyin.addTo(plan);
     for (PictureEntry& p : plan.pictures) {
         const std::string twemoji = "twemoji:";
         if (p.picture.rfind(twemoji, 0) != 0) continue;

@@ -14,7 +14,9 @@ struct PictureEntry {
     int width = 0;
     int height = 0;
     // panel, button, background, letter, digit, icon, dot, frame, dim, plain,
-    // thing, entry (a panel showing a thing's picture over its title);
+    // thing, entry (a panel showing a thing's picture over its title), tabbed
+    // (a background with a dark tab under a screen's white title), inset (a
+    // panel with a clear margin above and below);
     // card for the word cards the content describes; syllable and word for
     // the pinyin chart's spellings and example words.
     std::string style;

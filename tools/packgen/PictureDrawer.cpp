@@ -163,17 +163,23 @@ bool drawCard(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     return drawn;
 }
 
-// One pinyin spelling on the four lines of a pinyin exercise book, as large
-// as the middle band and the ascender and descender bands allow.
+// One pinyin spelling on the four lines of a pinyin copybook: the letters'
+// x-height fills the middle band and their baseline lies on the third line,
+// so ascenders (b d f h k l t) reach into the top band, descenders (g p q y)
+// into the bottom band, and tone marks stand above the letters. Letters too
+// wide for the card are set smaller on the same baseline. The frame is square,
+// so that a JPEG (which has no transparent corners) shows no white corners on
+// the screens' colours.
 void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     const double m = std::min(w, h);
-    roundedRect(cr, 0, 0, w, h, m * 0.12);
-    setColour(cr, Rgb{1, 1, 1});
-    cairo_fill_preserve(cr);
+    const double frame = m * 0.04;
+    cairo_rectangle(cr, 0, 0, w, h);
     setColour(cr, entry.color);
-    cairo_set_line_width(cr, m * 0.04);
-    cairo_stroke(cr);
-    const double band = h * 0.2, top = h * 0.2;
+    cairo_fill(cr);
+    cairo_rectangle(cr, frame, frame, w - 2 * frame, h - 2 * frame);
+    setColour(cr, Rgb{1, 1, 1});
+    cairo_fill(cr);
+    const double band = h * 0.26, top = (h - 3 * band) / 2, baseline = top + 2 * band;
     cairo_set_line_width(cr, std::max(1.0, m * 0.008));
     setColour(cr, entry.color.lighter(0.5));
     for (int line = 0; line < 4; ++line) {
@@ -181,7 +187,30 @@ void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
         cairo_line_to(cr, w * 0.94, top + line * band);
     }
     cairo_stroke(cr);
-    centredText(cr, entry.label, w / 2, top + band * 1.5, band * 2.6, w * 0.86, entry.color.darker(0.35));
+    if (entry.label.empty()) return;
+
+    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 100);
+    cairo_text_extents_t x;
+    cairo_text_extents(cr, "x", &x);
+    double size = 100 * band / x.height;
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ink;
+    cairo_text_extents(cr, entry.label.c_str(), &ink);
+    // Kept inside the card: across within the lines' length, above within the
+    // frame, below on the bottom line.
+    const double across = w * 0.86 / ink.width;
+    const double above = (baseline - frame * 1.5) / -ink.y_bearing;
+    const double below = ink.y_bearing + ink.height > 0 ? band / (ink.y_bearing + ink.height) : 1.0;
+    const double fit = std::min({1.0, across, above, below});
+    if (fit < 1.0) {
+        size *= fit;
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, entry.label.c_str(), &ink);
+    }
+    cairo_move_to(cr, w / 2 - ink.x_bearing - ink.width / 2, baseline);
+    setColour(cr, entry.color.darker(0.35));
+    cairo_show_text(cr, entry.label.c_str());
 }
 
 // An example word: the picture of its thing (when it has one) beside the
@@ -257,6 +286,15 @@ void drawBackground(cairo_t* cr, const PictureEntry& entry, double w, double h) 
                 entry.color.darker(0.5), false, 0.55);
 }
 
+// A dark tab from the left edge, 12 % to 18 % down and 38 % across: the
+// ground of the white title that a screen writes at (12 %, 85 %) of the window.
+void drawTitleTab(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double top = h * 0.12, height = h * 0.06, r = height * 0.4;
+    roundedRect(cr, -r, top, w * 0.38 + r, height, r);
+    setColour(cr, entry.color.darker(0.55));
+    cairo_fill(cr);
+}
+
 void drawButton(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     const double r = std::min(w, h) * 0.28, lift = h * 0.08;
     roundedRect(cr, 0, lift, w, h - lift, r);
@@ -318,6 +356,11 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     } else if (style == "panel") {
         drawPanel(cr, entry, w, h);
         centredText(cr, entry.label, w / 2, h / 2, std::min(h * 0.4, 48.0), w * 0.86, textOn(entry.color));
+    } else if (style == "inset") {
+        // Clear above and below, so that a panel laid to the edge of a row
+        // or frame leaves that edge showing.
+        cairo_translate(cr, 0, h * 0.08);
+        drawPanel(cr, entry, w, h * 0.84);
     } else if (style == "hud") {
         // The game frame writes its white number at the right half of this icon,
         // so the title keeps to the left and a dark well carries the number.
@@ -340,6 +383,9 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
         drawButton(cr, entry, w, h);
     } else if (style == "background") {
         drawBackground(cr, entry, w, h);
+    } else if (style == "tabbed") {
+        drawBackground(cr, entry, w, h);
+        drawTitleTab(cr, entry, w, h);
     } else if (style == "letter" || style == "digit") {
         roundedRect(cr, 0, 0, w, h, m * 0.2);
         setColour(cr, entry.color);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <utility>
 
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/Utf8.h"
@@ -101,7 +103,7 @@ std::string PinyinContent::marked(const std::string& numbered) {
 bool PinyinContent::isNumberedPinyin(const std::string& text) {
     if (text.empty()) return false;
     for (const std::string& piece : CardContent::split(text, " ")) {
-        if (piece.size() < 2 || piece.back() < '1' || piece.back() > '4') return false;
+        if (piece.size() < 2 || piece.back() < '1' || piece.back() > '5') return false;
         if (!isToneless(piece.substr(0, piece.size() - 1))) return false;
     }
     return true;
@@ -170,6 +172,35 @@ bool PinyinContent::load(const std::string& path, std::vector<std::string>& erro
         if (counts[g] != kCounts[g]) {
             errors.push_back(path + ": group " + std::to_string(g + 1) + " has " + std::to_string(counts[g]) +
                              " syllables, " + std::to_string(kCounts[g]) + " expected");
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool PinyinContent::checkAgainst(const CardContent& cards, std::vector<std::string>& errors) const {
+    // Every word the cards write, with its pinyin and where it is written.
+    std::multimap<std::string, std::pair<std::string, std::string>> written;
+    for (const WordCard& w : cards.words()) written.emplace(w.chinese, std::make_pair(w.pinyin, w.origin));
+    for (const CharacterCard& c : cards.characters()) {
+        const std::vector<std::string> words = CardContent::split(c.words, "、");
+        const std::vector<std::string> pinyin = CardContent::split(c.wordsPinyin, "、");
+        for (size_t i = 0; i < words.size() && i < pinyin.size(); ++i) {
+            written.emplace(words[i], std::make_pair(pinyin[i], c.origin));
+        }
+    }
+    bool ok = true;
+    for (const PinyinSyllable& s : m_syllables) {
+        if (s.word.empty()) continue;
+        std::string mine;
+        for (const std::string& syllable : CardContent::split(marked(s.wordPinyin), " ")) {
+            mine += (mine.empty() ? "" : "-") + syllable;
+        }
+        const auto [first, last] = written.equal_range(s.word);
+        for (auto found = first; found != last; ++found) {
+            if (mine == found->second.first) continue;
+            errors.push_back(s.origin + ": " + s.word + " is \"" + mine + "\" here but \"" + found->second.first +
+                             "\" at " + found->second.second);
             ok = false;
         }
     }

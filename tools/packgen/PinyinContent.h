@@ -9,7 +9,8 @@
 //                description description-pinyin]
 // The picture shows the word's thing as the card pictures do ("twemoji:CODE"
 // or "drawn:NAME", optionally "@SCALE"), or "-" where no picture fits.
-// Pinyin is written with tone numbers ("ma1 ma1"); pictures show tone marks.
+// Pinyin is written with tone numbers ("ma1 ma5", 5 for the neutral tone,
+// which the card tables write without a mark); pictures show tone marks.
 
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "tools/packgen/PackPlan.h"
 
 namespace packgen {
+
+class CardContent;
 
 struct PinyinSyllable {
     int group = 0;
@@ -42,15 +45,18 @@ public:
     // Reads and checks `path`; false with every problem in `errors` (counts,
     // numbering, pinyin without tone numbers, words that are not Chinese...).
     bool load(const std::string& path, std::vector<std::string>& errors);
+    // False, with each word in `errors`, when a word the cards also write
+    // (a word card or a character card's word) has other pinyin here.
+    bool checkAgainst(const CardContent& cards, std::vector<std::string>& errors) const;
     // Adds every picture and voice of the syllables to `plan`.
     void addTo(PackPlan& plan) const;
 
     // `syllable` with tone 1..4 marked on the vowel that carries it (a, else
-    // o or e, else the last of i, u, ü); unchanged for another tone.
+    // o or e, else the last of i, u, ü); unchanged for another tone (5, the neutral one).
     static std::string markTone(const std::string& syllable, int tone);
-    // Tone-numbered pinyin ("ma1 ma1") with its numbers turned into marks ("mā mā").
+    // Tone-numbered pinyin ("ma1 ma5") with its numbers turned into marks ("mā ma").
     static std::string marked(const std::string& numbered);
-    // True for syllables of lower-case letters or ü, each ending in a tone 1 to 4, joined by single spaces.
+    // True for syllables of lower-case letters or ü, each ending in a tone 1 to 5, joined by single spaces.
     static bool isNumberedPinyin(const std::string& text);
 
     const std::vector<PinyinSyllable>& syllables() const { return m_syllables; }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "platform/director/Director.h"
 #include "platform/sdl/SdlAudioEngine.h"
@@ -160,4 +163,35 @@ TEST(SdlAudioEngine, BadFilesAreSilentAndHarmless)
         }
     }
     platform::FileUtils::setInstance(nullptr);
+}
+
+// Without a usable device (here a driver that does not exist) sounds still
+// take their length, in silence, so whatever waits for a voice keeps its pace;
+// the engine says so once.
+TEST(SdlAudioEngine, WithoutADeviceVoicesStillTakeTheirLength)
+{
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ScratchDir dir;
+    dir.write("voice.wav", silentWav(30));
+    platform::DesktopFileUtils files(dir.file("writable"), {dir.path()});
+    platform::FileUtils::setInstance(&files);
+    {
+        platform::sdl::SdlAudioEngine audio;
+        ::testing::internal::CaptureStderr();
+        audio.playBackgroundMusic("voice.wav", false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(audio.isDeviceOpen());
+        EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+        audio.playBackgroundMusic("voice.wav", false);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("sound is silent"), std::string::npos) << said;
+        EXPECT_EQ(said.find("sound is silent"), said.rfind("sound is silent")) << said;
+        audio.stopBackgroundMusic();
+        EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    }
+    platform::FileUtils::setInstance(nullptr);
+    if (before) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else ::unsetenv("SDL_AUDIODRIVER");
 }
