@@ -409,7 +409,8 @@ void EventDispatcher::dispatchQueuedInput()
         // Consecutive points of one phase, one per finger, arrive together.
         std::vector<const QueuedInput*> group;
         std::set<int> ids;
-        while (i < queue.size() && queue[i].kind == Kind::Touch && queue[i].phase == first.phase && !ids.count(queue[i].id)) {
+        while (i < queue.size() && queue[i].kind == Kind::Touch && queue[i].phase == first.phase &&
+               !ids.count(queue[i].id)) {
             ids.insert(queue[i].id);
             group.push_back(&queue[i]);
             ++i;

@@ -1,7 +1,7 @@
 #pragma once
 // Installs the recording services (audio, URL opener, host bridge, clipboard
-// and input-method placement), the real
-// file utilities and key-value store rooted in a temporary writable folder,
+// and input-method placement), the real file utilities and key-value store
+// rooted in a temporary writable folder,
 // Settings (the resource folder's "settings.plist" over the defaults), an
 // empty ConfigTable and a real HTTP client.
 
