@@ -92,7 +92,8 @@ void runUserCentreTour(platform::TourDriver& tour)
     tour.tap(50, 55);
     AccountUpdateSence* correction = arrive<AccountUpdateSence>(tour, "the feedback correction");
     tour.screenshot("uc-feedback-correction");
-    typeAndSend(tour, correction->dialog(), 48.5f, "还想要植物的字卡。", 10, "uc-correction-typed",
+    // Tapped below the stored text, so that the caret lands after it.
+    typeAndSend(tour, correction->dialog(), 42, "还想要植物的字卡。", 10, "uc-correction-typed",
                 "uc-correction-confirmed");
     tour.tap(50, 40);
     arrive<XinXiGengZhengSence>(tour, "the correction chooser again");

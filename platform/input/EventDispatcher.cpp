@@ -15,13 +15,16 @@ namespace {
 
 enum class Phase { Began, Moved, Ended, Cancelled };
 
+enum class Kind { Touch, KeyPressed, KeyReleased, TextInput, TextEditing };
+
 struct QueuedInput {
-    bool isKey = false;
-    bool pressed = false;
-    KeyCode key = KeyCode::NONE;
+    Kind kind = Kind::Touch;
     Phase phase = Phase::Began;
     int id = 0;
     Vec2 location;
+    KeyCode key = KeyCode::NONE;
+    unsigned modifiers = KEY_MODIFIER_NONE;
+    std::string text;
 };
 
 // Holds the listeners of one dispatch so none is freed while it runs.
@@ -224,17 +227,22 @@ struct EventDispatcher::Impl {
             handler(touches, &event);
     }
 
-    void dispatchKey(KeyCode key, bool pressed)
+    void dispatchKeyboard(const QueuedInput& input)
     {
         ListenerSnapshot snapshot(ordered());
-        Event event;
+        EventKeyboard event(input.modifiers);
         for (EventListener* listener : snapshot.get()) {
             auto* keyboard = dynamic_cast<EventListenerKeyboard*>(listener);
             if (!keyboard || !canReceive(listener))
                 continue;
-            const auto& handler = pressed ? keyboard->onKeyPressed : keyboard->onKeyReleased;
-            if (handler)
-                handler(key, &event);
+            if (input.kind == Kind::KeyPressed && keyboard->onKeyPressed)
+                keyboard->onKeyPressed(input.key, &event);
+            else if (input.kind == Kind::KeyReleased && keyboard->onKeyReleased)
+                keyboard->onKeyReleased(input.key, &event);
+            else if (input.kind == Kind::TextInput && keyboard->onTextInput)
+                keyboard->onTextInput(input.text, &event);
+            else if (input.kind == Kind::TextEditing && keyboard->onTextEditing)
+                keyboard->onTextEditing(input.text, &event);
             if (event.isStopped())
                 break;
         }
@@ -345,32 +353,42 @@ void EventDispatcher::removeAllEventListeners()
 
 void EventDispatcher::queueTouchBegan(int id, const Vec2& location)
 {
-    m_impl->queue.push_back({false, false, KeyCode::NONE, Phase::Began, id, location});
+    m_impl->queue.push_back({Kind::Touch, Phase::Began, id, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}});
 }
 
 void EventDispatcher::queueTouchMoved(int id, const Vec2& location)
 {
-    m_impl->queue.push_back({false, false, KeyCode::NONE, Phase::Moved, id, location});
+    m_impl->queue.push_back({Kind::Touch, Phase::Moved, id, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}});
 }
 
 void EventDispatcher::queueTouchEnded(int id, const Vec2& location)
 {
-    m_impl->queue.push_back({false, false, KeyCode::NONE, Phase::Ended, id, location});
+    m_impl->queue.push_back({Kind::Touch, Phase::Ended, id, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}});
 }
 
 void EventDispatcher::queueTouchCancelled(int id, const Vec2& location)
 {
-    m_impl->queue.push_back({false, false, KeyCode::NONE, Phase::Cancelled, id, location});
+    m_impl->queue.push_back({Kind::Touch, Phase::Cancelled, id, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}});
 }
 
-void EventDispatcher::queueKeyPressed(KeyCode key)
+void EventDispatcher::queueKeyPressed(KeyCode key, unsigned modifiers)
 {
-    m_impl->queue.push_back({true, true, key, Phase::Began, 0, Vec2()});
+    m_impl->queue.push_back({Kind::KeyPressed, Phase::Began, 0, Vec2(), key, modifiers, {}});
 }
 
-void EventDispatcher::queueKeyReleased(KeyCode key)
+void EventDispatcher::queueKeyReleased(KeyCode key, unsigned modifiers)
 {
-    m_impl->queue.push_back({true, false, key, Phase::Began, 0, Vec2()});
+    m_impl->queue.push_back({Kind::KeyReleased, Phase::Began, 0, Vec2(), key, modifiers, {}});
+}
+
+void EventDispatcher::queueTextInput(const std::string& utf8)
+{
+    m_impl->queue.push_back({Kind::TextInput, Phase::Began, 0, Vec2(), KeyCode::NONE, KEY_MODIFIER_NONE, utf8});
+}
+
+void EventDispatcher::queueTextEditing(const std::string& utf8)
+{
+    m_impl->queue.push_back({Kind::TextEditing, Phase::Began, 0, Vec2(), KeyCode::NONE, KEY_MODIFIER_NONE, utf8});
 }
 
 void EventDispatcher::dispatchQueuedInput()
@@ -383,15 +401,16 @@ void EventDispatcher::dispatchQueuedInput()
     std::size_t i = 0;
     while (i < queue.size()) {
         const QueuedInput& first = queue[i];
-        if (first.isKey) {
-            m_impl->dispatchKey(first.key, first.pressed);
+        if (first.kind != Kind::Touch) {
+            m_impl->dispatchKeyboard(first);
             ++i;
             continue;
         }
         // Consecutive points of one phase, one per finger, arrive together.
         std::vector<const QueuedInput*> group;
         std::set<int> ids;
-        while (i < queue.size() && !queue[i].isKey && queue[i].phase == first.phase && !ids.count(queue[i].id)) {
+        while (i < queue.size() && queue[i].kind == Kind::Touch && queue[i].phase == first.phase &&
+               !ids.count(queue[i].id)) {
             ids.insert(queue[i].id);
             group.push_back(&queue[i]);
             ++i;

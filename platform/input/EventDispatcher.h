@@ -4,6 +4,7 @@
 // pump or the test harness and delivered in the input phase of a frame; while
 // a transition runs, nothing is delivered.
 
+#include <string>
 #include <vector>
 
 #include "platform/base/Types.h"
@@ -31,8 +32,12 @@ public:
     void queueTouchMoved(int id, const Vec2& location);
     void queueTouchEnded(int id, const Vec2& location);
     void queueTouchCancelled(int id, const Vec2& location);
-    void queueKeyPressed(KeyCode key);
-    void queueKeyReleased(KeyCode key);
+    // `modifiers`: the KeyModifier bits held with the key.
+    void queueKeyPressed(KeyCode key, unsigned modifiers = KEY_MODIFIER_NONE);
+    void queueKeyReleased(KeyCode key, unsigned modifiers = KEY_MODIFIER_NONE);
+    // Finished text, and an input method's composition in progress (empty: none).
+    void queueTextInput(const std::string& utf8);
+    void queueTextEditing(const std::string& utf8);
     // Delivers the queued input now (the Director calls this once per frame).
     void dispatchQueuedInput();
     // Drops queued input without delivering it (while a transition runs).

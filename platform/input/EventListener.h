@@ -5,6 +5,7 @@
 // by priority (lower first) and go before scene-graph ones for negative values.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Ref.h"
@@ -67,20 +68,36 @@ public:
     std::function<void(const std::vector<Touch*>&, Event*)> onTouchesCancelled;
 };
 
+// Keys and text. A held key repeats its press; the event of a key is an
+// EventKeyboard. Text comes finished (typed or committed by an input method)
+// or as an input method's composition in progress (empty when it ends).
 class EventListenerKeyboard : public EventListener {
 public:
     static EventListenerKeyboard* create();
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;
+    std::function<void(const std::string& utf8, Event*)> onTextInput;
+    std::function<void(const std::string& utf8, Event*)> onTextEditing;
 };
 
 class Event {
 public:
+    virtual ~Event() = default;
     void stopPropagation() { m_stopped = true; }
     bool isStopped() const { return m_stopped; }
 
 private:
     bool m_stopped = false;
+};
+
+// A key's press or release, with the modifier keys held (KeyModifier bits).
+class EventKeyboard : public Event {
+public:
+    explicit EventKeyboard(unsigned modifiers) : m_modifiers(modifiers) {}
+    unsigned getModifiers() const { return m_modifiers; }
+
+private:
+    unsigned m_modifiers = KEY_MODIFIER_NONE;
 };
 
 }  // namespace platform

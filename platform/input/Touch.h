@@ -24,7 +24,29 @@ private:
 
 enum class KeyCode : int {
     NONE = 0,
-    BACK = 6,  // the Android back key; the desktop maps Escape and Backspace here
+    BACK = 6,  // the Android back key; the desktop maps Escape and the mouse's back button here
+    // The editing keys of a desktop keyboard.
+    BACKSPACE = 100,
+    DELETE,
+    ENTER,
+    LEFT_ARROW,
+    RIGHT_ARROW,
+    UP_ARROW,
+    DOWN_ARROW,
+    HOME,
+    END,
+    // Letters, for the Ctrl shortcuts.
+    A,
+    C,
+    V,
+    X,
+};
+
+// The modifier keys held with a key, as a bit set.
+enum KeyModifier : unsigned {
+    KEY_MODIFIER_NONE = 0,
+    KEY_MODIFIER_SHIFT = 1u << 0,
+    KEY_MODIFIER_CTRL = 1u << 1,
 };
 
 }  // namespace platform

@@ -33,62 +33,62 @@ bool canBreakBetween(char32_t before, char32_t after)
     return TextLayout::isCjk(before) || TextLayout::isCjk(after) || isOpeningPunctuation(after);
 }
 
-std::u32string trimTrailingSpaces(std::u32string text)
+// Where [begin, end) ends once the spaces at its end are dropped.
+std::size_t trimmedEnd(const std::u32string& text, std::size_t begin, std::size_t end)
 {
-    while (!text.empty() && isSpace(text.back()))
-        text.pop_back();
-    return text;
+    while (end > begin && isSpace(text[end - 1]))
+        --end;
+    return end;
 }
 
-// Pieces of a paragraph that are never split, unless one alone is too wide.
-std::vector<std::u32string> splitUnits(const std::u32string& paragraph)
+// Ends of the pieces of [begin, end) that are never split, unless one alone is too wide.
+std::vector<std::size_t> unitEnds(const std::u32string& text, std::size_t begin, std::size_t end)
 {
-    std::vector<std::u32string> units;
-    std::u32string unit;
-    for (std::size_t i = 0; i < paragraph.size(); ++i) {
-        if (i > 0 && canBreakBetween(paragraph[i - 1], paragraph[i]) && !unit.empty()) {
-            units.push_back(unit);
-            unit.clear();
-        }
-        unit.push_back(paragraph[i]);
-    }
-    if (!unit.empty())
-        units.push_back(unit);
-    return units;
+    std::vector<std::size_t> ends;
+    for (std::size_t i = begin + 1; i < end; ++i)
+        if (canBreakBetween(text[i - 1], text[i]))
+            ends.push_back(i);
+    if (end > begin)
+        ends.push_back(end);
+    return ends;
 }
 
-void breakParagraph(const std::u32string& paragraph, float maxWidth, const TextLayout::Measure& measure,
-                    std::vector<std::u32string>& lines)
+// Breaks the paragraph [begin, end) (no '\n' inside) into lines.
+void breakParagraph(const std::u32string& text, std::size_t begin, std::size_t end, float maxWidth,
+                    const TextLayout::Measure& measure, std::vector<LineRange>& lines)
 {
     if (maxWidth <= 0.f) {
-        lines.push_back(paragraph);
+        lines.push_back({begin, end});
         return;
     }
-    std::u32string line;
-    auto fits = [&](const std::u32string& text) { return measure(trimTrailingSpaces(text)) <= maxWidth; };
-    for (const std::u32string& unit : splitUnits(paragraph)) {
-        if (fits(line + unit)) {
-            line += unit;
+    auto fits = [&](std::size_t from, std::size_t to) {
+        return measure(text.substr(from, trimmedEnd(text, from, to) - from)) <= maxWidth;
+    };
+    std::size_t line = begin;
+    std::size_t unitBegin = begin;
+    for (std::size_t unitEnd : unitEnds(text, begin, end)) {
+        if (fits(line, unitEnd)) {
+            unitBegin = unitEnd;
             continue;
         }
-        if (!line.empty()) {
-            lines.push_back(trimTrailingSpaces(line));
-            line.clear();
-            if (fits(unit)) {
-                line = unit;
+        if (line < unitBegin) {
+            lines.push_back({line, trimmedEnd(text, line, unitBegin)});
+            line = unitBegin;
+            if (fits(line, unitEnd)) {
+                unitBegin = unitEnd;
                 continue;
             }
         }
         // A unit wider than the box on its own: break it between characters.
-        for (char32_t c : unit) {
-            if (!line.empty() && !isSpace(c) && !fits(line + c)) {
-                lines.push_back(trimTrailingSpaces(line));
-                line.clear();
+        for (std::size_t i = unitBegin; i < unitEnd; ++i) {
+            if (i > line && !isSpace(text[i]) && !fits(line, i + 1)) {
+                lines.push_back({line, trimmedEnd(text, line, i)});
+                line = i;
             }
-            line.push_back(c);
         }
+        unitBegin = unitEnd;
     }
-    lines.push_back(trimTrailingSpaces(line));
+    lines.push_back({line, trimmedEnd(text, line, end)});
 }
 
 }  // namespace
@@ -168,14 +168,13 @@ bool TextLayout::isCjk(char32_t c)
            (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-std::vector<std::u32string> TextLayout::breakLines(const std::u32string& text, float maxWidth, const Measure& measure)
+std::vector<LineRange> TextLayout::breakLines(const std::u32string& text, float maxWidth, const Measure& measure)
 {
-    std::vector<std::u32string> lines;
+    std::vector<LineRange> lines;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find(U'\n', start);
-        breakParagraph(text.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start), maxWidth,
-                       measure, lines);
+        breakParagraph(text, start, end == std::u32string::npos ? text.size() : end, maxWidth, measure, lines);
         if (end == std::u32string::npos)
             break;
         start = end + 1;

@@ -10,6 +10,15 @@
 
 namespace platform {
 
+// One line of a broken text: the code points [begin, end) it shows. Spaces
+// dropped at a wrapped line's end and the '\n' ending it lie between its end
+// and the next line's begin.
+struct LineRange {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool operator==(const LineRange&) const = default;
+};
+
 class TextLayout {
 public:
     // Width in pixels of a piece of one line.
@@ -23,7 +32,8 @@ public:
     static bool isCjk(char32_t c);
     // Lines of `text`, each no wider than maxWidth unless a single character
     // is; maxWidth <= 0 breaks only at '\n'. Spaces at a wrapped line's end are dropped.
-    static std::vector<std::u32string> breakLines(const std::u32string& text, float maxWidth, const Measure& measure);
+    // There is always at least one line (an empty text has one empty line).
+    static std::vector<LineRange> breakLines(const std::u32string& text, float maxWidth, const Measure& measure);
 };
 
 }  // namespace platform

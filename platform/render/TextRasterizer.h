@@ -3,7 +3,9 @@
 // "Arial" and "Marker Felt" map to a sans face with Latin and pinyin tone
 // marks; glyphs it lacks fall back to a CJK face.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/base/Types.h"
 #include "platform/render/Texture.h"
@@ -24,11 +26,33 @@ struct TextStyle {
     TextVAlignment vAlign = TextVAlignment::TOP;
 };
 
+// Where one line of a text lies in its rasterized image: the code points
+// [begin, end) of the decoded text, its top, height and baseline in pixels
+// down from the image's top, and the x of a caret before each of its
+// characters and after the last (end - begin + 1 values).
+struct TextLineBox {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    float top = 0.f;
+    float height = 0.f;
+    float baseline = 0.f;
+    std::vector<float> caretX;
+};
+
 class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
     // Empty image for an empty text (or a fixed box of the box's size); false when no font can be opened.
     virtual bool rasterize(const std::string& utf8, const TextStyle& style, Image& out) = 0;
+    // The lines of `utf8` as rasterize() places them, from the same line
+    // breaking (an empty text has one empty line); empty when no font can be
+    // opened or this rasterizer cannot tell.
+    virtual std::vector<TextLineBox> layout(const std::string& utf8, const TextStyle& style)
+    {
+        (void)utf8;
+        (void)style;
+        return {};
+    }
     // Makes `rasterizer` (not owned; null uninstalls) the one labels use.
     static void install(TextRasterizer* rasterizer);
     // The installed rasterizer, or null.

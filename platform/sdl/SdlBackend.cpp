@@ -73,8 +73,6 @@ void releaseRenderer()
     if (b.window) {
         director->setInputPump(nullptr);
         stopTextInput();
-        setTextInputHandler(nullptr);
-        setTextEditKeyHandler(nullptr);
         SDL_DestroyWindow(b.window);
     }
     b.window = nullptr;
@@ -137,7 +135,6 @@ bool installWindowBackend(const Size& windowSize, const std::string& title)
     }
     b.headless = false;
     useRenderer(native, true, windowSize);
-    connectEditBoxInput();
     Director::getInstance()->setInputPump([] { pumpEvents(); });
     return true;
 }

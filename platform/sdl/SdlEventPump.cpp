@@ -6,6 +6,56 @@
 
 namespace platform::sdl {
 
+namespace {
+
+// The platform's key for an SDL key; NONE for keys the app never hears.
+KeyCode editingKey(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_BACKSPACE:
+        return KeyCode::BACKSPACE;
+    case SDLK_DELETE:
+        return KeyCode::DELETE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return KeyCode::ENTER;
+    case SDLK_LEFT:
+        return KeyCode::LEFT_ARROW;
+    case SDLK_RIGHT:
+        return KeyCode::RIGHT_ARROW;
+    case SDLK_UP:
+        return KeyCode::UP_ARROW;
+    case SDLK_DOWN:
+        return KeyCode::DOWN_ARROW;
+    case SDLK_HOME:
+        return KeyCode::HOME;
+    case SDLK_END:
+        return KeyCode::END;
+    case SDLK_a:
+        return KeyCode::A;
+    case SDLK_c:
+        return KeyCode::C;
+    case SDLK_v:
+        return KeyCode::V;
+    case SDLK_x:
+        return KeyCode::X;
+    default:
+        return KeyCode::NONE;
+    }
+}
+
+unsigned modifiersOf(Uint16 mod)
+{
+    unsigned modifiers = KEY_MODIFIER_NONE;
+    if (mod & KMOD_SHIFT)
+        modifiers |= KEY_MODIFIER_SHIFT;
+    if (mod & KMOD_CTRL)
+        modifiers |= KEY_MODIFIER_CTRL;
+    return modifiers;
+}
+
+}  // namespace
+
 void SdlEventPump::pump()
 {
     SDL_Event event;
@@ -45,6 +95,19 @@ void SdlEventPump::queueMouse(Phase phase, Uint32 windowId, int x, int y)
     }
 }
 
+void SdlEventPump::backKey(bool down)
+{
+    // Several presses at once (Escape and the mouse button) count as one.
+    if (down == m_backDown)
+        return;
+    m_backDown = down;
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    if (down)
+        dispatcher->queueKeyPressed(KeyCode::BACK);
+    else
+        dispatcher->queueKeyReleased(KeyCode::BACK);
+}
+
 void SdlEventPump::handleEvent(const SDL_Event& event)
 {
     Director* director = Director::getInstance();
@@ -70,6 +133,8 @@ void SdlEventPump::handleEvent(const SDL_Event& event)
         if (event.button.button == SDL_BUTTON_LEFT && !m_mouseDown) {
             m_mouseDown = true;
             queueMouse(Phase::BEGAN, event.button.windowID, event.button.x, event.button.y);
+        } else if (event.button.button == SDL_BUTTON_X1) {
+            backKey(true);
         }
         break;
     case SDL_MOUSEMOTION:
@@ -80,30 +145,36 @@ void SdlEventPump::handleEvent(const SDL_Event& event)
         if (event.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
             m_mouseDown = false;
             queueMouse(Phase::ENDED, event.button.windowID, event.button.x, event.button.y);
+        } else if (event.button.button == SDL_BUTTON_X1) {
+            backKey(false);
         }
         break;
-    case SDL_KEYDOWN: {
-        const SDL_Keycode key = event.key.keysym.sym;
-        if (key == SDLK_BACKSPACE && deliverTextEditKey(TextEditKey::DELETE_BACKWARD))
-            break;
-        if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && event.key.repeat == 0)
-            deliverTextEditKey(TextEditKey::SUBMIT);
-        if ((key == SDLK_ESCAPE || key == SDLK_BACKSPACE) && event.key.repeat == 0 && !m_backDown) {
-            m_backDown = true;
-            director->getEventDispatcher()->queueKeyPressed(KeyCode::BACK);
-        }
-        break;
-    }
+    case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        const bool down = event.type == SDL_KEYDOWN;
         const SDL_Keycode key = event.key.keysym.sym;
-        if ((key == SDLK_ESCAPE || key == SDLK_BACKSPACE) && m_backDown) {
-            m_backDown = false;
-            director->getEventDispatcher()->queueKeyReleased(KeyCode::BACK);
+        if (key == SDLK_ESCAPE) {
+            if (event.key.repeat == 0)
+                backKey(down);
+            break;
         }
+        const KeyCode code = editingKey(key);
+        if (code == KeyCode::NONE)
+            break;
+        const unsigned modifiers = modifiersOf(event.key.keysym.mod);
+        if (down)
+            director->getEventDispatcher()->queueKeyPressed(code, modifiers);
+        else
+            director->getEventDispatcher()->queueKeyReleased(code, modifiers);
         break;
     }
     case SDL_TEXTINPUT:
-        deliverTextInput(event.text.text);
+        if (isTextInputActive())
+            director->getEventDispatcher()->queueTextInput(event.text.text);
+        break;
+    case SDL_TEXTEDITING:
+        if (isTextInputActive())
+            director->getEventDispatcher()->queueTextEditing(event.edit.text);
         break;
     default:
         break;

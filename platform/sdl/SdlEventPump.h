@@ -1,9 +1,12 @@
 #pragma once
 // Turns SDL events into the platform's input: the left mouse button is touch
 // 0 (down, moves while down, up) in window coordinates with the origin at the
-// bottom-left; Escape and Backspace are the back key (pressed, then released
-// once per press); closing the window ends the Director; typed text goes to
-// the text-input handler.
+// bottom-left; Escape and the mouse's back button are the back key (pressed,
+// then released once per press); the editing keys (Backspace, Delete, Return,
+// the arrows, Home, End, and A, C, V, X for the Ctrl shortcuts) are keys of
+// their own, repeating while held, with Shift and Ctrl as modifiers; typed
+// and composed text is queued while text input is on; closing the window
+// ends the Director.
 
 #include <functional>
 
@@ -23,6 +26,7 @@ public:
 private:
     enum class Phase { BEGAN, MOVED, ENDED };
     void queueMouse(Phase phase, Uint32 windowId, int x, int y);
+    void backKey(bool down);
 
     bool m_mouseDown = false;
     bool m_backDown = false;

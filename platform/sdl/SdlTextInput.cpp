@@ -5,62 +5,24 @@
 namespace platform::sdl {
 
 namespace {
-
-struct TextInputState {
-    std::function<void(const std::string&)> text;
-    std::function<void(TextEditKey)> key;
-    bool active = false;
-};
-
-TextInputState& state()
-{
-    static TextInputState instance;
-    return instance;
-}
-
-}  // namespace
-
-void setTextInputHandler(std::function<void(const std::string&)> handler)
-{
-    state().text = std::move(handler);
-}
-
-void setTextEditKeyHandler(std::function<void(TextEditKey)> handler)
-{
-    state().key = std::move(handler);
+bool g_active = false;
 }
 
 void startTextInput()
 {
-    state().active = true;
+    g_active = true;
     SDL_StartTextInput();
 }
 
 void stopTextInput()
 {
-    state().active = false;
+    g_active = false;
     SDL_StopTextInput();
 }
 
 bool isTextInputActive()
 {
-    return state().active;
-}
-
-bool deliverTextInput(const std::string& text)
-{
-    if (!state().active || !state().text)
-        return false;
-    state().text(text);
-    return true;
-}
-
-bool deliverTextEditKey(TextEditKey key)
-{
-    if (!state().active || !state().key)
-        return false;
-    state().key(key);
-    return true;
+    return g_active;
 }
 
 }  // namespace platform::sdl

@@ -108,6 +108,78 @@ float SdlTextRasterizer::measure(const std::u32string& line, const FontPair& fon
     return float(total);
 }
 
+SdlTextRasterizer::FontPair SdlTextRasterizer::fontsFor(const TextStyle& style)
+{
+    return fontsForSize(std::max(1, int(std::lround(style.fontSize))));
+}
+
+std::vector<TextLineBox> SdlTextRasterizer::placeLines(const std::u32string& text, const TextStyle& style,
+                                                       const FontPair& fonts, bool everyStop, int& imageWidth,
+                                                       int& imageHeight) const
+{
+    const int boxW = std::max(0, int(std::lround(style.dimensions.width)));
+    const int boxH = std::max(0, int(std::lround(style.dimensions.height)));
+    auto measureText = [&](const std::u32string& piece) { return measure(piece, fonts); };
+    std::vector<TextLineBox> boxes;
+    std::vector<float> widths;
+    int textW = 0;
+    int textH = 0;
+    for (const LineRange& range : TextLayout::breakLines(text, float(boxW), measureText)) {
+        const std::u32string line = text.substr(range.begin, range.end - range.begin);
+        TextLineBox box;
+        box.begin = range.begin;
+        box.end = range.end;
+        // A line is as tall as the tallest face it uses; an empty one as the sans face.
+        int ascent = TTF_FontAscent(fonts.sans);
+        int height = TTF_FontLineSkip(fonts.sans);
+        for (const Run& run : splitRuns(line, fonts)) {
+            ascent = std::max(ascent, TTF_FontAscent(run.font));
+            height = std::max(height, TTF_FontLineSkip(run.font));
+        }
+        box.top = float(textH);
+        box.height = float(height);
+        box.baseline = float(textH + ascent);
+        // Caret stops from the widths of the line's beginnings, as the line breaking measured them.
+        for (std::size_t k = everyStop ? 0 : line.size(); k <= line.size(); ++k)
+            box.caretX.push_back(float(std::lround(measure(line.substr(0, k), fonts))));
+        if (!everyStop)
+            box.caretX.insert(box.caretX.begin(), 0.f);
+        textW = std::max(textW, int(box.caretX.back()));
+        textH += height;
+        boxes.push_back(std::move(box));
+    }
+    imageWidth = boxW > 0 ? boxW : std::max(1, textW);
+    imageHeight = boxH > 0 ? boxH : std::max(1, textH);
+    float y = 0.f;
+    if (style.vAlign == TextVAlignment::CENTER)
+        y = float((imageHeight - textH) / 2);
+    else if (style.vAlign == TextVAlignment::BOTTOM)
+        y = float(imageHeight - textH);
+    for (TextLineBox& box : boxes) {
+        const float lineW = box.caretX.back();
+        float x = 0.f;
+        if (style.hAlign == TextHAlignment::CENTER)
+            x = float((imageWidth - int(lineW)) / 2);
+        else if (style.hAlign == TextHAlignment::RIGHT)
+            x = float(imageWidth) - lineW;
+        for (float& stop : box.caretX)
+            stop += x;
+        box.top += y;
+        box.baseline += y;
+    }
+    return boxes;
+}
+
+std::vector<TextLineBox> SdlTextRasterizer::layout(const std::string& utf8, const TextStyle& style)
+{
+    const FontPair fonts = fontsFor(style);
+    if (!fonts.sans)
+        return {};
+    int width = 0;
+    int height = 0;
+    return placeLines(TextLayout::decodeUtf8(utf8), style, fonts, true, width, height);
+}
+
 bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& style, Image& out)
 {
     out = Image();
@@ -121,54 +193,18 @@ bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& styl
         }
         return true;
     }
-    const FontPair fonts = fontsForSize(std::max(1, int(std::lround(style.fontSize))));
+    const FontPair fonts = fontsFor(style);
     if (!fonts.sans)
         return false;
 
-    const auto lines = TextLayout::breakLines(TextLayout::decodeUtf8(utf8), float(boxW),
-                                              [&](const std::u32string& text) { return measure(text, fonts); });
-    struct LineMetrics {
-        std::vector<Run> runs;
-        int width = 0;
-        int ascent = 0;
-        int height = 0;
-    };
-    std::vector<LineMetrics> metrics;
-    int textW = 0;
-    int textH = 0;
-    for (const std::u32string& line : lines) {
-        LineMetrics m;
-        m.runs = splitRuns(line, fonts);
-        m.width = int(std::lround(measure(line, fonts)));
-        // A line is as tall as the tallest face it uses; an empty one as the sans face.
-        m.ascent = TTF_FontAscent(fonts.sans);
-        m.height = TTF_FontLineSkip(fonts.sans);
-        for (const Run& run : m.runs) {
-            m.ascent = std::max(m.ascent, TTF_FontAscent(run.font));
-            m.height = std::max(m.height, TTF_FontLineSkip(run.font));
-        }
-        textW = std::max(textW, m.width);
-        textH += m.height;
-        metrics.push_back(std::move(m));
-    }
+    const std::u32string text = TextLayout::decodeUtf8(utf8);
     Image image;
-    image.width = boxW > 0 ? boxW : std::max(1, textW);
-    image.height = boxH > 0 ? boxH : std::max(1, textH);
+    const std::vector<TextLineBox> lines = placeLines(text, style, fonts, false, image.width, image.height);
     image.rgba.assign(std::size_t(image.width) * std::size_t(image.height) * 4, 0);
-
-    int y = 0;
-    if (style.vAlign == TextVAlignment::CENTER)
-        y = (image.height - textH) / 2;
-    else if (style.vAlign == TextVAlignment::BOTTOM)
-        y = image.height - textH;
     const SDL_Color white{255, 255, 255, 255};
-    for (const LineMetrics& line : metrics) {
-        int x = 0;
-        if (style.hAlign == TextHAlignment::CENTER)
-            x = (image.width - line.width) / 2;
-        else if (style.hAlign == TextHAlignment::RIGHT)
-            x = image.width - line.width;
-        for (const Run& run : line.runs) {
+    for (const TextLineBox& line : lines) {
+        int x = int(line.caretX.front());
+        for (const Run& run : splitRuns(text.substr(line.begin, line.end - line.begin), fonts)) {
             SDL_Surface* drawn = TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), white);
             if (!drawn)
                 continue;
@@ -176,7 +212,7 @@ bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& styl
             SDL_FreeSurface(drawn);
             if (!argb)
                 continue;
-            const int top = y + line.ascent - TTF_FontAscent(run.font);
+            const int top = int(line.baseline) - TTF_FontAscent(run.font);
             SDL_LockSurface(argb);
             for (int row = 0; row < argb->h; ++row) {
                 const int outY = top + row;
@@ -206,7 +242,6 @@ bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& styl
             TTF_SizeUTF8(run.font, run.utf8.c_str(), &advance, nullptr);
             x += advance;
         }
-        y += line.height;
     }
     out = std::move(image);
     return true;

@@ -22,6 +22,7 @@ public:
     SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
 
     bool rasterize(const std::string& utf8, const TextStyle& style, Image& out) override;
+    std::vector<TextLineBox> layout(const std::string& utf8, const TextStyle& style) override;
     // The sans and CJK font files in use (empty when none was found).
     const std::string& sansFile() const { return m_sans.file; }
     const std::string& cjkFile() const { return m_cjk.file; }
@@ -42,6 +43,11 @@ private:
     };
 
     FontPair fontsForSize(int pixels);
+    FontPair fontsFor(const TextStyle& style);
+    // The lines of `text` and the size of the image holding them; without
+    // everyStop each line's caretX holds only its start and its end.
+    std::vector<TextLineBox> placeLines(const std::u32string& text, const TextStyle& style, const FontPair& fonts,
+                                        bool everyStop, int& imageWidth, int& imageHeight) const;
     std::vector<Run> splitRuns(const std::u32string& line, const FontPair& fonts) const;
     float measure(const std::u32string& line, const FontPair& fonts) const;
 

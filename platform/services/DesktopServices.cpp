@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/sdl/SdlAudioEngine.h"
+#include "platform/sdl/SdlTextInputHost.h"
 #include "platform/services/ConfigTable.h"
 #include "platform/services/DesktopFileUtils.h"
 #include "platform/services/DesktopHostBridge.h"
@@ -24,6 +25,7 @@ struct DesktopServices {
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<DesktopUrlOpener> opener;
     std::unique_ptr<DesktopHostBridge> host;
+    std::unique_ptr<sdl::SdlTextInputHost> textInput;
 };
 
 std::unique_ptr<DesktopServices>& installed()
@@ -55,6 +57,8 @@ void installDesktopServices(const std::string& resourceDir, const std::string& w
     UrlOpener::setInstance(services->opener.get());
     services->host = std::make_unique<DesktopHostBridge>();
     HostBridge::setInstance(services->host.get());
+    services->textInput = std::make_unique<sdl::SdlTextInputHost>();
+    TextInputHost::setInstance(services->textInput.get());
     installed() = std::move(services);
 }
 
@@ -63,6 +67,7 @@ void uninstallDesktopServices()
     if (!installed()) {
         return;
     }
+    TextInputHost::setInstance(nullptr);
     HostBridge::setInstance(nullptr);
     UrlOpener::setInstance(nullptr);
     HttpClient::setInstance(nullptr);

@@ -1,17 +1,28 @@
 #pragma once
 // A text box: a background picture stretched to its size, the text (or a
 // placeholder while empty), a maximum length in code points. A tap inside an
-// enabled, visible box gives it the focus; a tap anywhere else takes the
-// focus away. Text arrives through insertText/deleteBackward/submit on the
-// focused box, called by the desktop's text input and by the test harness.
-// A hidden or disabled box cannot be edited.
+// enabled, visible box gives it the focus and places the caret; a tap
+// anywhere else takes the focus away. The focused box shows a border and a
+// blinking caret, and takes the keys and text of the input layer: typing,
+// Backspace and Delete at the caret, the arrows (by character and by line),
+// Home and End, Shift to select, Ctrl+A/C/X/V with the clipboard of the
+// TextInputHost, and an input method's composition shown underlined at the
+// caret (its candidate window is placed there). The text scrolls to keep the
+// caret shown, with a thin mark when it is longer than the box. Its lines
+// come from the same layout the label draws. A hidden or disabled box cannot
+// be edited.
 
+#include <cstddef>
 #include <string>
+#include <utility>
+
+#include "platform/ui/CaretLayout.h"
 
 #include "platform/ui/EditBoxDelegate.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {
+class ClippingRectangleNode;
 class Label;
 }
 
@@ -41,9 +52,9 @@ public:
     // The box that has the focus, or null.
     static EditBox* getFocused();
 
-    // Code sets the text as given, without notifying the delegate. The maximum
-    // length bounds typing only: a value put in by code (one carried along
-    // unchanged) is never cut.
+    // Code sets the text as given, without notifying the delegate; the caret
+    // goes to its end. The maximum length bounds typing only: a value put in
+    // by code (one carried along unchanged) is never cut.
     void setText(const std::string& text);
     const std::string& getText() const { return m_text; }
     void setFontName(const std::string& name);
@@ -81,11 +92,13 @@ public:
     // Gives up the focus; nothing when the box does not have it.
     void closeKeyboard();
     bool isEditing() const { return getFocused() == this; }
-    // Typing into the focused box: inserted text is cut to the room left (a
-    // one-line box drops line breaks). False when nothing changed, the box
-    // has not got the focus or cannot be edited.
+    // Typing into the focused box at the caret, replacing the selection: the
+    // text is cut to the room left, in whole code points (a one-line box
+    // drops line breaks). False when nothing changed, the box has not got
+    // the focus or cannot be edited.
     bool insertText(const std::string& utf8);
-    // Deletes the last character; false when there was none or no focus.
+    // Deletes the selection, or else the character before the caret; false
+    // when there was none or no focus.
     bool deleteBackward();
     // The return key: tells the delegate, then ends editing; false without focus.
     bool submit();
@@ -93,27 +106,73 @@ public:
     // The labels showing the text and the placeholder (tests inspect them).
     Label* getTextLabel() const { return m_textLabel; }
     Label* getPlaceholderLabel() const { return m_placeholderLabel; }
+    // The caret and the other end of the selection, in code points of the text.
+    std::size_t getCaret() const { return m_caret; }
+    std::size_t getSelectionAnchor() const { return m_anchor; }
+    // The selected code points as [first, last); empty when none is selected.
+    std::pair<std::size_t, std::size_t> getSelection() const;
+    // The input method's composition shown at the caret (not part of the text).
+    std::string getComposition() const;
+    // The caret's rectangle in the box's own space, and whether it shows now
+    // (the box has the focus and the blink is in its visible half).
+    Rect getCaretRect() const;
+    bool isCaretShown() const;
+    // How far the text is scrolled (pixels up, or left in a one-line box), and
+    // the scroll mark's rectangle in the box's space (empty when the text fits).
+    float getScrollOffset() const { return m_scroll; }
+    Rect getScrollMarkRect() const;
 
     // Entering starts watching for taps outside; leaving drops the focus silently.
     void onEnter() override;
     void onExit() override;
     // Resizes the box; the text area follows.
     void setContentSize(const Size& size) override;
-    // Draws the stretched background picture.
+    // Draws the stretched background picture, the selection, the composition's
+    // underline, the caret, the scroll mark and (while focused) the border.
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, std::uint8_t opacity) override;
+    // Runs the caret's blink.
+    void update(float dt) override;
     // For the create() factories; use those.
     EditBox() = default;
 
 protected:
     void onClicked() override;
+    void onTouchEnded(Touch* touch, Event* event) override;
 
 private:
     bool acceptsInput();
+    // Handles an editing key; false for a key the box leaves to others.
+    bool handleKey(KeyCode key, unsigned modifiers);
+    void setComposition(const std::string& utf8);
+    // Puts the caret at `index`, keeping the selection's anchor when extending.
+    void moveCaret(std::size_t index, bool extend);
+    // Replaces the selection with `text` (already cut to fit).
+    void replaceSelection(const std::u32string& text);
+    bool deleteSelection();
+    bool copySelection();
     void textChangedByUser();
+    // After a change of the text or the composition: labels, layout, scroll.
     void refreshLabels();
     void placeLabels();
+    // After the caret moved: blink restarts, scroll follows, candidate window follows.
+    void caretMoved();
+    void scrollToCaret();
+    std::size_t shownCaret() const;
+    Vec2 textOrigin() const;
+    Rect insideRect() const;
+    TextStyle textStyle() const;
 
     std::string m_text;
+    std::u32string m_chars;
+    std::u32string m_composition;
+    std::size_t m_caret = 0;
+    std::size_t m_anchor = 0;
+    // The x that Up and Down keep to; negative: take the caret's.
+    float m_goalX = -1.f;
+    float m_scroll = 0.f;
+    float m_blink = 0.f;
+    CaretLayout m_layout;
+    ClippingRectangleNode* m_clip = nullptr;
     Texture* m_background = nullptr;
     Label* m_textLabel = nullptr;
     Label* m_placeholderLabel = nullptr;
@@ -124,6 +183,7 @@ private:
     KeyboardReturnType m_returnType = KeyboardReturnType::DEFAULT;
     EditBoxDelegate* m_delegate = nullptr;
     RefPtr<EventListenerTouchOneByOne> m_outsideListener;
+    RefPtr<EventListenerKeyboard> m_keyListener;
 };
 
 }  // namespace platform::ui

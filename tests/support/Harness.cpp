@@ -150,6 +150,19 @@ bool Harness::typeText(const std::string& utf8)
     return box && box->insertText(utf8);
 }
 
+void Harness::pressKey(platform::KeyCode key, unsigned modifiers)
+{
+    input().queueKeyPressed(key, modifiers);
+    input().queueKeyReleased(key, modifiers);
+    frames(1);
+}
+
+void Harness::compose(const std::string& utf8)
+{
+    input().queueTextEditing(utf8);
+    frames(1);
+}
+
 platform::Vec2 Harness::percentToWindow(float xPercent, float yPercent) const
 {
     return platform::Vec2(m_windowSize.width * xPercent / 100.f, m_windowSize.height * yPercent / 100.f);

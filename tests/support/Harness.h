@@ -11,6 +11,7 @@
 
 #include "platform/base/Types.h"
 #include "platform/director/Director.h"
+#include "platform/input/Touch.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "tests/support/ScratchDir.h"
@@ -58,6 +59,10 @@ public:
     void back();
     // Types into the focused edit box (no frame runs); false when none has the focus.
     bool typeText(const std::string& utf8);
+    // A key pressed and released with the KeyModifier bits held, then one frame.
+    void pressKey(platform::KeyCode key, unsigned modifiers = platform::KEY_MODIFIER_NONE);
+    // An input method's composition in progress (empty: it ends), then one frame.
+    void compose(const std::string& utf8);
     platform::Vec2 percentToWindow(float xPercent, float yPercent) const;
 
     platform::Scene* runningScene() const;

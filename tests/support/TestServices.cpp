@@ -24,6 +24,7 @@ struct TestServices {
     std::unique_ptr<platform::HttpClient> http;
     std::unique_ptr<platform::RecordingUrlOpener> opener;
     std::unique_ptr<platform::RecordingHostBridge> host;
+    std::unique_ptr<platform::MemoryTextInputHost> textInput;
     std::unique_ptr<FormServer> server;
 };
 
@@ -66,6 +67,8 @@ void installTestServices(const std::string& writableDir, const std::string& reso
     platform::UrlOpener::setInstance(services->opener.get());
     services->host = std::make_unique<platform::RecordingHostBridge>();
     platform::HostBridge::setInstance(services->host.get());
+    services->textInput = std::make_unique<platform::MemoryTextInputHost>();
+    platform::TextInputHost::setInstance(services->textInput.get());
     installed() = std::move(services);
 }
 
@@ -75,6 +78,7 @@ void uninstallTestServices()
         return;
     }
     installed()->server.reset();
+    platform::TextInputHost::setInstance(nullptr);
     platform::HostBridge::setInstance(nullptr);
     platform::UrlOpener::setInstance(nullptr);
     platform::HttpClient::setInstance(nullptr);
@@ -84,6 +88,11 @@ void uninstallTestServices()
     platform::Settings::setInstance(nullptr);
     platform::FileUtils::setInstance(nullptr);
     installed().reset();
+}
+
+platform::MemoryTextInputHost& textInputHost()
+{
+    return *current().textInput;
 }
 
 platform::RecordingAudioEngine& recordingAudio()

@@ -1,6 +1,7 @@
 #pragma once
-// Installs the recording services (audio, URL opener, host bridge), the real
-// file utilities and key-value store rooted in a temporary writable folder,
+// Installs the recording services (audio, URL opener, host bridge, clipboard
+// and input-method placement), the real file utilities and key-value store
+// rooted in a temporary writable folder,
 // Settings (the resource folder's "settings.plist" over the defaults), an
 // empty ConfigTable and a real HTTP client.
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/services/DesktopFileUtils.h"
+#include "platform/services/MemoryTextInputHost.h"
 #include "platform/services/RecordingAudioEngine.h"
 #include "platform/services/RecordingHostBridge.h"
 #include "platform/services/RecordingUrlOpener.h"
@@ -32,6 +34,7 @@ platform::RecordingUrlOpener& recordingUrlOpener();
 const std::vector<std::string>& urlLog();
 platform::RecordingHostBridge& recordingHostBridge();
 const std::vector<platform::HostCall>& hostCalls();
+platform::MemoryTextInputHost& textInputHost();
 platform::SqliteKeyValueStore& store();
 platform::DesktopFileUtils& fileUtils();
 

@@ -24,10 +24,10 @@ class TextLayoutBreak : public testing::TestWithParam<BreakCase> {};
 TEST_P(TextLayoutBreak, BreaksIntoExpectedLines)
 {
     const BreakCase& c = GetParam();
+    const std::u32string text = TextLayout::decodeUtf8(c.text);
     std::vector<std::string> lines;
-    for (const std::u32string& line :
-         TextLayout::breakLines(TextLayout::decodeUtf8(c.text), c.width, tenPerCharacter))
-        lines.push_back(TextLayout::encodeUtf8(line));
+    for (const platform::LineRange& line : TextLayout::breakLines(text, c.width, tenPerCharacter))
+        lines.push_back(TextLayout::encodeUtf8(text.substr(line.begin, line.end - line.begin)));
     EXPECT_EQ(lines, c.lines);
     if (c.width > 0.f) {
         for (const std::string& line : lines)
@@ -51,6 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BreakCase{"empty", "", 50.f, {""}},
                     BreakCase{"onlyNewline", "\n", 50.f, {"", ""}}),
     [](const testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+
+TEST(TextLayoutRanges, DroppedSpacesAndBreaksLieBetweenLines)
+{
+    // A caret placed in the dropped spaces or on the '\n' stays on the line before.
+    const std::u32string text = U"ab   cd\n好";
+    EXPECT_EQ(TextLayout::breakLines(text, 30.f, tenPerCharacter),
+              (std::vector<platform::LineRange>{{0, 2}, {5, 7}, {8, 9}}));
+}
 
 struct Utf8Case {
     const char* name;

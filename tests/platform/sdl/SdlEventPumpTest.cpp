@@ -33,11 +33,12 @@ SDL_Event mouseMotion(int x, int y)
     return e;
 }
 
-SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0)
+SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0, Uint16 mod = KMOD_NONE)
 {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
     return e;
 }
@@ -58,6 +59,14 @@ SDL_Event textInput(const char* text)
     return e;
 }
 
+SDL_Event textEditing(const char* text)
+{
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    SDL_strlcpy(e.edit.text, text, sizeof e.edit.text);
+    return e;
+}
+
 class SdlEventPumpTest : public testing::Test {
 protected:
     void SetUp() override
@@ -72,18 +81,23 @@ protected:
         touches->onTouchMoved = [this](platform::Touch* t, platform::Event*) { record("moved", t); };
         touches->onTouchEnded = [this](platform::Touch* t, platform::Event*) { record("ended", t); };
         auto* keys = platform::EventListenerKeyboard::create();
-        keys->onKeyPressed = [this](platform::KeyCode k, platform::Event*) { log << "pressed " << int(k) << ";"; };
-        keys->onKeyReleased = [this](platform::KeyCode k, platform::Event*) { log << "released " << int(k) << ";"; };
+        keys->onKeyPressed = [this](platform::KeyCode k, platform::Event* e) { recordKey("pressed", k, e); };
+        keys->onKeyReleased = [this](platform::KeyCode k, platform::Event* e) { recordKey("released", k, e); };
+        keys->onTextInput = [this](const std::string& text, platform::Event*) { log << "text " << text << ";"; };
+        keys->onTextEditing = [this](const std::string& text, platform::Event*) { log << "editing " << text << ";"; };
         auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
         dispatcher->addEventListenerWithSceneGraphPriority(touches, scene);
         dispatcher->addEventListenerWithSceneGraphPriority(keys, scene);
     }
 
-    void TearDown() override
+    void TearDown() override { platform::sdl::stopTextInput(); }
+
+    void recordKey(const char* phase, platform::KeyCode k, platform::Event* e)
     {
-        platform::sdl::stopTextInput();
-        platform::sdl::setTextInputHandler(nullptr);
-        platform::sdl::setTextEditKeyHandler(nullptr);
+        log << phase << " " << int(k);
+        if (unsigned mods = static_cast<platform::EventKeyboard*>(e)->getModifiers())
+            log << " mods " << mods;
+        log << ";";
     }
 
     void record(const char* phase, platform::Touch* t)
@@ -131,12 +145,30 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         PumpCase{"escapeIsBack", {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)},
                  "pressed 6;released 6;"},
-        PumpCase{"backspaceRepeatsCountOnce",
-                 {key(SDL_KEYDOWN, SDLK_BACKSPACE), key(SDL_KEYDOWN, SDLK_BACKSPACE, 1),
-                  key(SDL_KEYDOWN, SDLK_BACKSPACE, 1), key(SDL_KEYUP, SDLK_BACKSPACE)},
+        PumpCase{"escapeRepeatsCountOnce",
+                 {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_ESCAPE, 1), key(SDL_KEYDOWN, SDLK_ESCAPE, 1),
+                  key(SDL_KEYUP, SDLK_ESCAPE)},
                  "pressed 6;released 6;"},
+        PumpCase{"mouseBackButtonIsBack",
+                 {mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 5, 5),
+                  mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_X1, 5, 5)},
+                 "pressed 6;released 6;"},
+        PumpCase{"escapeAndMouseBackHeldTogetherAreOnePress",
+                 {key(SDL_KEYDOWN, SDLK_ESCAPE), mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 5, 5),
+                  key(SDL_KEYUP, SDLK_ESCAPE), mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_X1, 5, 5)},
+                 "pressed 6;released 6;"},
+        PumpCase{"backspaceIsAnEditingKeyNeverBack",
+                 {key(SDL_KEYDOWN, SDLK_BACKSPACE), key(SDL_KEYDOWN, SDLK_BACKSPACE, 1),
+                  key(SDL_KEYUP, SDLK_BACKSPACE)},
+                 "pressed 100;pressed 100;released 100;"},
+        PumpCase{"editingKeysRepeatWithTheirModifiers",
+                 {key(SDL_KEYDOWN, SDLK_LEFT, 0, KMOD_LSHIFT), key(SDL_KEYDOWN, SDLK_LEFT, 1, KMOD_LSHIFT),
+                  key(SDL_KEYUP, SDLK_LEFT, 0, KMOD_LSHIFT), key(SDL_KEYDOWN, SDLK_v, 0, KMOD_RCTRL),
+                  key(SDL_KEYDOWN, SDLK_KP_ENTER), key(SDL_KEYDOWN, SDLK_HOME, 0, KMOD_LSHIFT | KMOD_LCTRL)},
+                 "pressed 103 mods 1;pressed 103 mods 1;released 103 mods 1;pressed 111 mods 2;pressed 102;"
+                 "pressed 107 mods 3;"},
         PumpCase{"releaseWithoutPressIsIgnored", {key(SDL_KEYUP, SDLK_ESCAPE)}, ""},
-        PumpCase{"otherKeysAreIgnored", {key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_a)}, ""}),
+        PumpCase{"otherKeysAreIgnored", {key(SDL_KEYDOWN, SDLK_F1), key(SDL_KEYUP, SDLK_q)}, ""}),
     [](const testing::TestParamInfo<PumpCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SdlEventPumpTest, ClosingTheWindowEndsTheDirector)
@@ -163,27 +195,15 @@ TEST_F(SdlEventPumpTest, MinimiseAndRestoreReachTheBackgroundHandler)
     EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }
 
-TEST_F(SdlEventPumpTest, TypedTextAndEditingKeysGoToTheFocusedBox)
+TEST_F(SdlEventPumpTest, TextIsQueuedOnlyWhileTextInputIsOn)
 {
-    std::string typed;
-    std::vector<platform::sdl::TextEditKey> edits;
-    platform::sdl::setTextInputHandler([&typed](const std::string& text) { typed += text; });
-    platform::sdl::setTextEditKeyHandler([&edits](platform::sdl::TextEditKey k) { edits.push_back(k); });
-
-    EXPECT_EQ(feed({textInput("ignored")}), "");
-    EXPECT_EQ(typed, "") << "nothing is typed while no box has the focus";
-
+    EXPECT_EQ(feed({textInput("ignored"), textEditing("ignored")}), "") << "no box has the focus";
     platform::sdl::startTextInput();
-    const std::string keys = feed({textInput("你"), textInput("a"), key(SDL_KEYDOWN, SDLK_BACKSPACE),
-                                   key(SDL_KEYUP, SDLK_BACKSPACE), key(SDL_KEYDOWN, SDLK_RETURN)});
-    EXPECT_EQ(typed, "你a");
-    EXPECT_EQ(edits, (std::vector<platform::sdl::TextEditKey>{platform::sdl::TextEditKey::DELETE_BACKWARD,
-                                                             platform::sdl::TextEditKey::SUBMIT}));
-    EXPECT_EQ(keys, "") << "Backspace edits instead of going back while a box has the focus";
-    EXPECT_EQ(feed({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}), "pressed 6;released 6;");
+    EXPECT_EQ(feed({textEditing("ni"), textEditing(""), textInput("你"), key(SDL_KEYDOWN, SDLK_BACKSPACE)}),
+              "editing ni;editing ;text 你;pressed 100;");
 }
 
-TEST_F(SdlEventPumpTest, TypingEditsTheFocusedBoxUntilItLosesTheFocus)
+TEST_F(SdlEventPumpTest, TypingEditsTheFocusedBoxAndBackspaceNeverLeaves)
 {
     using platform::ui::EditBox;
     struct Case {
@@ -195,7 +215,6 @@ TEST_F(SdlEventPumpTest, TypingEditsTheFocusedBoxUntilItLosesTheFocus)
         {"one line: Return submits", EditBox::InputMode::SINGLE_LINE, "你好a学", false},
         {"several lines: Return breaks the line", EditBox::InputMode::ANY, "你好a学\n", true},
     };
-    platform::sdl::connectEditBoxInput();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* box = EditBox::create({300, 100}, "");
@@ -212,7 +231,8 @@ TEST_F(SdlEventPumpTest, TypingEditsTheFocusedBoxUntilItLosesTheFocus)
 
         EXPECT_EQ(feed({textInput("你好"), textInput("ab"), key(SDL_KEYDOWN, SDLK_BACKSPACE),
                         key(SDL_KEYUP, SDLK_BACKSPACE)}),
-                  "");
+                  "released 100;")
+            << "the box takes the text and the press; the release reaches the screen, which ignores it";
         EXPECT_TRUE(harness.typeText("学"));
         feed({key(SDL_KEYDOWN, SDLK_RETURN), key(SDL_KEYUP, SDLK_RETURN)});
         EXPECT_EQ(box->getText(), c.afterReturn);
@@ -221,9 +241,10 @@ TEST_F(SdlEventPumpTest, TypingEditsTheFocusedBoxUntilItLosesTheFocus)
         box->closeKeyboard();
         platform::sdl::followEditBoxFocus();
         EXPECT_FALSE(platform::sdl::isTextInputActive());
+        log.str("");
         EXPECT_EQ(feed({textInput("z"), key(SDL_KEYDOWN, SDLK_BACKSPACE), key(SDL_KEYUP, SDLK_BACKSPACE)}),
-                  "pressed 6;released 6;")
-            << "without a focused box Backspace is the back key";
+                  "pressed 100;released 100;")
+            << "without a focused box Backspace is still no back key";
         EXPECT_EQ(box->getText(), c.afterReturn);
         box->removeFromParent();
     }
