@@ -42,8 +42,8 @@ bool FormServer::start()
         std::unique_lock<std::mutex> lock(m_mutex);
         m_requests.push_back(received);
         m_changed.notify_all();
-        if (m_stalledPaths.count(request.path) != 0) {
-            m_changed.wait(lock, [this] { return m_stopping; });
+        m_changed.wait(lock, [this, &request] { return m_stopping || m_stalledPaths.count(request.path) == 0; });
+        if (m_stopping) {
             return;
         }
         if (m_delay > 0.0) {
@@ -118,6 +118,15 @@ void FormServer::stallPath(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stalledPaths.insert(path);
+}
+
+void FormServer::releasePath(const std::string& path)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stalledPaths.erase(path);
+    }
+    m_changed.notify_all();
 }
 
 void FormServer::setDelay(double seconds)

@@ -52,8 +52,10 @@ public:
     void setGetBody(const std::string& path, const std::string& body);
     // Every answer waits this many wall seconds first.
     void setDelay(double seconds);
-    // Requests for `path` get no answer until the server stops.
+    // Requests for `path` get no answer until releasePath(path) or the server stops.
     void stallPath(const std::string& path);
+    // Requests for `path` held so far, and later ones, get their usual answer.
+    void releasePath(const std::string& path);
     // Answers 500 instead of the usual answer.
     void setFailing(bool failing);
 
