@@ -54,6 +54,22 @@ bool FormServer::start()
             response.set_content("failed", "text/plain");
             return;
         }
+        auto drip = m_drips.find(request.path);
+        if (request.method == "GET" && drip != m_drips.end()) {
+            const std::string body = drip->second.first;
+            const auto pause = std::chrono::duration<double>(drip->second.second);
+            response.set_content_provider(
+                body.size(), "text/plain",
+                [this, body, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    std::unique_lock<std::mutex> wait(m_mutex);
+                    if (m_changed.wait_for(wait, pause, [this] { return m_stopping; })) {
+                        return false;
+                    }
+                    wait.unlock();
+                    return sink.is_writable() && sink.write(body.data() + offset, 1);
+                });
+            return;
+        }
         if (request.method == "GET") {
             auto body = m_getBodies.find(request.path);
             if (body == m_getBodies.end()) {
@@ -112,6 +128,12 @@ void FormServer::setGetBody(const std::string& path, const std::string& body)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_getBodies[path] = body;
+}
+
+void FormServer::dripPath(const std::string& path, const std::string& body, double secondsPerByte)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_drips[path] = {body, secondsPerByte};
 }
 
 void FormServer::stallPath(const std::string& path)
