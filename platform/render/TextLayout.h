@@ -24,6 +24,12 @@ public:
     // Lines of `text`, each no wider than maxWidth unless a single character
     // is; maxWidth <= 0 breaks only at '\n'. Spaces at a wrapped line's end are dropped.
     static std::vector<std::u32string> breakLines(const std::u32string& text, float maxWidth, const Measure& measure);
+    // Keeps the first `keep` lines (at least one) and ends the last with "…",
+    // dropping whole characters, and the spaces before the "…", until it fits
+    // maxWidth (maxWidth <= 0: no width limit). Nothing changes when there are
+    // no more than `keep` lines.
+    static void cutWithEllipsis(std::vector<std::u32string>& lines, std::size_t keep, float maxWidth,
+                                const Measure& measure);
 };
 
 }  // namespace platform

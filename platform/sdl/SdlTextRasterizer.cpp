@@ -125,18 +125,15 @@ bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& styl
     if (!fonts.sans)
         return false;
 
-    const auto lines = TextLayout::breakLines(TextLayout::decodeUtf8(utf8), float(boxW),
-                                              [&](const std::u32string& text) { return measure(text, fonts); });
+    const auto measureLine = [&](const std::u32string& text) { return measure(text, fonts); };
+    auto lines = TextLayout::breakLines(TextLayout::decodeUtf8(utf8), float(boxW), measureLine);
     struct LineMetrics {
         std::vector<Run> runs;
         int width = 0;
         int ascent = 0;
         int height = 0;
     };
-    std::vector<LineMetrics> metrics;
-    int textW = 0;
-    int textH = 0;
-    for (const std::u32string& line : lines) {
+    const auto metricsOf = [&](const std::u32string& line) {
         LineMetrics m;
         m.runs = splitRuns(line, fonts);
         m.width = int(std::lround(measure(line, fonts)));
@@ -147,9 +144,26 @@ bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& styl
             m.ascent = std::max(m.ascent, TTF_FontAscent(run.font));
             m.height = std::max(m.height, TTF_FontLineSkip(run.font));
         }
+        return m;
+    };
+    std::vector<LineMetrics> metrics;
+    for (const std::u32string& line : lines)
+        metrics.push_back(metricsOf(line));
+    if (style.ellipsis && boxH > 0) {
+        std::size_t fitting = 0;
+        for (int used = 0; fitting < metrics.size() && used + metrics[fitting].height <= boxH; ++fitting)
+            used += metrics[fitting].height;
+        if (fitting < lines.size()) {
+            TextLayout::cutWithEllipsis(lines, fitting, float(boxW), measureLine);
+            metrics.resize(lines.size());
+            metrics.back() = metricsOf(lines.back());
+        }
+    }
+    int textW = 0;
+    int textH = 0;
+    for (const LineMetrics& m : metrics) {
         textW = std::max(textW, m.width);
         textH += m.height;
-        metrics.push_back(std::move(m));
     }
     Image image;
     image.width = boxW > 0 ? boxW : std::max(1, textW);
