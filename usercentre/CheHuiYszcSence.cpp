@@ -36,7 +36,7 @@ bool CheHuiYszcSence::init()
     addLabel(text("my_btn_chtyyszc"), {60, black}, 50, 70);
     addLabel(text("my_chtyyszc_content"), {50, black, Size(760, 800)}, 50, 35);
     m_confirmButton = addButton("my_btn_bg.png", "chtyyszc_btn_ok", 40, 25, 13, 0.5f, kConfirmTag);
-    addButton("my_btn_bg.png", "chtyyszc_btn_cancel", 40, 75, 13, 0.5f, kCancelTag);
+    m_cancelButton = addButton("my_btn_bg.png", "chtyyszc_btn_cancel", 40, 75, 13, 0.5f, kCancelTag);
     initDialog();
     listenToTouchesAndKeys();
     return true;
@@ -76,6 +76,8 @@ void CheHuiYszcSence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType ty
     if (tag == kConfirmTag && look == FormDialog::Look::Hidden) {
         playClickIfOn();
         m_confirmButton->setEnabled(false);
+        // Consent is withdrawn from here on, whatever the request's fate: nothing may offer to think again.
+        m_cancelButton->setVisible(false);
         commitRequest();
         KeyValueStore* store = KeyValueStore::getInstance();
         store->setBoolForKey("isBaseMode", false);

@@ -6,7 +6,8 @@
 // button ends the app, 0.2 s after the press. After it did not, the dialog
 // says that consent is withdrawn on this device all the same and that the
 // server has not been told, and offers to send the request again or to
-// leave the app: the withdrawal itself is never called off. Every press that
+// leave the app: the withdrawal itself is never called off, and from confirm
+// on the cancel button is hidden. Every press that
 // acts and the back key consult the sound switch; the back key is ignored
 // while the dialog shows.
 
@@ -53,6 +54,7 @@ protected:
 private:
     std::string m_userId;
     platform::ui::Button* m_confirmButton = nullptr;
+    platform::ui::Button* m_cancelButton = nullptr;
     FormDialog m_dialog;
     bool m_ending = false;
 };

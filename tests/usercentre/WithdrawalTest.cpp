@@ -153,6 +153,14 @@ TEST_F(WithdrawalTest, AFailedRequestSaysConsentIsWithdrawnHereAndOffersSendingA
         EXPECT_NE(shown[0].find("服务器还不知道"), std::string::npos);
         EXPECT_EQ(shown[1], "重新发送");
         EXPECT_EQ(shown[2], "退出应用");
+        std::size_t thinkAgain = 0;
+        for (platform::Label* label : harness().findNodes<platform::Label>()) {
+            if (label->getString() == texts->getValue("chtyyszc_btn_cancel", platform::Value()).asString()) {
+                ++thinkAgain;
+                EXPECT_FALSE(label->getParent()->isVisible());
+            }
+        }
+        EXPECT_EQ(thinkAgain, 1u);
         harness().back();
         harness().tap(75, 13);
         harness().tap(25, 13);
