@@ -19,7 +19,6 @@
 #include "platform/services/ConfigTable.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Settings.h"
-#include "platform/services/UrlOpener.h"
 #include "shell/DateUtils.h"
 #include "shell/GameUtil.h"
 #include "shell/GateSence.h"
@@ -384,7 +383,7 @@ bool MenuSence::onTouchBegan(Touch* touch, Event*)
         Director::getInstance()->replaceScene(TransitionFade::create(1.f, JubaoSence::createScene()));
     } else if (hit(beianBg, p, true)) {
         playClickIfOn();
-        UrlOpener::getInstance()->openURL(Settings::getInstance()->getFilingRegistryUrl());
+        webPages.open(Settings::getInstance()->getFilingRegistryUrl());
     } else if (hit(startBtn, p, false)) {
         playClick();
         const int savedItemNo = KeyValueStore::getInstance()->getIntegerForKey("savedItemNo", 1);
@@ -435,5 +434,5 @@ void MenuSence::doDelayExitCallback(Node*)
 
 void MenuSence::openPolicyPage(const char* path)
 {
-    UrlOpener::getInstance()->openURL(joinUrl(Settings::getInstance()->getPolicyHostBaseUrl(), path));
+    webPages.open(joinUrl(Settings::getInstance()->getPolicyHostBaseUrl(), path));
 }

@@ -11,6 +11,7 @@
 
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
+#include "shell/WebPageLink.h"
 
 namespace platform {
 class ConfigTable;
@@ -154,6 +155,8 @@ private:
     platform::Sprite* myBtn = nullptr;
     platform::Sprite* jubaoBtn = nullptr;
     platform::Sprite* beianBg = nullptr;
+    // The policy pages and the filing registry; a page that cannot be shown leaves a notice.
+    WebPageLink webPages{this};
 
     bool firstYszcShown = false;
     std::vector<platform::Node*> firstYszcNodes;

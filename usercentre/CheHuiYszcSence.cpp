@@ -36,7 +36,7 @@ bool CheHuiYszcSence::init()
     addLabel(text("my_btn_chtyyszc"), {60, black}, 50, 70);
     addLabel(text("my_chtyyszc_content"), {50, black, Size(760, 800)}, 50, 35);
     m_confirmButton = addButton("my_btn_bg.png", "chtyyszc_btn_ok", 40, 25, 13, 0.5f, kConfirmTag);
-    addButton("my_btn_bg.png", "chtyyszc_btn_cancel", 40, 75, 13, 0.5f, kCancelTag);
+    m_cancelButton = addButton("my_btn_bg.png", "chtyyszc_btn_cancel", 40, 75, 13, 0.5f, kCancelTag);
     initDialog();
     listenToTouchesAndKeys();
     return true;
@@ -44,12 +44,19 @@ bool CheHuiYszcSence::init()
 
 void CheHuiYszcSence::initDialog()
 {
-    m_dialog.build(this, config, [this](Ref* sender, ui::Widget::TouchEventType type) {
-        onButtonClicked(sender, type);
-    });
-    m_dialog.addSentPicture("my_dialog_bg.png", 50, 50, 0.9f);
-    m_dialog.addSentLabel(text("chtyyszc_dialog_title"), 70, 50, 55);
-    m_dialog.addSentButton("my_btn_bg.png", "chtyyszc_dialog_btn_exit", 40, 50, 40, 0.5f, kExitTag);
+    using Look = FormDialog::Look;
+    m_dialog.build(
+        this, config, [this](Ref* sender, ui::Widget::TouchEventType type) { onButtonClicked(sender, type); },
+        FormDialog::FailedLook::PageOwn);
+    m_dialog.addPicture(Look::Sent, "my_dialog_bg.png", 50, 50, 0.9f);
+    m_dialog.addLabel(Look::Sent, text("chtyyszc_dialog_title"), 70, 50, 55);
+    m_dialog.addButton(Look::Sent, "my_btn_bg.png", "chtyyszc_dialog_btn_exit", 40, 50, 40, 0.5f, kExitTag);
+    // Consent is already withdrawn here, so the failure offers no way back to the page.
+    m_dialog.addPicture(Look::Failed, "my_dialog_bg.png", 50, 50, 0.9f);
+    m_dialog.addLabel(Look::Failed, text("chtyyszc_failed_content"), 40, 50, 56);
+    m_dialog.addButton(Look::Failed, "my_btn_bg.png", "chtyyszc_failed_btn_send_again", 40, 30, 41, 0.5f,
+                       kSendAgainTag);
+    m_dialog.addButton(Look::Failed, "my_btn_bg.png", "chtyyszc_dialog_btn_exit", 40, 70, 41, 0.5f, kExitTag);
 }
 
 void CheHuiYszcSence::commitRequest()
@@ -69,6 +76,8 @@ void CheHuiYszcSence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType ty
     if (tag == kConfirmTag && look == FormDialog::Look::Hidden) {
         playClickIfOn();
         m_confirmButton->setEnabled(false);
+        // Consent is withdrawn from here on, whatever the request's fate: nothing may offer to think again.
+        m_cancelButton->setVisible(false);
         commitRequest();
         KeyValueStore* store = KeyValueStore::getInstance();
         store->setBoolForKey("isBaseMode", false);
@@ -77,14 +86,14 @@ void CheHuiYszcSence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType ty
         m_dialog.show(FormDialog::Look::Sending);
     } else if (tag == kCancelTag && look == FormDialog::Look::Hidden) {
         keyback();
-    } else if (tag == kExitTag && look == FormDialog::Look::Sent) {
+    } else if (tag == kExitTag && (look == FormDialog::Look::Sent || look == FormDialog::Look::Failed)) {
         playClickIfOn();
         m_ending = true;
         doDelayExit();
-    } else if (tag == FormDialog::kTryAgainTag && look == FormDialog::Look::Failed) {
+    } else if (tag == kSendAgainTag && look == FormDialog::Look::Failed) {
         playClickIfOn();
-        m_dialog.show(FormDialog::Look::Hidden);
-        m_confirmButton->setEnabled(true);
+        commitRequest();
+        m_dialog.show(FormDialog::Look::Sending);
     }
 }
 

@@ -2,11 +2,14 @@
 // The consent-withdrawal page. Confirm asks the form server to delete the
 // user's information, clears base mode, tells the host activity that consent
 // is withdrawn and clears the stored consent; its dialog then says whether
-// the request reached the form server. Only after it did does the dialog's
-// exit button end the app, 0.2 s after the press; otherwise its button gives
-// the page back so the user can confirm again. Every press that acts and the
-// back key consult the sound switch; the back key is ignored while the
-// dialog shows.
+// the request reached the form server. After it did, the dialog's exit
+// button ends the app, 0.2 s after the press. After it did not, the dialog
+// says that consent is withdrawn on this device all the same and that the
+// server has not been told, and offers to send the request again or to
+// leave the app: the withdrawal itself is never called off, and from confirm
+// on the cancel button is hidden. Every press that
+// acts and the back key consult the sound switch; the back key is ignored
+// while the dialog shows.
 
 #include <string>
 
@@ -15,10 +18,12 @@
 
 class CheHuiYszcSence : public UserCentreLayer {
 public:
-    // Button tags: confirm, cancel and the dialog's exit button.
+    // Button tags: confirm, cancel, the dialog's exit button and, after a
+    // failed request, its send-again button.
     static constexpr int kConfirmTag = 1;
     static constexpr int kCancelTag = 2;
     static constexpr int kExitTag = 3;
+    static constexpr int kSendAgainTag = 5;
 
     // A new scene holding a new page; null when it cannot be built.
     static platform::Scene* createScene();
@@ -26,7 +31,7 @@ public:
     static CheHuiYszcSence* create();
     // Builds the page; false when the layer fails.
     bool init() override;
-    // Builds the dialog, hidden.
+    // Builds the dialog, hidden, with its own failed look.
     void initDialog();
     // Posts the deletion request with the package identifier and the user id; stores nothing.
     void commitRequest();
@@ -49,6 +54,7 @@ protected:
 private:
     std::string m_userId;
     platform::ui::Button* m_confirmButton = nullptr;
+    platform::ui::Button* m_cancelButton = nullptr;
     FormDialog m_dialog;
     bool m_ending = false;
 };

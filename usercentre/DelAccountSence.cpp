@@ -39,8 +39,8 @@ void DelAccountSence::initDialog()
     m_dialog.build(this, config, [this](Ref* sender, ui::Widget::TouchEventType type) {
         onButtonClicked(sender, type);
     });
-    m_dialog.addSentPicture("del_account_dialog_bg.png", 50, 50, 0.9f);
-    m_dialog.addSentButton("comment_btn_back.png", nullptr, 0, 50, 40, 0.9f, kDialogTag);
+    m_dialog.addPicture(FormDialog::Look::Sent, "del_account_dialog_bg.png", 50, 50, 0.9f);
+    m_dialog.addButton(FormDialog::Look::Sent, "comment_btn_back.png", nullptr, 0, 50, 40, 0.9f, kDialogTag);
 }
 
 void DelAccountSence::commitRequest()

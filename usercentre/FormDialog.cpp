@@ -22,10 +22,12 @@ void placeInDialog(Node* node, float x, float y, float scale)
 
 }  // namespace
 
-void FormDialog::build(Node* page, ConfigTable* config, const ui::Widget::ccWidgetTouchCallback& onButton)
+void FormDialog::build(Node* page, ConfigTable* config, const ui::Widget::ccWidgetTouchCallback& onButton,
+                       FailedLook failedLook)
 {
     m_config = config;
     m_onButton = onButton;
+    m_failedLook = failedLook;
     m_frame = ui::Layout::create();
     m_frame->setContentSize(kDesign);
     m_frame->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -33,22 +35,20 @@ void FormDialog::build(Node* page, ConfigTable* config, const ui::Widget::ccWidg
     SenceEffects::scaleBy(m_frame, 1, 1);
     m_frame->setName("formDialog");
     page->addChild(m_frame, 0);
-
-    Sprite* dim = Sprite::createWithTexture(TextureCache::getInstance()->addImage("resultbg.png"));
-    placeInDialog(dim, 50, 50, 1);
-    m_frame->addChild(dim);
+    putPicture(m_frame, "resultbg.png", 50, 50, 1);
 
     m_sending = addGroup("dialogSending");
-    addPanel(m_sending, "my_dialog_bg.png", 0.9f);
-    addLabel(m_sending, m_config->getValue("form_post_sending", Value()).asString(), 44, 50, 50);
+    putPicture(m_sending, "my_dialog_bg.png", 50, 50, 0.9f);
+    putLabel(m_sending, uiText("form_post_sending"), 44, 50, 50);
 
     m_sent = addGroup("dialogSent");
 
     m_failed = addGroup("dialogFailed");
-    addPanel(m_failed, "my_dialog_bg.png", 0.9f);
-    addLabel(m_failed, m_config->getValue("form_post_failed", Value()).asString(), 40, 50, 56);
-    addButton(m_failed, "my_btn_bg.png", m_config->getValue("form_post_failed_btn", Value()).asString(), 40, 50,
-              40, 0.5f, kTryAgainTag);
+    if (failedLook == FailedLook::TryAgain) {
+        putPicture(m_failed, "my_dialog_bg.png", 50, 50, 0.9f);
+        putLabel(m_failed, uiText("form_post_failed"), 40, 50, 56);
+        putButton(m_failed, "my_btn_bg.png", uiText("form_post_failed_btn"), 40, 50, 40, 0.5f, kTryAgainTag);
+    }
     show(Look::Hidden);
     m_answerListener = std::make_shared<FormPostListener>([this](bool reached) {
         if (m_look == Look::Sending) {
@@ -66,14 +66,27 @@ ui::Layout* FormDialog::addGroup(const std::string& name)
     return group;
 }
 
-void FormDialog::addPanel(Node* group, const std::string& picture, float scale)
+ui::Layout* FormDialog::pageGroup(Look look) const
 {
-    Sprite* panel = Sprite::createWithTexture(TextureCache::getInstance()->addImage(picture));
-    placeInDialog(panel, 50, 50, scale);
-    group->addChild(panel);
+    if (look == Look::Sent) {
+        return m_sent;
+    }
+    return look == Look::Failed && m_failedLook == FailedLook::PageOwn ? m_failed : nullptr;
 }
 
-Label* FormDialog::addLabel(Node* group, const std::string& value, float fontSize, float x, float y)
+std::string FormDialog::uiText(const char* key) const
+{
+    return key ? m_config->getValue(key, Value()).asString() : std::string();
+}
+
+void FormDialog::putPicture(Node* group, const std::string& picture, float x, float y, float scale)
+{
+    Sprite* sprite = Sprite::createWithTexture(TextureCache::getInstance()->addImage(picture));
+    placeInDialog(sprite, x, y, scale);
+    group->addChild(sprite);
+}
+
+void FormDialog::putLabel(Node* group, const std::string& value, float fontSize, float x, float y)
 {
     // A box a little narrower than the panel, so a long text wraps inside it.
     Label* label = Label::createWithSystemFont(value, "Arial", fontSize, Size(680.f, 240.f), TextHAlignment::CENTER,
@@ -81,11 +94,10 @@ Label* FormDialog::addLabel(Node* group, const std::string& value, float fontSiz
     label->setTextColor(Color4B{0, 0, 0, 255});
     placeInDialog(label, x, y, 0.5f);
     group->addChild(label);
-    return label;
 }
 
-ui::Button* FormDialog::addButton(Node* group, const std::string& picture, const std::string& title, float titleSize,
-                                  float x, float y, float scale, int tag)
+void FormDialog::putButton(Node* group, const std::string& picture, const std::string& title, float titleSize,
+                           float x, float y, float scale, int tag)
 {
     ui::Button* button = ui::Button::create(picture, "", "");
     if (!title.empty()) {
@@ -96,26 +108,28 @@ ui::Button* FormDialog::addButton(Node* group, const std::string& picture, const
     button->setTag(tag);
     button->addTouchEventListener(m_onButton);
     group->addChild(button);
-    return button;
 }
 
-void FormDialog::addSentPicture(const std::string& picture, float x, float y, float scale)
+void FormDialog::addPicture(Look look, const std::string& picture, float x, float y, float scale)
 {
-    Sprite* sprite = Sprite::createWithTexture(TextureCache::getInstance()->addImage(picture));
-    placeInDialog(sprite, x, y, scale);
-    m_sent->addChild(sprite);
+    if (ui::Layout* group = pageGroup(look)) {
+        putPicture(group, picture, x, y, scale);
+    }
 }
 
-void FormDialog::addSentLabel(const std::string& value, float fontSize, float x, float y)
+void FormDialog::addLabel(Look look, const std::string& value, float fontSize, float x, float y)
 {
-    addLabel(m_sent, value, fontSize, x, y);
+    if (ui::Layout* group = pageGroup(look)) {
+        putLabel(group, value, fontSize, x, y);
+    }
 }
 
-void FormDialog::addSentButton(const std::string& picture, const char* titleKey, float titleSize, float x, float y,
-                               float scale, int tag)
+void FormDialog::addButton(Look look, const std::string& picture, const char* titleKey, float titleSize, float x,
+                           float y, float scale, int tag)
 {
-    const std::string title = titleKey ? m_config->getValue(titleKey, Value()).asString() : std::string();
-    addButton(m_sent, picture, title, titleSize, x, y, scale, tag);
+    if (ui::Layout* group = pageGroup(look)) {
+        putButton(group, picture, uiText(titleKey), titleSize, x, y, scale, tag);
+    }
 }
 
 void FormDialog::show(Look look)

@@ -3,9 +3,9 @@
 // 480 x 800 design units at the window centre, scaled by the window factors,
 // with the dimming "resultbg.png" and one of three looks: sending (the post
 // is on its way), sent (the page's own confirmation) and failed (the post did
-// not reach the form server; its button, tag 4, lets the user try again).
-// Children are placed in percent of the 480 x 800 units. The frame takes no
-// touches for itself.
+// not reach the form server; unless the page builds its own, its button,
+// tag 4, lets the user try again). Children are placed in percent of the
+// 480 x 800 units. The frame takes no touches for itself.
 
 #include <memory>
 #include <string>
@@ -29,16 +29,22 @@ public:
     // Tag of the failed look's button.
     static constexpr int kTryAgainTag = 4;
 
+    // Who builds the failed look: the dialog (its try-again text and button) or the page.
+    enum class FailedLook { TryAgain, PageOwn };
+
     // Builds the hidden frame on `page` (added last, so above the rest); the
     // dialog's buttons report to `onButton`.
     void build(platform::Node* page, platform::ConfigTable* config,
-               const platform::ui::Widget::ccWidgetTouchCallback& onButton);
+               const platform::ui::Widget::ccWidgetTouchCallback& onButton,
+               FailedLook failedLook = FailedLook::TryAgain);
 
-    // The sent look's parts, added by the page in drawing order.
-    void addSentPicture(const std::string& picture, float x, float y, float scale);
-    void addSentLabel(const std::string& value, float fontSize, float x, float y);
-    void addSentButton(const std::string& picture, const char* titleKey, float titleSize, float x, float y,
-                       float scale, int tag);
+    // Parts of the sent look (or of a page-built failed look), added by the
+    // page in drawing order; a button's title is the UI text of `titleKey`
+    // (none when null). Parts for another look are ignored.
+    void addPicture(Look look, const std::string& picture, float x, float y, float scale);
+    void addLabel(Look look, const std::string& value, float fontSize, float x, float y);
+    void addButton(Look look, const std::string& picture, const char* titleKey, float titleSize, float x, float y,
+                   float scale, int tag);
 
     // The listener to hand to FormPost::send: while the sending look shows, the
     // answer turns it into the sent look (reached) or the failed look. It lives
@@ -52,10 +58,13 @@ public:
 
 private:
     platform::ui::Layout* addGroup(const std::string& name);
-    platform::Label* addLabel(platform::Node* group, const std::string& value, float fontSize, float x, float y);
-    platform::ui::Button* addButton(platform::Node* group, const std::string& picture, const std::string& title,
-                                    float titleSize, float x, float y, float scale, int tag);
-    void addPanel(platform::Node* group, const std::string& picture, float scale);
+    // The group a page adds parts of `look` to; null for the others.
+    platform::ui::Layout* pageGroup(Look look) const;
+    void putPicture(platform::Node* group, const std::string& picture, float x, float y, float scale);
+    void putLabel(platform::Node* group, const std::string& value, float fontSize, float x, float y);
+    void putButton(platform::Node* group, const std::string& picture, const std::string& title, float titleSize,
+                   float x, float y, float scale, int tag);
+    std::string uiText(const char* key) const;
 
     platform::ui::Layout* m_frame = nullptr;
     platform::ui::Layout* m_sending = nullptr;
@@ -63,6 +72,7 @@ private:
     platform::ui::Layout* m_failed = nullptr;
     platform::ConfigTable* m_config = nullptr;
     platform::ui::Widget::ccWidgetTouchCallback m_onButton;
+    FailedLook m_failedLook = FailedLook::TryAgain;
     Look m_look = Look::Hidden;
     std::shared_ptr<FormPostListener> m_answerListener;
 };

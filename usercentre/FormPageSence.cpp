@@ -82,8 +82,8 @@ void FormPageSence::initDialog()
     m_dialog.build(this, config, [this](Ref* sender, ui::Widget::TouchEventType type) {
         onButtonClicked(sender, type);
     });
-    m_dialog.addSentPicture(m_profile.dialogPanel, 50, 50, 0.9f);
-    m_dialog.addSentButton("comment_btn_back.png", nullptr, 0, 50, 40, 0.9f, kDialogTag);
+    m_dialog.addPicture(FormDialog::Look::Sent, m_profile.dialogPanel, 50, 50, 0.9f);
+    m_dialog.addButton(FormDialog::Look::Sent, "comment_btn_back.png", nullptr, 0, 50, 40, 0.9f, kDialogTag);
 }
 
 void FormPageSence::commitRequest()

@@ -1,6 +1,9 @@
 #include "usercentre/FormPost.h"
 
+#include <cstdint>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/services/HttpClient.h"
 #include "platform/services/HttpRequest.h"
@@ -23,30 +26,53 @@ const FormPostRow FormPost::consentWithdrawal{"/app/delAccount.php", false, fals
 
 namespace {
 
-// The stored texts a successful post writes, taken when it is sent.
-struct StoredWrites {
-    const char* commentKey = nullptr;
-    const char* contactKey = nullptr;
-    bool empties = false;
-    std::string comment;
-    std::string contact;
+const char* const kStoredTexts[] = {"user_comment", "user_jubao_content", "user_jubao_contact"};
 
-    void apply() const
-    {
-        KeyValueStore* store = KeyValueStore::getInstance();
-        if (commentKey) {
-            store->setStringForKey(commentKey, comment);
-        }
-        if (contactKey) {
-            store->setStringForKey(contactKey, contact);
-        }
-        if (empties) {
-            for (const char* key : {"user_comment", "user_jubao_content", "user_jubao_contact"}) {
-                store->setStringForKey(key, "");
-            }
+// How many posts touching each stored text were sent so far (main thread).
+std::map<std::string, std::uint64_t>& postsTouching()
+{
+    static std::map<std::string, std::uint64_t> counts;
+    return counts;
+}
+
+// One stored text a successful post writes, and the count of posts touching
+// it at the post's own sending: a later post touching it supersedes this one.
+struct StoredWrite {
+    std::string key;
+    std::string value;
+    std::uint64_t sentAs = 0;
+};
+
+std::vector<StoredWrite> storedWrites(const FormPostRow& row, const FormTexts& texts)
+{
+    std::vector<StoredWrite> writes;
+    if (row.commentKey) {
+        writes.push_back({row.commentKey, texts.comment});
+    }
+    if (row.contactKey) {
+        writes.push_back({row.contactKey, texts.contact});
+    }
+    if (row.emptiesStoredTexts) {
+        for (const char* key : kStoredTexts) {
+            writes.push_back({key, ""});
         }
     }
-};
+    for (StoredWrite& write : writes) {
+        write.sentAs = ++postsTouching()[write.key];
+    }
+    return writes;
+}
+
+// A slow answer must not undo what a later post (answered or not) stands for.
+void applyUnsuperseded(const std::vector<StoredWrite>& writes)
+{
+    KeyValueStore* store = KeyValueStore::getInstance();
+    for (const StoredWrite& write : writes) {
+        if (postsTouching()[write.key] == write.sentAs) {
+            store->setStringForKey(write.key, write.value);
+        }
+    }
+}
 
 }  // namespace
 
@@ -66,7 +92,7 @@ std::string FormPost::body(const FormPostRow& row, const FormTexts& texts)
 
 void FormPost::send(const FormPostRow& row, const FormTexts& texts, std::weak_ptr<FormPostListener> listener)
 {
-    StoredWrites writes{row.commentKey, row.contactKey, row.emptiesStoredTexts, texts.comment, texts.contact};
+    std::vector<StoredWrite> writes = storedWrites(row, texts);
     const std::string data = body(row, texts);
     HttpRequest* request = new HttpRequest();
     request->setRequestType(HttpRequest::Type::POST);
@@ -77,7 +103,7 @@ void FormPost::send(const FormPostRow& row, const FormTexts& texts, std::weak_pt
         [writes = std::move(writes), listener = std::move(listener)](HttpClient*, HttpResponse* response) {
             const bool reached = response && response->isSucceed();
             if (reached) {
-                writes.apply();
+                applyUnsuperseded(writes);
             }
             if (std::shared_ptr<FormPostListener> page = listener.lock()) {
                 (*page)(reached);

@@ -1,7 +1,9 @@
 #pragma once
 // The six form posts to the form server, one row each, sent by one
 // implementation. A post's stored texts are written only once the form
-// server has answered it with a 2xx status; the page that sent it hears the
+// server has answered it with a 2xx status, and a text only while no later
+// post touching it has been sent (a late answer never undoes a later
+// deletion or correction); the page that sent it hears the
 // outcome only while it still exists (it holds the listener, the request
 // holds a weak link to it).
 

@@ -117,6 +117,8 @@ void MyCollectInfoSence::addRow(int row, bool held, const std::string& value)
         Label* label = Label::createWithSystemFont(words, "Arial", fontSize, boxed ? Size(720, 200) : Size(),
                                                    TextHAlignment::LEFT, TextVAlignment::TOP);
         label->setTextColor(Color4B{color.r, color.g, color.b, 255});
+        // A long stored text is cut at its box; the "…" says there is more.
+        label->setEllipsis(boxed);
         label->setAnchorPoint(boxed ? Vec2(0.f, 1.f) : Vec2(0.f, 0.5f));
         label->setPosition(size.width * x / 100.f, size.height * y / 100.f);
         label->setScale(0.5f);

@@ -3,7 +3,6 @@
 #include "platform/base/Ref.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/Settings.h"
-#include "platform/services/UrlOpener.h"
 #include "shell/MenuSence.h"
 #include "shell/SenceScene.h"
 #include "shell/UrlJoin.h"
@@ -88,13 +87,13 @@ void MySence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType type)
         fadeTo(MyCollectInfoSence::createScene());
         break;
     case 5:
-        UrlOpener::getInstance()->openURL(sharedSdkListUrl());
+        m_webPages.open(sharedSdkListUrl());
         break;
     case 6:
         fadeTo(CheHuiYszcSence::createScene());
         break;
     case 7:
-        UrlOpener::getInstance()->openURL(complaintPageUrl());
+        m_webPages.open(complaintPageUrl());
         break;
     default:
         break;

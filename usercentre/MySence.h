@@ -4,8 +4,10 @@
 // shared-SDK list and the personal-information complaint page in the
 // browser, consent withdrawal), a back control and the back key to the main
 // menu. Its buttons consult the sound switch; the back control and the back
-// key always click.
+// key always click. A web page the system cannot show leaves a notice
+// with its address.
 
+#include "shell/WebPageLink.h"
 #include "usercentre/UserCentreLayer.h"
 
 class MySence : public UserCentreLayer {
@@ -25,4 +27,7 @@ public:
 
 protected:
     void onButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type) override;
+
+private:
+    WebPageLink m_webPages{this};
 };

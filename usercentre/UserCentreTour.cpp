@@ -9,6 +9,7 @@
 #include "platform/director/Director.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/Settings.h"
 #include "shell/MenuSence.h"
 #include "tracing/TracingTour.h"
 #include "usercentre/AccountUpdateSence.h"
@@ -128,10 +129,21 @@ void runUserCentreTour(platform::TourDriver& tour)
     tour.tap(50, 20);
     CheHuiYszcSence* withdrawal = arrive<CheHuiYszcSence>(tour, "the consent-withdrawal page");
     tour.screenshot("uc-withdrawal");
+    // The first withdrawal post goes where the loopback server answers 404, as an unreachable server fails.
+    platform::Settings* settings = platform::Settings::getInstance();
+    const std::string formServer = settings->getFormServerBaseUrl();
+    settings->setFormServerBaseUrl(formServer + "/unserved");
     tour.tap(25, 13);
     waitForAnswers(tour);
-    if (withdrawal->dialog().look() != FormDialog::Look::Sent ||
+    settings->setFormServerBaseUrl(formServer);
+    if (withdrawal->dialog().look() != FormDialog::Look::Failed ||
         platform::KeyValueStore::getInstance()->getBoolForKey("isUserAgreeYszc", true)) {
+        throw std::runtime_error("the tour did not reach the failed withdrawal's dialog");
+    }
+    tour.screenshot("uc-withdrawal-failed");
+    tour.tap(30, 41);
+    waitForAnswers(tour);
+    if (withdrawal->dialog().look() != FormDialog::Look::Sent) {
         throw std::runtime_error("the tour did not reach the withdrawal's dialog");
     }
     tour.screenshot("uc-withdrawal-dialog");

@@ -1,5 +1,7 @@
 #include "platform/render/TextLayout.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -180,6 +182,25 @@ std::vector<LineRange> TextLayout::breakLines(const std::u32string& text, float 
         start = end + 1;
     }
     return lines;
+}
+
+void TextLayout::cutWithEllipsis(std::vector<std::u32string>& lines, std::size_t keep, float maxWidth,
+                                 const Measure& measure)
+{
+    keep = std::max<std::size_t>(keep, 1);
+    if (lines.size() <= keep)
+        return;
+    lines.resize(keep);
+    std::u32string& last = lines.back();
+    const std::u32string ellipsis = U"\u2026";
+    for (;;) {
+        while (!last.empty() && last.back() == U' ')
+            last.pop_back();
+        if (last.empty() || maxWidth <= 0.f || measure(last + ellipsis) <= maxWidth)
+            break;
+        last.pop_back();
+    }
+    last += ellipsis;
 }
 
 }  // namespace platform

@@ -34,6 +34,12 @@ public:
     // is; maxWidth <= 0 breaks only at '\n'. Spaces at a wrapped line's end are dropped.
     // There is always at least one line (an empty text has one empty line).
     static std::vector<LineRange> breakLines(const std::u32string& text, float maxWidth, const Measure& measure);
+    // Keeps the first `keep` lines (at least one) and ends the last with "…",
+    // dropping whole characters, and the spaces before the "…", until it fits
+    // maxWidth (maxWidth <= 0: no width limit). Nothing changes when there are
+    // no more than `keep` lines.
+    static void cutWithEllipsis(std::vector<std::u32string>& lines, std::size_t keep, float maxWidth,
+                                const Measure& measure);
 };
 
 }  // namespace platform

@@ -24,6 +24,9 @@ struct TextStyle {
     Size dimensions;
     TextHAlignment hAlign = TextHAlignment::LEFT;
     TextVAlignment vAlign = TextVAlignment::TOP;
+    // In a fixed box: a text with more lines than fit shows only the lines
+    // that fit whole, the last ending with "…".
+    bool ellipsis = false;
 };
 
 // Where one line of a text lies in its rasterized image: the code points

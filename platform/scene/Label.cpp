@@ -64,6 +64,12 @@ void Label::setDimensions(float width, float height)
     changed(true);
 }
 
+void Label::setEllipsis(bool ellipsis)
+{
+    m_style.ellipsis = ellipsis;
+    changed(false);
+}
+
 void Label::setHorizontalAlignment(TextHAlignment alignment)
 {
     m_style.hAlign = alignment;

@@ -38,6 +38,9 @@ public:
     TextHAlignment getHorizontalAlignment() const { return m_style.hAlign; }
     void setVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getVerticalAlignment() const { return m_style.vAlign; }
+    // In a box: a text too long for it ends its last whole line with "…".
+    void setEllipsis(bool ellipsis);
+    bool getEllipsis() const { return m_style.ellipsis; }
     // The colour of the glyphs (the node colour tints on top of it).
     void setTextColor(const Color4B& color);
     const Color4B& getTextColor() const { return m_style.color; }

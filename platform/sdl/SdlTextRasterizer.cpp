@@ -113,6 +113,45 @@ SdlTextRasterizer::FontPair SdlTextRasterizer::fontsFor(const TextStyle& style)
     return fontsForSize(std::max(1, int(std::lround(style.fontSize))));
 }
 
+void SdlTextRasterizer::lineMetrics(const std::u32string& line, const FontPair& fonts, int& ascent, int& height) const
+{
+    // A line is as tall as the tallest face it uses; an empty one as the sans face.
+    ascent = TTF_FontAscent(fonts.sans);
+    height = TTF_FontLineSkip(fonts.sans);
+    for (const Run& run : splitRuns(line, fonts)) {
+        ascent = std::max(ascent, TTF_FontAscent(run.font));
+        height = std::max(height, TTF_FontLineSkip(run.font));
+    }
+}
+
+std::u32string SdlTextRasterizer::cutToBox(const std::u32string& text, const TextStyle& style,
+                                           const FontPair& fonts) const
+{
+    const int boxW = std::max(0, int(std::lround(style.dimensions.width)));
+    const int boxH = std::max(0, int(std::lround(style.dimensions.height)));
+    auto measureText = [&](const std::u32string& piece) { return measure(piece, fonts); };
+    std::vector<std::u32string> lines;
+    for (const LineRange& range : TextLayout::breakLines(text, float(boxW), measureText))
+        lines.push_back(text.substr(range.begin, range.end - range.begin));
+    std::size_t fitting = 0;
+    for (int used = 0; fitting < lines.size(); ++fitting) {
+        int ascent = 0;
+        int height = 0;
+        lineMetrics(lines[fitting], fonts, ascent, height);
+        if (used + height > boxH)
+            break;
+        used += height;
+    }
+    if (fitting == lines.size())
+        return text;
+    TextLayout::cutWithEllipsis(lines, fitting, float(boxW), measureText);
+    // Every kept line fits the width, so joining them at hard breaks lays them out again unchanged.
+    std::u32string cut;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        cut += (i == 0 ? U"" : U"\n") + lines[i];
+    return cut;
+}
+
 std::vector<TextLineBox> SdlTextRasterizer::placeLines(const std::u32string& text, const TextStyle& style,
                                                        const FontPair& fonts, bool everyStop, int& imageWidth,
                                                        int& imageHeight) const
@@ -129,13 +168,9 @@ std::vector<TextLineBox> SdlTextRasterizer::placeLines(const std::u32string& tex
         TextLineBox box;
         box.begin = range.begin;
         box.end = range.end;
-        // A line is as tall as the tallest face it uses; an empty one as the sans face.
-        int ascent = TTF_FontAscent(fonts.sans);
-        int height = TTF_FontLineSkip(fonts.sans);
-        for (const Run& run : splitRuns(line, fonts)) {
-            ascent = std::max(ascent, TTF_FontAscent(run.font));
-            height = std::max(height, TTF_FontLineSkip(run.font));
-        }
+        int ascent = 0;
+        int height = 0;
+        lineMetrics(line, fonts, ascent, height);
         box.top = float(textH);
         box.height = float(height);
         box.baseline = float(textH + ascent);
@@ -197,7 +232,9 @@ bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& styl
     if (!fonts.sans)
         return false;
 
-    const std::u32string text = TextLayout::decodeUtf8(utf8);
+    std::u32string text = TextLayout::decodeUtf8(utf8);
+    if (style.ellipsis && boxH > 0)
+        text = cutToBox(text, style, fonts);
     Image image;
     const std::vector<TextLineBox> lines = placeLines(text, style, fonts, false, image.width, image.height);
     image.rgba.assign(std::size_t(image.width) * std::size_t(image.height) * 4, 0);

@@ -48,6 +48,10 @@ private:
     // everyStop each line's caretX holds only its start and its end.
     std::vector<TextLineBox> placeLines(const std::u32string& text, const TextStyle& style, const FontPair& fonts,
                                         bool everyStop, int& imageWidth, int& imageHeight) const;
+    // Ascent and height of one line: those of the tallest face it uses.
+    void lineMetrics(const std::u32string& line, const FontPair& fonts, int& ascent, int& height) const;
+    // `text` cut to the lines that fit the style's box, the last ending in "…".
+    std::u32string cutToBox(const std::u32string& text, const TextStyle& style, const FontPair& fonts) const;
     std::vector<Run> splitRuns(const std::u32string& line, const FontPair& fonts) const;
     float measure(const std::u32string& line, const FontPair& fonts) const;
 

@@ -1,8 +1,10 @@
 #include "platform/services/DesktopUrlOpener.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <utility>
 
 extern char** environ;
 
@@ -12,14 +14,17 @@ DesktopUrlOpener::DesktopUrlOpener(std::string program) : m_program(std::move(pr
 
 DesktopUrlOpener::~DesktopUrlOpener()
 {
-    reap(true);
+    for (Reaper& reaper : m_reapers) {
+        reaper.thread.join();
+    }
 }
 
-bool DesktopUrlOpener::openURL(const std::string& url)
+void DesktopUrlOpener::openURL(const std::string& url, Result done)
 {
-    reap(false);
+    joinFinishedReapers();
     if (!isOpenableUrl(url)) {
-        return false;
+        report(std::move(done), false);
+        return;
     }
     std::string program = m_program;
     std::string address = url;
@@ -27,18 +32,32 @@ bool DesktopUrlOpener::openURL(const std::string& url)
     pid_t child = 0;
     // posix_spawnp rather than fork: safe with the HTTP worker running, and no shell.
     if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        return false;
+        report(std::move(done), false);
+        return;
     }
-    m_children.push_back(child);
-    return true;
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([child, finished, done = std::move(done)]() mutable {
+        int status = 0;
+        pid_t reaped = 0;
+        do {
+            reaped = ::waitpid(child, &status, 0);
+        } while (reaped < 0 && errno == EINTR);
+        report(std::move(done), reaped == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        *finished = true;
+    });
+    m_reapers.push_back(Reaper{std::move(thread), std::move(finished)});
 }
 
-void DesktopUrlOpener::reap(bool wait)
+void DesktopUrlOpener::joinFinishedReapers()
 {
-    auto finished = [wait](pid_t child) {
-        return ::waitpid(child, nullptr, wait ? 0 : WNOHANG) != 0;
+    auto joinIfFinished = [](Reaper& reaper) {
+        if (!*reaper.finished) {
+            return false;
+        }
+        reaper.thread.join();
+        return true;
     };
-    m_children.erase(std::remove_if(m_children.begin(), m_children.end(), finished), m_children.end());
+    m_reapers.erase(std::remove_if(m_reapers.begin(), m_reapers.end(), joinIfFinished), m_reapers.end());
 }
 
 }  // namespace platform

@@ -1,10 +1,14 @@
 #pragma once
 // Opens pages with the desktop's opener program ("xdg-open"), started with an
-// argument vector (never through a shell) and not waited for; finished
-// openers are reaped on later calls and at destruction.
+// argument vector (never through a shell). A reaper thread per start waits
+// for the program, so no finished opener is left behind as a zombie, and
+// reports its exit (0 = opened) to the main thread without holding up a
+// frame. Destruction waits for the openers still running.
 
+#include <atomic>
+#include <memory>
 #include <string>
-#include <sys/types.h>
+#include <thread>
 #include <vector>
 
 #include "platform/services/UrlOpener.h"
@@ -19,14 +23,19 @@ public:
     DesktopUrlOpener(const DesktopUrlOpener&) = delete;
     DesktopUrlOpener& operator=(const DesktopUrlOpener&) = delete;
 
-    // False for anything but http(s) addresses and when the program cannot start.
-    bool openURL(const std::string& url) override;
+    // Reports false for anything but http(s) addresses, when the program
+    // cannot start and when it exits with a failure.
+    void openURL(const std::string& url, Result done = {}) override;
 
 private:
-    void reap(bool wait);
+    struct Reaper {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+    void joinFinishedReapers();
 
     std::string m_program;
-    std::vector<pid_t> m_children;
+    std::vector<Reaper> m_reapers;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/services/HttpClient.h"
 
+#include <chrono>
+
 #include <curl/curl.h>
 
 #include "platform/director/Director.h"
@@ -77,9 +79,14 @@ struct HttpClient::Job {
     std::vector<char> data;
     long connectTimeoutMs = 0;
     long totalTimeoutMs = 0;
+    std::chrono::milliseconds firstByteTimeout{0};
     long lowSpeedBytesPerSecond = 0;
     long lowSpeedSeconds = 0;
     const std::atomic<bool>* clientEnding = nullptr;
+    // Set by perform() for its progress callback (worker thread only).
+    std::chrono::steady_clock::time_point started;
+    const std::vector<std::string>* answerHeaders = nullptr;
+    bool firstByteMissed = false;
 };
 
 HttpClient* HttpClient::getInstance()
@@ -146,6 +153,7 @@ void HttpClient::send(HttpRequest* request)
     job->data = request->getRequestData();
     job->connectTimeoutMs = static_cast<long>(m_connectTimeout * 1000.0);
     job->totalTimeoutMs = static_cast<long>(m_totalTimeout * 1000.0);
+    job->firstByteTimeout = std::chrono::milliseconds(static_cast<long>(m_firstByteTimeout * 1000.0));
     job->lowSpeedBytesPerSecond = m_lowSpeedBytesPerSecond;
     job->lowSpeedSeconds = m_lowSpeedSeconds;
     job->clientEnding = &m_abort;
@@ -223,13 +231,22 @@ void HttpClient::perform(Job& job, HttpResponse& response)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.data());
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers());
-    // Lets a cancel or the client's end cut a slow transfer short.
+    // Lets a cancel, the client's end or a server that never starts its answer
+    // cut a transfer short (libcurl calls this at least once a second).
+    job.started = std::chrono::steady_clock::now();
+    job.answerHeaders = &response.headers();
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION,
                      +[](void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
                          auto* self = static_cast<Job*>(user);
-                         return self->request->isCancelled() || self->clientEnding->load() ? 1 : 0;
+                         if (self->answerHeaders->empty() &&
+                             std::chrono::steady_clock::now() - self->started > self->firstByteTimeout) {
+                             self->firstByteMissed = true;
+                         }
+                         return self->firstByteMissed || self->request->isCancelled() || self->clientEnding->load()
+                                    ? 1
+                                    : 0;
                      });
     if (job.type == HttpRequest::Type::POST) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -241,7 +258,9 @@ void HttpClient::perform(Job& job, HttpResponse& response)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     response.setResponseCode(code);
     response.setSucceed(result == CURLE_OK && code >= 200 && code < 300);
-    if (result != CURLE_OK) {
+    if (job.firstByteMissed) {
+        response.setErrorBuffer("no answer within the first-byte time-out");
+    } else if (result != CURLE_OK) {
         response.setErrorBuffer(error[0] ? error : curl_easy_strerror(result));
     } else if (!response.isSucceed()) {
         response.setErrorBuffer("HTTP status " + std::to_string(code));

@@ -5,8 +5,11 @@
 // through Director::postToMainThread, on a later frame. TLS peer and host
 // checks are on; redirects are not followed; plain HTTP goes only to loopback
 // hosts (127.0.0.1, ::1, localhost) and every other scheme is refused without
-// sending. A body larger than kMaxBodyBytes fails the transfer, and so does
-// one slower than the low-speed limit. Nothing is logged.
+// sending. The limits fit the small answers the app expects (a one-line
+// setting, a form server's "ok"): a server that does not connect, that sends
+// no first byte of its answer in time, or whose answer runs slower than the
+// low-speed limit fails the transfer, and so does a body larger than
+// kMaxBodyBytes. Nothing is logged.
 
 #include <atomic>
 #include <condition_variable>
@@ -45,15 +48,19 @@ public:
     // Queues `request` (retained until its answer is delivered). A refused URL
     // is answered as a failure, also on a later frame.
     void send(HttpRequest* request);
-    // Seconds allowed to connect and for the whole transfer (10 and 30 by default).
+    // Seconds allowed to connect and for the whole transfer (5 and 30 by default).
     void setTimeoutForConnect(double seconds) { m_connectTimeout = seconds; }
     // The connect time-out in seconds.
     double getTimeoutForConnect() const { return m_connectTimeout; }
     void setTimeoutForRead(double seconds) { m_totalTimeout = seconds; }
     // The whole-transfer time-out in seconds.
     double getTimeoutForRead() const { return m_totalTimeout; }
-    // A transfer slower than `bytesPerSecond` for `seconds` fails (1 byte/s
-    // for 10 s by default), so a server that stops answering frees its worker.
+    // Seconds from the start (connecting included) until the answer's first
+    // byte (7 by default); a server that takes the request and says nothing fails then.
+    void setTimeoutForFirstByte(double seconds) { m_firstByteTimeout = seconds; }
+    double getTimeoutForFirstByte() const { return m_firstByteTimeout; }
+    // A transfer slower than `bytesPerSecond` for `seconds` fails (64 bytes/s
+    // for 10 s by default), so a server that drips its answer frees its worker.
     void setLowSpeedLimit(long bytesPerSecond, long seconds)
     {
         m_lowSpeedBytesPerSecond = bytesPerSecond;
@@ -80,9 +87,10 @@ private:
     std::deque<std::shared_ptr<Job>> m_queue;
     bool m_stopping = false;
     std::atomic<bool> m_abort{false};
-    double m_connectTimeout = 10.0;
+    double m_connectTimeout = 5.0;
     double m_totalTimeout = 30.0;
-    long m_lowSpeedBytesPerSecond = 1;
+    double m_firstByteTimeout = 7.0;
+    long m_lowSpeedBytesPerSecond = 64;
     long m_lowSpeedSeconds = 10;
     std::size_t m_pending = 0;
     // Answers posted to the main thread check this to know the client still exists.

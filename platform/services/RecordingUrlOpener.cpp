@@ -1,11 +1,13 @@
 #include "platform/services/RecordingUrlOpener.h"
 
+#include <utility>
+
 namespace platform {
 
-bool RecordingUrlOpener::openURL(const std::string& url)
+void RecordingUrlOpener::openURL(const std::string& url, Result done)
 {
     m_urls.push_back(url);
-    return m_result && isOpenableUrl(url);
+    report(std::move(done), m_result && isOpenableUrl(url));
 }
 
 }  // namespace platform

@@ -10,9 +10,9 @@ namespace platform {
 
 class RecordingUrlOpener : public UrlOpener {
 public:
-    // Logs `url`; returns what setResult() chose (true by default), false for
-    // addresses the system would never be given.
-    bool openURL(const std::string& url) override;
+    // Logs `url` and reports, on a later frame, what setResult() chose (true
+    // by default), false for addresses the system would never be given.
+    void openURL(const std::string& url, Result done = {}) override;
 
     // What later openURL() calls report.
     void setResult(bool result) { m_result = result; }

@@ -1,5 +1,9 @@
 #include "platform/services/UrlOpener.h"
 
+#include <utility>
+
+#include "platform/director/Director.h"
+
 namespace platform {
 
 namespace {
@@ -18,6 +22,18 @@ UrlOpener* UrlOpener::getInstance()
 void UrlOpener::setInstance(UrlOpener* opener)
 {
     g_opener = opener;
+}
+
+void UrlOpener::openURL(const std::string&, Result done)
+{
+    report(std::move(done), false);
+}
+
+void UrlOpener::report(Result done, bool opened)
+{
+    if (done) {
+        Director::getInstance()->postToMainThread([done = std::move(done), opened] { done(opened); });
+    }
 }
 
 bool UrlOpener::isOpenableUrl(const std::string& url)

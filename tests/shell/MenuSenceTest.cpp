@@ -4,7 +4,9 @@
 
 #include "platform/base/RandomSource.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
+#include "shell/WebPageLink.h"
 #include "tests/shell/ShellApp.h"
 
 namespace shelltest {
@@ -276,6 +278,23 @@ TEST_F(MenuSenceTest, FilingLinkOpensTheRegistryPage)
     harness().tap(50, 2.5f);
     EXPECT_EQ(testsupport::urlLog(), std::vector<std::string>{"https://beian.example.com/"});
     EXPECT_EQ(effects("ef_btn.mp3"), 1u);
+}
+
+TEST_F(MenuSenceTest, APolicyPageTheSystemCannotShowLeavesANoticeWithItsAddress)
+{
+    platform::Settings::getInstance()->setPolicyHostBaseUrl("https://policy.example.com/");
+    bootToMenu();
+    testsupport::recordingUrlOpener().setResult(false);
+    harness().tap(70, 30);
+    harness().tap(44, 33);
+    harness().frames(2);
+    platform::Node* notice = harness().findByName(WebPageLink::kNoticeName);
+    ASSERT_NE(notice, nullptr);
+    const auto labels = harness().findNodes<platform::Label>(notice);
+    ASSERT_EQ(labels.size(), 1u);
+    const std::string url = "https://policy.example.com/html/yszc/yszc_velomira_v10_2.html";
+    EXPECT_EQ(labels[0]->getString().substr(labels[0]->getString().size() - url.size()), url);
+    EXPECT_EQ(shownDialogs(), "firstYszcPanel");
 }
 
 TEST_F(MenuSenceTest, SoundButtonClicksFirstThenSwitchesTheMusic)

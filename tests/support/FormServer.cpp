@@ -42,8 +42,8 @@ bool FormServer::start()
         std::unique_lock<std::mutex> lock(m_mutex);
         m_requests.push_back(received);
         m_changed.notify_all();
-        if (m_stalledPaths.count(request.path) != 0) {
-            m_changed.wait(lock, [this] { return m_stopping; });
+        m_changed.wait(lock, [this, &request] { return m_stopping || m_stalledPaths.count(request.path) == 0; });
+        if (m_stopping) {
             return;
         }
         if (m_delay > 0.0) {
@@ -52,6 +52,22 @@ bool FormServer::start()
         if (m_failing) {
             response.status = 500;
             response.set_content("failed", "text/plain");
+            return;
+        }
+        auto drip = m_drips.find(request.path);
+        if (request.method == "GET" && drip != m_drips.end()) {
+            const std::string body = drip->second.first;
+            const auto pause = std::chrono::duration<double>(drip->second.second);
+            response.set_content_provider(
+                body.size(), "text/plain",
+                [this, body, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    std::unique_lock<std::mutex> wait(m_mutex);
+                    if (m_changed.wait_for(wait, pause, [this] { return m_stopping; })) {
+                        return false;
+                    }
+                    wait.unlock();
+                    return sink.is_writable() && sink.write(body.data() + offset, 1);
+                });
             return;
         }
         if (request.method == "GET") {
@@ -114,10 +130,25 @@ void FormServer::setGetBody(const std::string& path, const std::string& body)
     m_getBodies[path] = body;
 }
 
+void FormServer::dripPath(const std::string& path, const std::string& body, double secondsPerByte)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_drips[path] = {body, secondsPerByte};
+}
+
 void FormServer::stallPath(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stalledPaths.insert(path);
+}
+
+void FormServer::releasePath(const std::string& path)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stalledPaths.erase(path);
+    }
+    m_changed.notify_all();
 }
 
 void FormServer::setDelay(double seconds)

@@ -1,8 +1,8 @@
 #pragma once
 // A loopback HTTP server for tests on 127.0.0.1 and a free port. It records
 // every request (method, path, headers, body) and answers 200 "ok", or the
-// body given for a GET path; it can also answer late, fail with 500, or go
-// offline so connections are refused.
+// body given for a GET path; it can also answer late, drip an answer byte by
+// byte, fail with 500, or go offline so connections are refused.
 
 #include <condition_variable>
 #include <map>
@@ -50,10 +50,15 @@ public:
 
     // GET `path` answers 200 with `body` (other GET paths: 404).
     void setGetBody(const std::string& path, const std::string& body);
+    // GET `path` answers 200 with `body` sent one byte every `secondsPerByte`
+    // wall seconds (the length is announced first).
+    void dripPath(const std::string& path, const std::string& body, double secondsPerByte);
     // Every answer waits this many wall seconds first.
     void setDelay(double seconds);
-    // Requests for `path` get no answer until the server stops.
+    // Requests for `path` get no answer until releasePath(path) or the server stops.
     void stallPath(const std::string& path);
+    // Requests for `path` held so far, and later ones, get their usual answer.
+    void releasePath(const std::string& path);
     // Answers 500 instead of the usual answer.
     void setFailing(bool failing);
 
@@ -70,6 +75,7 @@ private:
     mutable std::condition_variable m_changed;
     std::vector<ReceivedRequest> m_requests;
     std::map<std::string, std::string> m_getBodies;
+    std::map<std::string, std::pair<std::string, double>> m_drips;
     std::set<std::string> m_stalledPaths;
     double m_delay = 0.0;
     bool m_failing = false;

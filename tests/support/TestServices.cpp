@@ -172,9 +172,14 @@ FormServer& formServer()
 
 bool waitForHttpAnswers(double wallSeconds)
 {
+    return waitForHttpAnswersBut(0, wallSeconds);
+}
+
+bool waitForHttpAnswersBut(std::size_t left, double wallSeconds)
+{
     platform::HttpClient* client = current().http.get();
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-    while (client->getPendingCount() > 0) {
+    while (client->getPendingCount() > left) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
         }

@@ -46,5 +46,7 @@ FormServer& formServer();
 // request sent has had its answer delivered; false when that takes longer
 // than `wallSeconds`.
 bool waitForHttpAnswers(double wallSeconds = 10.0);
+// The same, until no more than `left` requests still wait for their answers.
+bool waitForHttpAnswersBut(std::size_t left, double wallSeconds = 10.0);
 
 }  // namespace testsupport

@@ -105,5 +105,24 @@ TEST(StringReplaceTest, ReplacesEveryOccurrenceWithoutSearchingInsertedText)
     }
 }
 
+TEST_F(CollectInfoTest, ALongFeedbackIsCutAtItsBoxWithAnEllipsis)
+{
+    std::string feedback;
+    for (int i = 0; i < 12; ++i) {
+        feedback += "希望多一些动物的字卡，谢谢！";
+    }
+    store().setStringForKey("user_comment", feedback);
+    harness().runScene(MyCollectInfoSence::createScene());
+    auto* list = page<MyCollectInfoSence>();
+    ASSERT_NE(list, nullptr);
+    const auto& children = list->listView()->getItems()[2]->getChildren();
+    auto* value = dynamic_cast<platform::Label*>(children.back());
+    ASSERT_NE(value, nullptr);
+    // The whole text is kept; only its drawing in the box ends with "…".
+    EXPECT_NE(value->getString().find(feedback), std::string::npos);
+    EXPECT_EQ(value->getDimensions().width, 720.f);
+    EXPECT_TRUE(value->getEllipsis());
+}
+
 }  // namespace
 }  // namespace usercentretest

@@ -1,13 +1,22 @@
 // Where each page's buttons, back control and back key lead, with which
 // transition, and which presses consult the sound switch.
 
+#include <cerrno>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
 #include <vector>
 
+#include "platform/scene/ColorLayer.h"
+#include "platform/scene/Label.h"
+#include "platform/services/ConfigTable.h"
+#include "platform/services/DesktopUrlOpener.h"
 #include "platform/services/Settings.h"
 #include "shell/GameUtil.h"
 #include "shell/MenuSence.h"
+#include "shell/WebPageLink.h"
 #include "tests/usercentre/UserCentreFixture.h"
 #include "usercentre/AccountUpdateSence.h"
 #include "usercentre/AccountUpdateTsjbSence.h"
@@ -62,6 +71,57 @@ TEST_F(NavigationTest, TheTwoWebPagesOpenOnThePolicyHostAndThePageStays)
     EXPECT_NE(page<MySence>(), nullptr);
     harness().tap(50, 80);
     EXPECT_TRUE(lastTransitionIs("fade"));
+}
+
+// The text of the notice about `url`; frames run (wall time too, for a real
+// opener) until it shows, or empty after `wallSeconds`.
+std::string noticeAbout(testsupport::Harness& harness, const std::string& url, double wallSeconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    for (;;) {
+        platform::Node* notice = harness.findByName(WebPageLink::kNoticeName);
+        if (notice && notice->isVisible()) {
+            for (platform::Label* label : harness.findNodes<platform::Label>(notice)) {
+                if (label->getString().find(url) != std::string::npos) {
+                    return label->getString();
+                }
+            }
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            return "";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        harness.frames(1);
+    }
+}
+
+TEST_F(NavigationTest, AWebPageTheSystemCannotShowLeavesANoticeWithItsAddressAndNoChild)
+{
+    platform::ConfigTable* texts = platform::ConfigTable::getInstance();
+    ASSERT_TRUE(texts->loadConfigFile("strings.plist"));
+    const std::string words = texts->getValue("url_open_failed", platform::Value()).asString();
+    ASSERT_FALSE(words.empty());
+    // An opener program that exits 1, as xdg-open does with no browser to hand the page to.
+    platform::DesktopUrlOpener failing("false");
+    platform::UrlOpener::setInstance(&failing);
+    harness().runScene(MySence::createScene());
+    for (const auto& [y, url] : {std::pair{40.f, MySence::sharedSdkListUrl()}, {30.f, MySence::complaintPageUrl()}}) {
+        SCOPED_TRACE(url);
+        harness().tap(50, y);
+        EXPECT_EQ(noticeAbout(harness(), url, 10.0), words + "\n" + url);
+        errno = 0;
+        EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+        EXPECT_EQ(errno, ECHILD);
+    }
+    EXPECT_EQ(harness().findNodes<platform::ColorLayer>(page<MySence>()).size(), 1u) << "one notice at a time";
+    harness().step(WebPageLink::kNoticeSeconds + 0.1f);
+    EXPECT_EQ(harness().findByName(WebPageLink::kNoticeName), nullptr);
+    EXPECT_NE(page<MySence>(), nullptr);
+
+    // A page the system shows leaves no notice.
+    platform::UrlOpener::setInstance(&testsupport::recordingUrlOpener());
+    harness().tap(50, 40);
+    EXPECT_EQ(noticeAbout(harness(), MySence::sharedSdkListUrl(), 0.2), "");
 }
 
 TEST_F(NavigationTest, BackKeyAndBackControlLeadWhereEachPageSays)

@@ -5,6 +5,7 @@
 
 #include "platform/services/ConfigTable.h"
 #include "tests/usercentre/UserCentreFixture.h"
+#include "usercentre/CheHuiYszcSence.h"
 #include "usercentre/CommentSence.h"
 #include "usercentre/MySence.h"
 #include "usercentre/XinXiGengZhengSence.h"
@@ -38,6 +39,22 @@ TEST_F(OddWindowTest, PercentTapsReachTheControlsAndTheFailureIsShown)
     harness().tap(50, 40);
     EXPECT_EQ(form->dialog().look(), FormDialog::Look::Hidden);
     EXPECT_TRUE(form->okButton()->isEnabled());
+}
+
+TEST_F(OddWindowTest, TheFailedWithdrawalsButtonsAreReachedByPercentTaps)
+{
+    fresh(platform::Size(600.f, 900.f));
+    server().setFailing(true);
+    harness().runScene(CheHuiYszcSence::createScene());
+    auto* withdrawal = page<CheHuiYszcSence>();
+    harness().tap(25, 13);
+    settle();
+    ASSERT_EQ(withdrawal->dialog().look(), FormDialog::Look::Failed);
+    server().setFailing(false);
+    harness().tap(30, 41);
+    settle();
+    EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Sent);
+    EXPECT_EQ(server().requests().size(), 2u);
 }
 
 }  // namespace

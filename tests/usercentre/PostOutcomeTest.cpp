@@ -138,5 +138,60 @@ TEST_F(PostOutcomeTest, AnAnswerAfterThePageWasLeftStoresTheTextAndTouchesNoPage
     EXPECT_NE(page<MySence>(), nullptr);
 }
 
+// Sends a feedback, a complaint or the information deletion from its page.
+enum class Post { Feedback, Complaint, Deletion };
+
+struct LateCase {
+    const char* name;
+    Post first;
+    Post second;
+    const char* comment;
+    const char* complaint;
+};
+
+TEST_F(PostOutcomeTest, ALateAnswerWritesOnlyTheTextsNoLaterPostTouched)
+{
+    // The first post is answered only after the second one was answered and applied.
+    const LateCase cases[] = {
+        {"feedback, then deletion", Post::Feedback, Post::Deletion, "", ""},
+        {"deletion, then feedback", Post::Deletion, Post::Feedback, "新的反馈", ""},
+        {"feedback, then complaint", Post::Feedback, Post::Complaint, "新的反馈", "新的举报"},
+        {"complaint, then feedback", Post::Complaint, Post::Feedback, "新的反馈", "新的举报"},
+    };
+    const auto pathOf = [](Post post) {
+        return post == Post::Feedback ? "/app/addComment.php"
+               : post == Post::Complaint ? "/app/addJubao.php"
+                                         : "/app/delAccount.php";
+    };
+    for (const LateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        store().setStringForKey("user_comment", "旧反馈");
+        store().setStringForKey("user_jubao_content", "旧举报");
+        const auto send = [this](Post post) {
+            if (post == Post::Deletion) {
+                harness().runScene(DelAccountSence::createScene());
+                harness().tap(30, 13);
+                return;
+            }
+            harness().runScene(post == Post::Feedback ? CommentSence::createScene() : JubaoSence::createScene());
+            auto* form = page<FormPageSence>();
+            typeInto(form->contentBox(), post == Post::Feedback ? "新的反馈" : "新的举报");
+            tapNode(form->okButton());
+        };
+        server().stallPath(pathOf(c.first));
+        send(c.first);
+        ASSERT_TRUE(server().waitForRequests(1));
+        send(c.second);
+        settleUntilPending(1);
+        server().releasePath(pathOf(c.first));
+        settle();
+        ASSERT_EQ(server().requests().size(), 2u);
+        EXPECT_EQ(server().requests()[0].path, pathOf(c.first));
+        EXPECT_EQ(store().getStringForKey("user_comment", "-"), c.comment);
+        EXPECT_EQ(store().getStringForKey("user_jubao_content", "-"), c.complaint);
+    }
+}
+
 }  // namespace
 }  // namespace usercentretest

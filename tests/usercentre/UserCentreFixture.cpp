@@ -41,7 +41,12 @@ void UserCentreFixture::tapNode(platform::Node* node)
 
 void UserCentreFixture::settle()
 {
-    ASSERT_TRUE(testsupport::waitForHttpAnswers());
+    settleUntilPending(0);
+}
+
+void UserCentreFixture::settleUntilPending(std::size_t left)
+{
+    ASSERT_TRUE(testsupport::waitForHttpAnswersBut(left));
     harness().frames(1);
 }
 

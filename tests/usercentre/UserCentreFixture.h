@@ -54,6 +54,8 @@ protected:
     void tapNode(platform::Node* node);
     // Every answer delivered, then a frame.
     void settle();
+    // Answers delivered until only `left` requests still wait for theirs, then a frame.
+    void settleUntilPending(std::size_t left);
     // The number of click sounds played.
     std::size_t clicks() const;
     // The bodies received on `path`, oldest first.

@@ -42,7 +42,7 @@ TEST(UserCentrePackTest, PackHoldsEveryPictureAndText)
           "my_btn_chtyyszc", "please_input", "tousujubao_tip", "tousujubao_hit_content", "tousujubao_hit_contact",
           "update_acount_btn_yjfk", "update_acount_btn_tsjb", "update_acount_content", "del_acount_content",
           "my_chtyyszc_content", "chtyyszc_btn_ok", "chtyyszc_btn_cancel", "chtyyszc_dialog_title",
-          "chtyyszc_dialog_btn_exit", "form_post_sending", "form_post_failed", "form_post_failed_btn",
+          "chtyyszc_dialog_btn_exit", "chtyyszc_failed_content", "chtyyszc_failed_btn_send_again", "form_post_sending", "form_post_failed", "form_post_failed_btn",
           "my_cinfo_total_title", "my_cinfo_left_category", "my_cinfo_qingkuang_yes", "my_cinfo_qingkuang_no",
           "my_cinfo_infocontent_yes", "my_cinfo_infocontent_no"}) {
         EXPECT_FALSE(table.getValue(key, platform::Value()).asString().empty()) << key;

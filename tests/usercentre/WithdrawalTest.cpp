@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/director/Director.h"
+#include "platform/scene/Label.h"
+#include "platform/services/ConfigTable.h"
 #include "platform/services/HttpClient.h"
 #include "shell/MenuSence.h"
 #include "tests/usercentre/UserCentreFixture.h"
@@ -110,26 +112,82 @@ TEST_F(WithdrawalTest, TheHostIsToldAfterThePostAndBaseModeAndBeforeTheConsentKe
     EXPECT_FALSE(store().getBoolForKey("isUserAgreeYszc", true));
 }
 
-TEST_F(WithdrawalTest, AFailedRequestIsToldAndExitIsNotOffered)
+// The texts the failed look shows, in drawing order.
+std::vector<std::string> failedLookTexts(testsupport::Harness& harness)
 {
-    server().setFailing(true);
-    store().setBoolForKey("isUserAgreeYszc", true);
-    harness().runScene(CheHuiYszcSence::createScene());
-    auto* withdrawal = page<CheHuiYszcSence>();
-    harness().tap(25, 13);
-    settle();
-    EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Failed);
-    EXPECT_FALSE(store().getBoolForKey("isUserAgreeYszc", true));
-    // The failure's button gives the page back; a second confirm sends again.
-    harness().tap(50, 40);
-    harness().step(0.5);
-    EXPECT_FALSE(platform::Director::getInstance()->hasEnded());
-    EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Hidden);
-    server().setFailing(false);
-    harness().tap(25, 13);
-    settle();
-    EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Sent);
-    EXPECT_EQ(server().requests().size(), 2u);
+    std::vector<std::string> texts;
+    platform::Node* failed = harness.findByName("dialogFailed");
+    if (!failed || !failed->isVisible()) {
+        return texts;
+    }
+    for (platform::Label* label : harness.findNodes<platform::Label>(failed)) {
+        texts.push_back(label->getString());
+    }
+    return texts;
+}
+
+TEST_F(WithdrawalTest, AFailedRequestSaysConsentIsWithdrawnHereAndOffersSendingAgainOrLeaving)
+{
+    struct Case {
+        const char* name;
+        bool sendAgain;
+    };
+    for (const Case c : {Case{"send again", true}, Case{"leave", false}}) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        platform::ConfigTable* texts = platform::ConfigTable::getInstance();
+        ASSERT_TRUE(texts->loadConfigFile("strings.plist"));
+        server().setFailing(true);
+        store().setBoolForKey("isUserAgreeYszc", true);
+        harness().runScene(CheHuiYszcSence::createScene());
+        auto* withdrawal = page<CheHuiYszcSence>();
+        harness().tap(25, 13);
+        settle();
+        ASSERT_EQ(withdrawal->dialog().look(), FormDialog::Look::Failed);
+        EXPECT_FALSE(store().getBoolForKey("isUserAgreeYszc", true));
+        // Both facts, then the two ways on; nothing offers the page back.
+        const std::vector<std::string> shown = failedLookTexts(harness());
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[0], texts->getValue("chtyyszc_failed_content", platform::Value()).asString());
+        EXPECT_NE(shown[0].find("本机已撤回同意"), std::string::npos);
+        EXPECT_NE(shown[0].find("服务器还不知道"), std::string::npos);
+        EXPECT_EQ(shown[1], "重新发送");
+        EXPECT_EQ(shown[2], "退出应用");
+        std::size_t thinkAgain = 0;
+        for (platform::Label* label : harness().findNodes<platform::Label>()) {
+            if (label->getString() == texts->getValue("chtyyszc_btn_cancel", platform::Value()).asString()) {
+                ++thinkAgain;
+                EXPECT_FALSE(label->getParent()->isVisible());
+            }
+        }
+        EXPECT_EQ(thinkAgain, 1u);
+        harness().back();
+        harness().tap(75, 13);
+        harness().tap(25, 13);
+        harness().step(0.5);
+        EXPECT_EQ(harness().lastTransition().kind, "none");
+        EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Failed);
+        EXPECT_EQ(server().requests().size(), 1u);
+
+        server().setFailing(false);
+        if (c.sendAgain) {
+            harness().tap(30, 41);
+            EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Sending);
+            settle();
+            EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Sent);
+            ASSERT_EQ(bodiesOn("/app/delAccount.php").size(), 2u);
+            EXPECT_EQ(bodiesOn("/app/delAccount.php")[1], bodiesOn("/app/delAccount.php")[0]);
+            EXPECT_EQ(consentsTold(), std::vector<bool>{false});
+            harness().tap(50, 40);
+        } else {
+            harness().tap(70, 41);
+        }
+        harness().step(0.15);
+        EXPECT_FALSE(platform::Director::getInstance()->hasEnded());
+        harness().step(0.1);
+        EXPECT_TRUE(platform::Director::getInstance()->hasEnded());
+        EXPECT_EQ(server().requests().size(), c.sendAgain ? 2u : 1u);
+    }
 }
 
 TEST_F(WithdrawalTest, TheNextStartOnTheSameFolderFindsNoConsent)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 using platform::TextLayout;
 
 namespace {
@@ -89,5 +91,55 @@ TEST(TextLayoutUtf8, EncodesBackWhatItDecodes)
     const std::string text = "Hello 你好 nǐ hǎo 😀";
     EXPECT_EQ(TextLayout::encodeUtf8(TextLayout::decodeUtf8(text)), text);
 }
+
+}  // namespace
+
+namespace {
+
+struct EllipsisCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::size_t keep;
+    float width;
+    std::vector<std::string> expected;
+};
+
+class TextLayoutEllipsis : public testing::TestWithParam<EllipsisCase> {};
+
+TEST_P(TextLayoutEllipsis, EndsTheLastKeptLineWithAnEllipsisThatFits)
+{
+    const EllipsisCase& c = GetParam();
+    std::vector<std::u32string> lines;
+    for (const std::string& line : c.lines)
+        lines.push_back(TextLayout::decodeUtf8(line));
+    TextLayout::cutWithEllipsis(lines, c.keep, c.width, tenPerCharacter);
+    std::vector<std::string> got;
+    for (const std::u32string& line : lines) {
+        got.push_back(TextLayout::encodeUtf8(line));
+        if (c.width > 0) {
+            EXPECT_LE(tenPerCharacter(line), c.width) << got.back();
+        }
+    }
+    EXPECT_EQ(got, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLayoutEllipsis,
+    testing::Values(
+        EllipsisCase{"all lines fit", {"一二", "三四"}, 2, 40, {"一二", "三四"}},
+        EllipsisCase{"room left on the last line", {"一二", "三四", "五"}, 2, 40, {"一二", "三四…"}},
+        EllipsisCase{"a full last line gives up one character", {"一二三四", "五六七八", "九"}, 2, 40,
+                     {"一二三四", "五六七…"}},
+        EllipsisCase{"four-byte characters stay whole", {"😀😀😀", "😀"}, 1, 30, {"😀😀…"}},
+        EllipsisCase{"no space before the ellipsis", {"ab cd", "ef"}, 1, 40, {"ab…"}},
+        EllipsisCase{"at least one line", {"一二", "三"}, 0, 40, {"一二…"}},
+        EllipsisCase{"no width limit", {"一二", "三"}, 1, 0, {"一二…"}}),
+    [](const testing::TestParamInfo<EllipsisCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
 
 }  // namespace

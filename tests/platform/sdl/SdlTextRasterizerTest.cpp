@@ -202,3 +202,56 @@ TEST_F(SdlTextRasterizerTest, EveryFontNameMapsToTheSameFaces)
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the inked pixels of `glyph` (alpha, compared exactly) appear somewhere in `image`.
+bool containsInkOf(const Image& image, const Image& glyph)
+{
+    const Ink ink = inkOf(glyph);
+    const auto alpha = [](const Image& of, int x, int y) {
+        return of.rgba[(std::size_t(y) * std::size_t(of.width) + std::size_t(x)) * 4 + 3];
+    };
+    const int w = ink.maxX - ink.minX + 1;
+    const int h = ink.maxY - ink.minY + 1;
+    for (int oy = 0; oy + h <= image.height; ++oy) {
+        for (int ox = 0; ox + w <= image.width; ++ox) {
+            bool same = true;
+            for (int y = 0; y < h && same; ++y)
+                for (int x = 0; x < w && same; ++x)
+                    same = alpha(image, ox + x, oy + y) == alpha(glyph, ink.minX + x, ink.minY + y);
+            if (same)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(SdlTextRasterizerTest, ATextCutAtTheBoxEndsItsLastWholeLineWithAnEllipsis)
+{
+    TextStyle style;
+    style.fontSize = 36;
+    style.dimensions = platform::Size(720, 200);
+    const std::string text = "信息内容：希望多一些动物的字卡，还有植物和交通工具的字卡，每张字卡都能听到读音，"
+                             "这样孩子在家里也能自己学习，谢谢你们做的这个应用，我们全家都很喜欢它。";
+    const Image cut = draw(text, style);
+    style.ellipsis = true;
+    const Image ended = draw(text, style);
+    TextStyle alone;
+    alone.fontSize = 36;
+    const Image ellipsis = draw("…", alone);
+    // Without the ellipsis a line shows half cut at the bottom; with it only whole lines show.
+    const int lineHeight = draw("信", alone).height;
+    EXPECT_EQ(inkBands(cut), 200 / lineHeight + 1);
+    EXPECT_EQ(inkBands(ended), 200 / lineHeight);
+    EXPECT_FALSE(containsInkOf(cut, ellipsis));
+    EXPECT_TRUE(containsInkOf(ended, ellipsis));
+    // A text that fits is drawn as it is.
+    EXPECT_EQ(draw("信息内容：无", style).rgba, [&] {
+        TextStyle plain = style;
+        plain.ellipsis = false;
+        return draw("信息内容：无", plain).rgba;
+    }());
+}

@@ -25,6 +25,7 @@ struct Answer {
     std::string error;
     std::thread::id thread;
     std::uint64_t frame = 0;
+    std::chrono::steady_clock::time_point arrived;
 };
 
 class HttpClientTest : public ::testing::Test {
@@ -56,6 +57,7 @@ protected:
             answer.error = response->getErrorBuffer();
             answer.thread = std::this_thread::get_id();
             answer.frame = Director::getInstance()->getTotalFrames();
+            answer.arrived = std::chrono::steady_clock::now();
             *slot = answer;
         });
         client.send(request);
@@ -186,8 +188,6 @@ TEST_F(HttpClientTest, BodiesAreCappedAndAStalledServerHoldsUpOnlyItsOwnRequest)
 TEST_F(HttpClientTest, AStalledAnswerFailsOnTheLowSpeedLimitWhileAHealthyOneSucceeds)
 {
     HttpClient client;
-    EXPECT_EQ(client.getLowSpeedBytesPerSecond(), 1);
-    EXPECT_EQ(client.getLowSpeedSeconds(), 10);
     client.setLowSpeedLimit(1, 1);
     m_server.setGetBody("/pvset.txt", "1");
     m_server.stallPath("/stalled.txt");
@@ -203,6 +203,35 @@ TEST_F(HttpClientTest, AStalledAnswerFailsOnTheLowSpeedLimitWhileAHealthyOneSucc
     EXPECT_EQ((*stalled)->code, 0);
     // libcurl's words for the low-speed limit, not for the 30 s whole-transfer time-out.
     EXPECT_NE((*stalled)->error.find("too slow"), std::string::npos) << (*stalled)->error;
+}
+
+TEST_F(HttpClientTest, ASilentServerAndAOneBytePerSecondDripFailWellBeforeTheWholeTransferLimit)
+{
+    // The client's own limits, side by side: each slow server holds only its own worker.
+    HttpClient client;
+    m_server.stallPath("/app/delAccount.php");
+    m_server.dripPath("/dripped.txt", std::string(60, 'x'), 1.0);
+    const auto start = std::chrono::steady_clock::now();
+    auto silent = send(client, HttpRequest::Type::POST, m_server.baseUrl() + "/app/delAccount.php", "packge=x");
+    auto dripped = send(client, HttpRequest::Type::GET, m_server.baseUrl() + "/dripped.txt");
+    auto healthy = send(client, HttpRequest::Type::POST, m_server.baseUrl() + "/app/addComment.php", "packge=x");
+    ASSERT_TRUE(pumpUntilIdle(client));
+    ASSERT_TRUE(healthy->has_value());
+    EXPECT_TRUE((*healthy)->succeed);
+    EXPECT_EQ((*healthy)->body, "ok");
+    ASSERT_TRUE(silent->has_value());
+    EXPECT_FALSE((*silent)->succeed);
+    EXPECT_EQ((*silent)->code, 0);
+    EXPECT_NE((*silent)->error.find("first-byte"), std::string::npos) << (*silent)->error;
+    ASSERT_TRUE(dripped->has_value());
+    EXPECT_FALSE((*dripped)->succeed);
+    EXPECT_NE((*dripped)->error.find("too slow"), std::string::npos) << (*dripped)->error;
+    // Generous margins: the limits are 7 s to the first byte and 64 bytes/s over 10 s.
+    const auto after = [start](const Answer& answer) {
+        return std::chrono::duration<double>(answer.arrived - start).count();
+    };
+    EXPECT_LT(after(**silent), 12.0);
+    EXPECT_LT(after(**dripped), 20.0);
 }
 
 TEST_F(HttpClientTest, OnlyHttpsOrLoopbackHttpMayBeRequested)
