@@ -10,7 +10,6 @@
 #include "platform/services/HttpClient.h"
 #include "platform/services/KeyValueStore.h"
 #include "shell/MenuSence.h"
-#include "tracing/TracingTour.h"
 #include "usercentre/AccountUpdateSence.h"
 #include "usercentre/CheHuiYszcSence.h"
 #include "usercentre/CommentSence.h"
