@@ -1,7 +1,8 @@
 #pragma once
 // The entry points shared by the libFuzzer targets and the corpus replay of
 // the tests: each feeds one input to a reader of outside bytes. A fault shows
-// as a sanitizer report or a crash; the return value is always 0.
+// as a sanitizer report or a crash; the return value is always 0. Each entry
+// is a library of its own (fuzz_entry_<target>) that links only its reader.
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cards/WordCardSences.h"
-#include "pinyin/Game404GateSence.h"
 #include "platform/director/Director.h"
 #include "platform/director/Transitions.h"
 #include "platform/input/EventDispatcher.h"
@@ -23,34 +21,17 @@
 #include "shell/ScreenListeners.h"
 #include "shell/SenceEffects.h"
 #include "shell/SenceScene.h"
+#include "shell/ShellOpeners.h"
 
 using namespace platform;
 
 int GateSence::itemNo = 1;
 bool GateSence::changeBgMusic = true;
 
-// ---------------------------------------------------------------------------
-// What each entry opens: entries 1 to 8 the word-card modules, each at its
-// stored card "itemId_gameNNN" with auto-play off; entry 9 the pinyin
-// chooser at page 1; any other entry nothing.
 Scene* GateSence::moduleScene(int entry)
 {
-    using CardFactory = Scene* (*)(int, bool);
-    static const CardFactory cardScenes[] = {
-        &Game617GameSence::createScene, &Game618GameSence::createScene, &Game619GameSence::createScene,
-        &Game620GameSence::createScene, &Game621GameSence::createScene, &Game622GameSence::createScene,
-        &Game623GameSence::createScene, &Game625GameSence::createScene,
-    };
-    static const int cardModules[] = {617, 618, 619, 620, 621, 622, 623, 625};
-    if (entry >= 1 && entry <= 8) {
-        const int card = KeyValueStore::getInstance()->getIntegerForKey(
-            "itemId_game" + std::to_string(cardModules[entry - 1]), 1);
-        return cardScenes[entry - 1](card, false);
-    }
-    if (entry == 9) return Game404GateSence::createScene(1);
-    return nullptr;
+    return ShellOpeners::moduleEntry(entry);
 }
-// ---------------------------------------------------------------------------
 
 Scene* GateSence::createScene(int itemNo, bool changeBgMusic)
 {

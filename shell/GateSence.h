@@ -35,7 +35,8 @@ public:
     // Builds the screen from the statics; false only when the layer set-up fails.
     bool init() override;
 
-    // The scene that entry (1-based) opens, or null for an entry that opens nothing.
+    // The scene that entry (1-based) opens through the installed openers, or null
+    // for an entry that opens nothing.
     static platform::Scene* moduleScene(int entry);
 
     // The list's selection listener: acts only on the end of a selection.

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "games/GameRow.h"
 #include "platform/desktop/Application.h"
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
@@ -15,6 +14,7 @@
 #include "platform/services/FileUtils.h"
 #include "shell/MenuSence.h"
 #include "shell/SenceScene.h"
+#include "shell/ShellOpeners.h"
 
 using namespace platform;
 
@@ -113,8 +113,8 @@ void LoadingSence::loadingCallBack(Texture*)
     std::snprintf(nameBuf, sizeof nameBuf, "%d%%", percent);
     percentLabel->setString(nameBuf);
     if (loaded == total) {
-        const GameRow* game = GameRows::find(Application::getLaunchGame());
-        Director::getInstance()->replaceScene(game ? game->openChooser(1, true) : MenuSence::createScene());
+        Scene* game = ShellOpeners::launchGame(Application::getLaunchGame());
+        Director::getInstance()->replaceScene(game ? game : MenuSence::createScene());
     }
 }
 

@@ -24,9 +24,8 @@
 #include "shell/GateSence.h"
 #include "shell/SenceEffects.h"
 #include "shell/SenceScene.h"
+#include "shell/ShellOpeners.h"
 #include "shell/UrlJoin.h"
-#include "usercentre/JubaoSence.h"
-#include "usercentre/MySence.h"
 
 using namespace platform;
 
@@ -377,10 +376,14 @@ bool MenuSence::onTouchBegan(Touch* touch, Event*)
         showFirstStartYszcAndYhxy();
     } else if (hit(myBtn, p, true)) {
         playClick();
-        Director::getInstance()->replaceScene(TransitionFade::create(1.f, MySence::createScene()));
+        if (Scene* page = ShellOpeners::personalPage()) {
+            Director::getInstance()->replaceScene(TransitionFade::create(1.f, page));
+        }
     } else if (hit(jubaoBtn, p, true)) {
         playClickIfOn();
-        Director::getInstance()->replaceScene(TransitionFade::create(1.f, JubaoSence::createScene()));
+        if (Scene* page = ShellOpeners::complaintPage()) {
+            Director::getInstance()->replaceScene(TransitionFade::create(1.f, page));
+        }
     } else if (hit(beianBg, p, true)) {
         playClickIfOn();
         webPages.open(Settings::getInstance()->getFilingRegistryUrl());

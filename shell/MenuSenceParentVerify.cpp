@@ -21,9 +21,9 @@
 #include "platform/services/Settings.h"
 #include "shell/GameUtil.h"
 #include "shell/MenuSence.h"
+#include "shell/PackageIdentifier.h"
 #include "shell/SenceEffects.h"
 #include "shell/UrlJoin.h"
-#include "usercentre/CommentSence.h"
 
 using namespace platform;
 
@@ -129,7 +129,7 @@ void MenuSence::showParentVerifyByNetSet()
 {
     showLoading();
     const std::string url =
-        joinUrl(Settings::getInstance()->getPolicyHostBaseUrl(), CommentSence::packge + "/pvset.txt");
+        joinUrl(Settings::getInstance()->getPolicyHostBaseUrl(), std::string(kPackageIdentifier) + "/pvset.txt");
     requestHttpsData(url, [this](bool ok, std::string body) { onSettingFetched(ok, body); });
 }
 

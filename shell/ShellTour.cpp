@@ -1,20 +1,11 @@
-// The headless tour of the shell: launch, loading screen, age question,
-// consent (the setting answered "2" by a loopback stand-in), the parental
-// check pad with a right sum, the main menu, the module chooser and back;
-// then the card modules, the pinyin module and the user centre.
+#include "shell/ShellTour.h"
 
-#include <httplib.h>
-
-#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "cards/CardsTour.h"
-#include "games/GamesTour.h"
-#include "pinyin/PinyinTour.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Scene.h"
@@ -23,8 +14,7 @@
 #include "platform/services/Settings.h"
 #include "shell/GateSence.h"
 #include "shell/MenuSence.h"
-#include "usercentre/CommentSence.h"
-#include "usercentre/UserCentreTour.h"
+#include "shell/TourHost.h"
 
 namespace {
 
@@ -75,42 +65,8 @@ void require(bool reached, const char* what)
 
 }  // namespace
 
-void platform::runAppTour(platform::TourDriver& tour)
+void runShellTour(platform::TourDriver& tour, TourHost& host)
 {
-    // A loopback stand-in for the policy host that asks for the parental
-    // check. It holds its answer until the tour has pictured the loading
-    // overlay (at most a few seconds), as a real host takes its time.
-    httplib::Server policyHost;
-    std::atomic<bool> answerReleased{false};
-    const std::string settingPath = std::string("/") + CommentSence::packge + "/pvset.txt";
-    policyHost.Get(settingPath, [&answerReleased](const httplib::Request&, httplib::Response& response) {
-        for (int waited = 0; waited < 5000 && !answerReleased; waited += 5) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        response.set_content("2", "text/plain");
-    });
-    // It stands in for the form server too: every form post is taken.
-    policyHost.Post("/app/.*", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("ok", "text/plain");
-    });
-    const int port = policyHost.bind_to_any_port("127.0.0.1");
-    std::thread serverThread([&policyHost]() { policyHost.listen_after_bind(); });
-    // The server thread must be joined however the tour ends.
-    struct StopServer {
-        httplib::Server& server;
-        std::thread& thread;
-        std::atomic<bool>& released;
-        ~StopServer()
-        {
-            released = true;
-            server.stop();
-            thread.join();
-        }
-    } stopServer{policyHost, serverThread, answerReleased};
-    const std::string loopback = "http://127.0.0.1:" + std::to_string(port);
-    platform::Settings::getInstance()->setPolicyHostBaseUrl(loopback + "/");
-    platform::Settings::getInstance()->setFormServerBaseUrl(loopback);
-
     // The runner gives the tour a fresh writable folder: this is a first launch.
     tour.step(0.1);
     tour.screenshot("loading");
@@ -128,7 +84,7 @@ void platform::runAppTour(platform::TourDriver& tour)
     tour.step(0.05);
     require(shown(tour, "loadingSpinner"), "the loading overlay while the setting is fetched");
     tour.screenshot("fetching-setting");
-    answerReleased = true;
+    host.releaseSetting();
     stepUntil(tour, 10.0, []() { return platform::HttpClient::getInstance()->getPendingCount() == 0; });
     tour.step(0.1);
     require(shown(tour, "parentVerifyPanel"), "the parental check pad");
@@ -156,9 +112,4 @@ void platform::runAppTour(platform::TourDriver& tour)
     tour.step(1.2);
     require(runningLayer<MenuSence>(tour) != nullptr, "the main menu again");
     tour.screenshot("menu-again");
-    runCardsTour(tour);
-    runPinyinTour(tour);
-    runGamesTour(tour);
-    // Last: the user centre ends with the consent withdrawn.
-    runUserCentreTour(tour);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Ref.h"
 #include "usercentre/MySence.h"
+#include "shell/PackageIdentifier.h"
 #include "shell/SenceScene.h"
 
 namespace {
@@ -13,7 +14,7 @@ const FormPageProfile kProfile{
 
 }  // namespace
 
-const std::string CommentSence::packge = "com.orvek.qumfen";
+const std::string CommentSence::packge = kPackageIdentifier;
 
 platform::Scene* CommentSence::createScene()
 {

@@ -11,7 +11,6 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Settings.h"
 #include "shell/MenuSence.h"
-#include "tracing/TracingTour.h"
 #include "usercentre/AccountUpdateSence.h"
 #include "usercentre/CheHuiYszcSence.h"
 #include "usercentre/CommentSence.h"

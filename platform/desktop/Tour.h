@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/Types.h"
+#include "platform/director/TransitionScene.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -59,6 +60,18 @@ T* runningLayer(TourDriver& tour)
             return layer;
         }
     }
+    return nullptr;
+}
+
+// The first layer of type T of the running scene (the incoming one during a transition), or null.
+template <class T>
+T* shownTourLayer(TourDriver& tour)
+{
+    Scene* scene = tour.runningScene();
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) scene = transition->getInScene();
+    if (!scene) return nullptr;
+    for (Node* child : scene->getChildren())
+        if (T* layer = dynamic_cast<T*>(child)) return layer;
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AppOpeners.h"
 #include "platform/director/TransitionScene.h"
 #include "platform/render/TextureCache.h"
 #include "platform/services/ConfigTable.h"
@@ -78,6 +79,8 @@ void CardsFixture::SetUp()
 {
     ASSERT_FALSE(fixtureDir.empty());
     harness = std::make_unique<testsupport::Harness>();
+    // The chooser opens the modules through the app's openers, as after a launch.
+    installAppOpeners();
     if (!std::filesystem::exists(fixtureDir + "point_black.png")) {
         const platform::Color4B grey{200, 200, 200, 255};
         for (const std::string module : {"game617_", "game620_", "game623_", "game625_"}) {

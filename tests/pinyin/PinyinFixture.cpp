@@ -1,5 +1,6 @@
 #include "tests/pinyin/PinyinFixture.h"
 
+#include "app/AppOpeners.h"
 #include "pinyin/PinyinGroups.h"
 #include "platform/director/TransitionScene.h"
 #include "platform/services/ConfigTable.h"
@@ -9,6 +10,8 @@
 void PinyinFixture::SetUp()
 {
     harness = std::make_unique<testsupport::Harness>();
+    // The chooser opens the modules through the app's openers, as after a launch.
+    installAppOpeners();
     GameUtil::isSoundOpen = true;
     for (int group = 1; group <= 3; ++group) {
         platform::ConfigTable::getInstance()->setValue(PinyinGroups::titleKey(group),

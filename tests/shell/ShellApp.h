@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "app/AppOpeners.h"
 #include "platform/director/Director.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Settings.h"
@@ -38,6 +39,8 @@ protected:
         m_harness.reset();
         resetProcessState();
         m_harness = std::make_unique<testsupport::Harness>(window);
+        // The screens open the modules through the app's openers, as after a launch.
+        installAppOpeners();
     }
 
     static void resetProcessState()

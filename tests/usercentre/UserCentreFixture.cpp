@@ -1,5 +1,6 @@
 #include "tests/usercentre/UserCentreFixture.h"
 
+#include "app/AppOpeners.h"
 #include "platform/director/Director.h"
 #include "platform/services/HttpClient.h"
 #include "shell/GameUtil.h"
@@ -12,6 +13,8 @@ void UserCentreFixture::fresh(const platform::Size& window)
     m_harness.reset();
     GameUtil::isSoundOpen = true;
     m_harness = std::make_unique<testsupport::Harness>(window);
+    // The main menu opens the personal and complaint pages through the app's openers, as after a launch.
+    installAppOpeners();
     testsupport::formServer();
     store().setStringForKey("user_id", kUserId);
 }

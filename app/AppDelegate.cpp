@@ -1,11 +1,12 @@
-#include "shell/AppDelegate.h"
+#include "app/AppDelegate.h"
 
-#include "tracing/SavedTracing.h"
+#include "app/AppOpeners.h"
 #include "platform/director/Director.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/ConfigTable.h"
 #include "shell/LoadingSence.h"
 #include "store/StartupCleanup.h"
+#include "tracing/SavedTracing.h"
 
 std::unique_ptr<platform::Application> platform::createApplication()
 {
@@ -28,6 +29,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setAnimationInterval(0.025);
     // An end inside a save's move-on leaves a picture without its row, or a temporary.
     StartupCleanup::run(SavedTracing::isFileName);
+    installAppOpeners();
     director->runWithScene(LoadingSence::createScene());
     return true;
 }

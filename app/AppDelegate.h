@@ -1,14 +1,14 @@
 #pragma once
 // The one application object: loads the UI text table, sets the frame
-// interval and runs the loading screen; background and foreground only stop
-// and restart the frame loop.
+// interval, installs the shell's openers and runs the loading screen;
+// background and foreground only stop and restart the frame loop.
 
 #include "platform/desktop/Application.h"
 
 class AppDelegate : public platform::Application {
 public:
     // Loads "strings.plist", makes a render view when none exists, 40 frames per
-    // second, runs the loading screen; always true.
+    // second, installs the openers, runs the loading screen; always true.
     bool applicationDidFinishLaunching() override;
     // Stops the frame loop; audio is left alone.
     void applicationDidEnterBackground() override;
