@@ -3,8 +3,10 @@
 // and draw) against drawing the same visible sprites and labels with plain
 // SDL render calls on an identical software renderer, as frame_cost does.
 // Prints both median frame times and their ratio per scenario (goal: at most
-// 1.3). A scenario is a name and a function that opens its scene. Then one
-// physics step of the shape-stacking game with a full stack is timed.
+// 1.3). A scenario is a name, a function that opens its scene and, where the
+// scene must first fill, what runs before each of its frames and when it is
+// full enough to time. Then one physics step of the
+// shape-stacking game with a full stack is timed.
 
 #include <SDL.h>
 
@@ -14,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "games/GameRow.h"
+#include "games/colourrows/GameSence22.h"
 #include "games/game11/Game11Board.h"
 #include "games/game11/GameSence11.h"
 #include "games/game13/Game13Board.h"
 #include "games/game13/Game13Levels.h"
+#include "games/game24/GameSence24.h"
 #include "games/maze636/Game636GameSence.h"
 #include "games/starplatform/GameSence2.h"
 #include "platform/base/TemporaryFolder.h"
@@ -41,6 +46,10 @@ constexpr int FRAMES = 300;
 struct Scenario {
     std::string name;
     std::function<platform::Scene*()> open;
+    // Runs before each frame of the scene, the untimed ones included.
+    std::function<void(platform::Scene*)> beforeFrame = nullptr;
+    // Frames run untimed until it holds (at most two minutes of play).
+    std::function<bool(platform::Scene*)> readyToTime = nullptr;
 };
 
 // The command maze level with the most tiles on its board.
@@ -79,16 +88,68 @@ int mostCrowdedEscapeLevel()
     return best;
 }
 
+// The shape-packing level with the most shapes in its queue.
+int mostShapesPackingLevel()
+{
+    int best = 1;
+    std::size_t bestShapes = 0;
+    for (int id = 1; id <= GameRows::find(24)->levels; ++id) {
+        platform::TileMap* map = platform::TileMap::create("game24_gate" + std::to_string(id) + ".tmx");
+        platform::Node* shapes = map ? map->getLayer("shapes") : nullptr;
+        if (shapes && shapes->getChildrenCount() > bestShapes) {
+            bestShapes = shapes->getChildrenCount();
+            best = id;
+        }
+    }
+    return best;
+}
+
+// The first layer of type T under the scene.
+template <class T>
+T* gameLayer(platform::Scene* scene)
+{
+    for (platform::Node* child : scene->getChildren())
+        if (auto* layer = dynamic_cast<T*>(child))
+            return layer;
+    return nullptr;
+}
+
+// Rows keep coming at the top; the lowest is cleared as it nears the bottom
+// line, as a child's hit would clear it, so the level is never lost.
+void clearTheLowestRowNearTheBottom(platform::Scene* scene)
+{
+    GameSence22* game = gameLayer<GameSence22>(scene);
+    if (game && game->blockList().size() >= 4 &&
+        game->blockList().front()->getPositionY() <= game->bottomLine() + 0.02f * HEIGHT)
+        game->delLastRow();
+}
+
+// The first row has fallen to the bottom: rows stand from the top line down.
+bool rowsFillTheScreen(platform::Scene* scene)
+{
+    GameSence22* game = gameLayer<GameSence22>(scene);
+    return !game || (!game->blockList().empty() &&
+                     game->blockList().front()->getPositionY() <= game->bottomLine() + 0.03f * HEIGHT);
+}
+
 std::vector<Scenario> scenarios()
 {
     const int maze = largestMazeLevel();
     const int escape = mostCrowdedEscapeLevel();
+    const int packing = mostShapesPackingLevel();
+    // The colour-rows levels differ only in speed, the last the fastest.
+    const int fastestRows = GameRows::find(22)->levels;
     return {
         {"command maze level " + std::to_string(maze), [maze] { return Game636GameSence::createScene(maze); }},
         {"maze escape level " + std::to_string(escape) + " (whole 12 x 100 map, all enemies)",
          [escape] { return GameSence11::createScene(escape); }},
         // Level 15 is the widest star platform level and holds the most roads.
         {"star platform level 15", [] { return GameSence2::createScene(15); }},
+        {"shape packing level " + std::to_string(packing) + " (the most shapes)",
+         [packing] { return GameSence24::createScene(packing); }},
+        {"colour rows level " + std::to_string(fastestRows) + " (the fastest, the screen full of rows)",
+         [fastestRows] { return GameSence22::createScene(fastestRows); }, clearTheLowestRowNearTheBottom,
+         rowsFillTheScreen},
     };
 }
 
@@ -144,7 +205,14 @@ void runScenario(const Scenario& scenario)
         return;
     }
     director->runWithScene(scene);
-    director->mainLoop();  // uploads every texture once before timing
+    const auto sceneFrame = [&] {
+        if (scenario.beforeFrame)
+            scenario.beforeFrame(scene);
+        director->mainLoop();
+    };
+    sceneFrame();  // uploads every texture once before timing
+    for (int i = 0; scenario.readyToTime && !scenario.readyToTime(scene) && i < 120 * 40; ++i)
+        sceneFrame();
     const std::vector<Drawn> drawing = visibleDrawing(scene);
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -171,7 +239,7 @@ void runScenario(const Scenario& scenario)
         SDL_RenderFlush(plain);
     };
     const bench::FrameMedians medians =
-        bench::alternateFrames([director] { director->mainLoop(); }, plainFrame, FRAMES);
+        bench::alternateFrames(sceneFrame, plainFrame, FRAMES);
     const double sceneMillis = medians.scene;
     const double plainMillis = medians.plain;
     std::printf("game_frame: %s, %zu visible sprites and labels at %dx%d, median of %d frames\n",

@@ -10,6 +10,7 @@
 #include "platform/base/TemporaryFolder.h"
 #include "platform/tilemap/TileMap.h"
 #include "tests/support/Harness.h"
+#include "tools/mapcheck/MapCheck.h"
 #include "tools/packgen/LevelCompiler.h"
 
 namespace {
@@ -83,6 +84,54 @@ TEST(LevelCompilerTest, HeaderMistakesAreRefused)
         EXPECT_FALSE(packgen::LevelCompiler::parse(kHeader + line + "level 1\n####\n#S*#\n####\n", "h.levels", set,
                                                    errors));
     }
+}
+
+// A value name becomes an XML attribute name of the object: one XML cannot
+// carry makes a map the reader refuses, and one of the map's own moves or
+// reshapes the object.
+TEST(LevelCompilerTest, ValueNamesThatAreNoAttributeOfTheirOwnAreRefused)
+{
+    for (const std::string name : {"a<b", "", "/", "1st", "star kind", "x", "y", "width", "height", "id", "gid",
+                                   "template"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> errors;
+        packgen::LevelSet set;
+        EXPECT_FALSE(packgen::LevelCompiler::parse(kHeader + "object * stars " + name + "=1\n" +
+                                                       "level 1\n####\n#S*#\n####\n",
+                                                   "v.levels", set, errors));
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find("v.levels:"), std::string::npos) << errors[0];
+    }
+    std::vector<std::string> errors;
+    packgen::LevelSet set;
+    EXPECT_TRUE(packgen::LevelCompiler::parse(kHeader + "object * stars _kind=1 lane-2=3 Name9=x\n" +
+                                                  "level 1\n####\n#S*#\n####\n",
+                                              "v.levels", set, errors))
+        << errors.front();
+}
+
+TEST(LevelCompilerTest, TheMapCheckRefusesAMapTheReaderCannotRead)
+{
+    testsupport::Harness harness;
+    std::vector<std::string> errors;
+    packgen::LevelSet set;
+    ASSERT_TRUE(packgen::LevelCompiler::parse(kHeader + "level 1\n####\n#S*#\n####\n", "m.levels", set, errors));
+    platform::TemporaryFolder folder("maps");
+    std::vector<std::string> problems;
+    EXPECT_FALSE(mapcheck::checkFolder(folder.path(), problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("no tile maps"), std::string::npos);
+
+    std::ofstream(folder.path() + "/maze1.tmx") << packgen::LevelCompiler::tmx(set, set.levels[0]);
+    problems.clear();
+    EXPECT_TRUE(mapcheck::checkFolder(folder.path(), problems)) << problems.front();
+
+    // What the compiler wrote for an unchecked name.
+    set.cells['*'].objects[0].values["a<b"] = "1";
+    std::ofstream(folder.path() + "/maze2.tmx") << packgen::LevelCompiler::tmx(set, set.levels[0]);
+    EXPECT_FALSE(mapcheck::checkFolder(folder.path(), problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("maze2.tmx"), std::string::npos) << problems[0];
 }
 
 TEST(LevelCompilerTest, MapsLoadWithTheirLayersObjectsAndPaddedRows)

@@ -33,6 +33,20 @@ bool positive(const std::string& text, int& out) {
     return true;
 }
 
+// A name the map can carry as an XML attribute of its own.
+bool attributeName(const std::string& name) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    const auto inner = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '-'; };
+    return !name.empty() && letter(name[0]) && std::all_of(name.begin() + 1, name.end(), inner);
+}
+
+// Attributes the compiler writes itself, or that the tile-map reader takes
+// for the object's place or shape (a tile, a template) rather than a value.
+bool placementName(const std::string& name) {
+    static const std::set<std::string> reserved = {"id", "x", "y", "width", "height", "gid", "template"};
+    return reserved.count(name) != 0;
+}
+
 int indexOf(const std::vector<std::string>& list, const std::string& name) {
     const auto it = std::find(list.begin(), list.end(), name);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
@@ -182,8 +196,11 @@ bool LevelCompiler::parse(const std::string& text, const std::string& origin, Le
                 LevelObject object{w[2], {}};
                 for (std::size_t i = 3; i < w.size(); ++i) {
                     const std::size_t eq = w[i].find('=');
+                    const std::string name = w[i].substr(0, eq);
                     if (eq == std::string::npos) fail("\"" + w[i] + "\" is not name=value");
-                    else object.values[w[i].substr(0, eq)] = w[i].substr(eq + 1);
+                    else if (!attributeName(name)) fail("\"" + name + "\" is not a value name ([A-Za-z_][A-Za-z0-9_-]*)");
+                    else if (placementName(name)) fail("\"" + name + "\" is the map's own; the cell places the object");
+                    else object.values[name] = w[i].substr(eq + 1);
                 }
                 if (indexOf(out.groups, object.group) < 0) out.groups.push_back(object.group);
                 cell.objects.push_back(object);

@@ -1,7 +1,8 @@
 // Every authored maze loads, has a way from the hero to the exit that no
-// enemy's lane crosses (each enemy walked on the grid as the game walks it:
-// back at walls, exits and turn marks set against it), and walking that way
-// with the hold buttons wins the level.
+// enemy can reach (a straight walker walked on the grid as the game walks it:
+// back at walls, exits and turn marks set against it; any other anywhere in
+// its cage), and walking that way with the hold buttons wins the level. The
+// later mazes show the diagonal walkers and every diagonal turn mark.
 
 #include <gtest/gtest.h>
 
@@ -47,37 +48,70 @@ Cell stepOf(int direction)
     }
 }
 
-// The cells an enemy walks through, starting at `at` in `direction`.
-bool walkLane(Maze& maze, Cell at, int kind, int direction)
+bool outside(const Maze& maze, const Cell& cell)
 {
-    if (kind == 1) {
-        maze.danger.insert(at);
-        return true;
-    }
-    if (direction < 1 || direction > 4) {
-        maze.problem = "a diagonal walker outside a cage";
-        return false;
-    }
+    return cell.first < 0 || cell.second < 0 || cell.first >= maze.columns || cell.second >= maze.rows;
+}
+
+// The lane of a straight walker starting at `at`: back at walls, exits and
+// the marks set against it. False when a mark turns it aside.
+bool straightLane(const Maze& maze, Cell at, int direction, std::set<Cell>& lane)
+{
     std::set<std::pair<Cell, int>> seen;
     while (seen.insert({at, direction}).second) {
-        maze.danger.insert(at);
+        lane.insert(at);
         const Cell d = stepOf(direction);
         const Cell next{at.first + d.first, at.second + d.second};
         const auto turn = maze.turns.find(next);
-        if (maze.walls.count(next) || maze.exits.count(next) || next.first < 0 || next.second < 0 ||
-            next.first >= maze.columns || next.second >= maze.rows) {
+        if (outside(maze, next) || maze.walls.count(next) || maze.exits.count(next)) {
             direction = Game11Enemy::reverseOf(direction);
         } else if (turn != maze.turns.end() && turn->second != direction) {
-            if (turn->second != Game11Enemy::reverseOf(direction)) {
-                maze.problem = "a turn mark that sends an enemy out of its lane";
+            if (turn->second != Game11Enemy::reverseOf(direction))
                 return false;
-            }
             direction = turn->second;
         } else {
             at = next;
         }
     }
     return true;
+}
+
+// Where a walker that leaves the grid's lines (diagonally, or turned aside
+// by a mark) may go: every cell it reaches from `at` without crossing a
+// wall, an exit or a gate (a straight mark that points back the way it came,
+// which turns every walker back in), the gates included.
+void addCage(Maze& maze, Cell at)
+{
+    std::set<Cell> cage{at};
+    std::vector<Cell> todo{at};
+    while (!todo.empty()) {
+        const Cell from = todo.back();
+        todo.pop_back();
+        for (int d = 1; d <= 4; ++d) {
+            const Cell next{from.first + stepOf(d).first, from.second + stepOf(d).second};
+            if (outside(maze, next) || maze.walls.count(next) || maze.exits.count(next) || cage.count(next))
+                continue;
+            cage.insert(next);
+            const auto turn = maze.turns.find(next);
+            if (turn == maze.turns.end() || turn->second != Game11Enemy::reverseOf(d))
+                todo.push_back(next);
+        }
+    }
+    maze.danger.insert(cage.begin(), cage.end());
+}
+
+// The cells an enemy can reach, starting at `at` in `direction`.
+void addEnemy(Maze& maze, Cell at, int kind, int direction)
+{
+    if (kind == 1) {
+        maze.danger.insert(at);
+        return;
+    }
+    std::set<Cell> lane;
+    if (direction >= 1 && direction <= 4 && straightLane(maze, at, direction, lane))
+        maze.danger.insert(lane.begin(), lane.end());
+    else
+        addCage(maze, at);
 }
 
 bool readMaze(platform::TileMap* map, Maze& maze)
@@ -104,8 +138,7 @@ bool readMaze(platform::TileMap* map, Maze& maze)
         }
     for (const platform::ValueMap& o : map->getObjectGroup("enemys")->getObjects()) {
         const Cell at{int(o.at("x").asFloat() / 40.f), maze.rows - 1 - int(o.at("y").asFloat() / 40.f)};
-        if (!walkLane(maze, at, o.at("name").asInt(), o.at("type").asInt()))
-            return false;
+        addEnemy(maze, at, o.at("name").asInt(), o.at("type").asInt());
     }
     return true;
 }
@@ -152,6 +185,7 @@ TEST_P(Game11LevelsTest, LoadsAndItsWayOutPastTheEnemiesWins)
     EXPECT_EQ(map->getMapSize().height, 100.f);
     Maze maze;
     ASSERT_TRUE(readMaze(map, maze)) << maze.problem;
+    ASSERT_EQ(maze.danger.count(maze.hero), 0u);
     const std::vector<Cell> way = safeWay(maze);
     ASSERT_FALSE(way.empty());
 
@@ -193,6 +227,40 @@ TEST_P(Game11LevelsTest, LoadsAndItsWayOutPastTheEnemiesWins)
     app().step(1.1);
     EXPECT_TRUE(scene->isWon());
     EXPECT_EQ(finished(11), levelId());
+}
+
+using Game11LaterMazesTest = testsupport::GamesFixture;
+
+// From level 5 on, every maze has a diagonal walker and a diagonal turn
+// mark, and together they walk and mark each of the four diagonals.
+TEST_F(Game11LaterMazesTest, ShowDiagonalWalkersAndDiagonalMarks)
+{
+    std::set<int> walked, marked;
+    for (int id = 5; id <= kLevels; ++id) {
+        SCOPED_TRACE(id);
+        platform::TileMap* map = platform::TileMap::create("game11_gate" + std::to_string(id) + ".tmx");
+        ASSERT_NE(map, nullptr);
+        Maze maze;
+        ASSERT_TRUE(readMaze(map, maze)) << maze.problem;
+        int diagonalWalkers = 0, diagonalMarks = 0;
+        for (const platform::ValueMap& o : map->getObjectGroup("enemys")->getObjects()) {
+            const int direction = o.at("type").asInt();
+            if (direction >= 5 && o.at("name").asInt() > 1) {
+                ++diagonalWalkers;
+                walked.insert(direction);
+            }
+        }
+        for (const auto& [cell, direction] : maze.turns) {
+            if (direction >= 5) {
+                ++diagonalMarks;
+                marked.insert(direction);
+            }
+        }
+        EXPECT_GE(diagonalWalkers, 1);
+        EXPECT_GE(diagonalMarks, 1);
+    }
+    EXPECT_EQ(walked, (std::set<int>{5, 6, 7, 8}));
+    EXPECT_EQ(marked, (std::set<int>{5, 6, 7, 8}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, Game11LevelsTest,

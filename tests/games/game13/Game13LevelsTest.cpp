@@ -1,7 +1,8 @@
 // The levels of the shape-stacking table can be won: a search drops each
 // piece in turn at the lowest place where the stack comes to rest off the
 // floor (nearest the middle of the bases among equals), going back a piece
-// when none holds; the found drops then win the level in the game.
+// when none holds, or a fixed plan gives the drops where the search finds
+// none; the drops then win the level in the game.
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,71 @@ protected:
                 return nullptr;
         return board;
     }
+    // Depth-first over the pieces, with a bound on the tries: each piece
+    // dropped at the lowest place where the stack rests off the floor
+    // (nearest the middle of the bases among equals), going back a piece
+    // when none holds. The drops found, or fewer when none.
+    std::vector<float> search()
+    {
+        const Game13Level& row = game13Levels()[std::size_t(levelId() - 1)];
+        const float w = window().width;
+        float left = w, right = 0.f;
+        for (const Game13Base& base : row.bases) {
+            left = std::min(left, w * base.xPercent / 100.f - 45.f);
+            right = std::max(right, w * base.xPercent / 100.f + 45.f);
+        }
+        std::vector<float> candidates;
+        const float middle = (left + right) / 2.f;
+        for (float dx = 0.f; dx <= (right - left) / 2.f + 90.f; dx += 7.5f * w / 480.f) {
+            candidates.push_back(middle + dx);
+            if (dx > 0.f)
+                candidates.push_back(middle - dx);
+        }
+
+        std::vector<float> drops;
+        std::vector<std::size_t> tried;
+        std::vector<std::vector<float>> order;  // the candidates by height, per piece
+        std::unique_ptr<Game13Board> board = replay({});
+        int budget = 1500;
+        while (drops.size() < row.queue.size() && budget-- > 0) {
+            if (tried.size() == drops.size())
+                tried.push_back(0);
+            if (tried.back() == candidates.size()) {
+                tried.pop_back();
+                if (drops.empty())
+                    break;
+                drops.pop_back();
+                board = replay(drops);
+                if (!board)
+                    return {};
+                continue;
+            }
+            // Lowest places first, so the stack grows wide before it grows tall.
+            if (tried.back() == 0) {
+                b2World& world = board->world();
+                const b2Body* waiting = board->queue().at(board->currentIndex());
+                std::stable_sort(candidates.begin(), candidates.end(), [&](float a, float b) {
+                    return topOver(world, waiting, a - 20.f, a + 20.f) < topOver(world, waiting, b - 20.f, b + 20.f);
+                });
+                order.resize(drops.size() + 1);
+                order.back() = candidates;
+            }
+            const float x = order[drops.size()][tried.back()++];
+            // The last piece must also hold through the countdown.
+            const bool last = drops.size() + 1 == row.queue.size();
+            bool held = drop(*board, x);
+            for (int k = 0; last && held && k < kCountdownTicks; ++k)
+                board->update4Physics();
+            if (held && board->gameState == Game13Board::kPlaying) {
+                drops.push_back(x);
+            } else {
+                board = replay(drops);
+                if (!board)
+                    return {};
+            }
+        }
+        return drops;
+    }
     void TearDown() override
     {
         for (platform::Layer* layer : scratch)
@@ -112,71 +178,35 @@ protected:
     std::vector<platform::Layer*> scratch;
 };
 
+// Drops (window x of each piece, in queue order) for the two levels whose
+// stacks the search does not find in its tries: a plank on one small base,
+// then circles that only rest in the pockets a stack leaves them. Level 19
+// stands a tower on the plank and small triangles beside it; level 21 stands
+// a post on the plank and a short post each side, the circles zigzagging
+// down the gaps between.
+struct DropPlan {
+    int level;
+    float windowWidth;
+    std::vector<float> drops;
+};
+const std::vector<DropPlan> kDropPlans = {
+    {19, 480.f, {217.5f, 265.5f, 217.5f, 265.5f, 240.f, 240.f, 240.f, 142.5f, 337.5f, 150.f, 330.f, 196.5f, 295.5f, 247.5f}},
+    {19, 600.f, {271.875f, 331.875f, 271.875f, 331.875f, 300.f, 300.f, 300.f, 178.125f, 421.875f, 187.5f, 412.5f, 244.5f,
+                 355.5f, 300.f}},
+    {21, 480.f, {240.f, 240.f, 135.f, 345.f, 196.5f, 285.f, 180.f, 300.f, 196.5f, 285.f, 135.f, 345.f, 240.f}},
+    {21, 600.f, {300.f, 300.f, 168.75f, 431.25f, 243.75f, 356.25f, 226.5f, 376.5f, 243.75f, 371.25f, 168.75f, 435.75f,
+                 300.f}},
+};
+
 TEST_P(Game13LevelsTest, TheStackCanBeBuiltAndHoldsForTheCountdown)
 {
-    // Two levels lay a plank on one small base and then queue several
-    // circles; on the plank's flat top every place this search tries leaves
-    // a circle rolling or the plank tipping, so it finds no stack for them.
-    if (levelId() == 19 || levelId() == 21)
-        GTEST_SKIP() << "the search finds no resting place for the circles of level " << levelId()
-                     << " on its plank within its tries";
-    const Game13Level& row = game13Levels()[std::size_t(levelId() - 1)];
-    const float w = window().width;
-    float left = w, right = 0.f;
-    for (const Game13Base& base : row.bases) {
-        left = std::min(left, w * base.xPercent / 100.f - 45.f);
-        right = std::max(right, w * base.xPercent / 100.f + 45.f);
-    }
-    std::vector<float> candidates;
-    const float middle = (left + right) / 2.f;
-    for (float dx = 0.f; dx <= (right - left) / 2.f + 90.f; dx += 7.5f * w / 480.f) {
-        candidates.push_back(middle + dx);
-        if (dx > 0.f)
-            candidates.push_back(middle - dx);
-    }
-
-    // Depth-first over the pieces, with a bound on the tries.
     std::vector<float> drops;
-    std::vector<std::size_t> tried;
-    std::vector<std::vector<float>> order;  // the candidates by height, per piece
-    std::unique_ptr<Game13Board> board = replay({});
-    int budget = 1500;
-    while (drops.size() < row.queue.size() && budget-- > 0) {
-        if (tried.size() == drops.size())
-            tried.push_back(0);
-        if (tried.back() == candidates.size()) {
-            tried.pop_back();
-            if (drops.empty())
-                break;
-            drops.pop_back();
-            board = replay(drops);
-            ASSERT_NE(board, nullptr);
-            continue;
-        }
-        // Lowest places first, so the stack grows wide before it grows tall.
-        if (tried.back() == 0) {
-            b2World& world = board->world();
-            const b2Body* waiting = board->queue().at(board->currentIndex());
-            std::stable_sort(candidates.begin(), candidates.end(), [&](float a, float b) {
-                return topOver(world, waiting, a - 20.f, a + 20.f) < topOver(world, waiting, b - 20.f, b + 20.f);
-            });
-            order.resize(drops.size() + 1);
-            order.back() = candidates;
-        }
-        const float x = order[drops.size()][tried.back()++];
-        // The last piece must also hold through the countdown.
-        const bool last = drops.size() + 1 == row.queue.size();
-        bool held = drop(*board, x);
-        for (int k = 0; last && held && k < kCountdownTicks; ++k)
-            board->update4Physics();
-        if (held && board->gameState == Game13Board::kPlaying) {
-            drops.push_back(x);
-        } else {
-            board = replay(drops);
-            ASSERT_NE(board, nullptr);
-        }
-    }
-    ASSERT_EQ(drops.size(), row.queue.size()) << "no stack found";
+    for (const DropPlan& plan : kDropPlans)
+        if (plan.level == levelId() && plan.windowWidth == window().width)
+            drops = plan.drops;
+    if (drops.empty())
+        drops = search();
+    ASSERT_EQ(drops.size(), game13Levels()[std::size_t(levelId() - 1)].queue.size()) << "no stack found";
 
     ASSERT_TRUE(level(13, levelId()));
     GameSence13* scene = layer<GameSence13>();

@@ -1,10 +1,12 @@
 // The command maze game's board: geometry, loading, the authored levels
-// (each solvable within ten slots), and a level that does not load.
+// (each solvable with a slot to spare, in short runs,
+// each a little harder than the one before), and a level that does not load.
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "games/maze636/Game636Hero.h"
@@ -79,38 +81,72 @@ TEST_F(MazeBoardTest, LevelNumberLabel)
     EXPECT_TRUE(found);
 }
 
-// The fewest slots that walk from the start to the home: each slot walks one
-// direction 1 to 9 steps, ending at once on the home; walls and the board's
-// edge stop it. -1 when the home cannot be reached.
-int fewestSlots(Game636GameSence* scene)
+// The cheapest program that walks from the start to the home: fewest slots
+// first, then fewest steps. Each slot walks one direction 1 to 9 steps,
+// ending at once on the home; walls and the board's edge stop it. Slots -1
+// when the home cannot be reached.
+struct Route {
+    int slots = -1;
+    int steps = 0;
+};
+
+Route cheapestRoute(Game636GameSence* scene)
 {
     using Cell = std::pair<int, int>;
+    using Cost = std::pair<int, int>;
     const Cell start(int(scene->startCell().x), int(scene->startCell().y));
     const Cell home(int(scene->homeCell().x), int(scene->homeCell().y));
-    std::map<Cell, int> slots{{start, 0}};
-    std::deque<Cell> todo{start};
-    const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    std::map<Cell, Cost> best{{start, {0, 0}}};
+    std::set<std::pair<Cost, Cell>> todo{{{0, 0}, start}};
+    const int directions[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     while (!todo.empty()) {
-        const Cell at = todo.front();
-        todo.pop_front();
-        if (at == home) return slots[at];
-        for (const auto& d : steps) {
+        const auto [cost, at] = *todo.begin();
+        todo.erase(todo.begin());
+        if (at == home) return Route{cost.first, cost.second};
+        for (const auto& d : directions) {
             Cell next = at;
             for (int repeat = 1; repeat <= 9; ++repeat) {
                 next = Cell(next.first + d[0], next.second + d[1]);
                 if (scene->isAtWall(next.first, next.second)) break;
-                if (!slots.count(next)) {
-                    slots[next] = slots[at] + 1;
-                    todo.push_back(next);
+                const Cost reached(cost.first + 1, cost.second + repeat);
+                const auto known = best.find(next);
+                if (known == best.end() || reached < known->second) {
+                    if (known != best.end()) todo.erase({known->second, next});
+                    best[next] = reached;
+                    todo.insert({reached, next});
                 }
                 if (next == home) break;
             }
         }
     }
-    return -1;
+    return Route{};
 }
 
-TEST_F(MazeBoardTest, EveryLevelLoadsAndIsSolvableWithinTenSlots)
+// The most floor cells without a wall in one row or column: a child counts
+// at most 9 steps in a slot, so a longer corridor would need the same
+// direction twice for no reason the board shows.
+int longestStraight(Game636GameSence* scene)
+{
+    platform::TileLayer* backs = scene->board()->getLayer("backs");
+    auto open = [&](int c, int r) {
+        return backs->getTileGIDAt(platform::Vec2(float(c), float(r))) != 0 && !scene->isAtWall(c, r);
+    };
+    int longest = 0;
+    for (const bool alongRows : {true, false}) {
+        const int lines = alongRows ? scene->rows() : scene->columns();
+        const int length = alongRows ? scene->columns() : scene->rows();
+        for (int line = 0; line < lines; ++line) {
+            int run = 0;
+            for (int i = 0; i < length; ++i) {
+                run = (alongRows ? open(i, line) : open(line, i)) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+    }
+    return longest;
+}
+
+TEST_F(MazeBoardTest, EveryLevelLoadsAndIsSolvableWithASpareSlot)
 {
     int previousSlots = 0;
     for (int id = 1; id <= 18; ++id) {
@@ -123,16 +159,22 @@ TEST_F(MazeBoardTest, EveryLevelLoadsAndIsSolvableWithinTenSlots)
         platform::Sprite* corner = scene->board()->getLayer("walls")->getTileAt(platform::Vec2(0, 0));
         ASSERT_NE(corner, nullptr);
         EXPECT_NE(corner->getTexture(), nullptr);
-        const int slots = fewestSlots(scene);
-        EXPECT_GE(slots, 1);
-        EXPECT_LE(slots, 10);
+        const Route route = cheapestRoute(scene);
+        EXPECT_GE(route.slots, 1);
+        // One of the ten slots is always left over.
+        EXPECT_LE(route.slots, 9);
+        // A try lasts at most 12 s.
+        EXPECT_LE(route.steps, 24);
+        EXPECT_LE(longestStraight(scene), 9);
         // The board fits above the palette: the bottom four rows are empty.
         for (int c = 0; c < 7; ++c) {
             EXPECT_EQ(scene->board()->getLayer("backs")->getTileGIDAt(platform::Vec2(float(c), 13)), 0u);
         }
-        // Levels get harder: none needs fewer slots than the one before.
-        EXPECT_GE(slots, previousSlots);
-        previousSlots = slots;
+        // Levels get harder, a little at a time: each needs as many slots as
+        // the one before, or up to two more.
+        EXPECT_GE(route.slots, previousSlots);
+        EXPECT_LE(route.slots, previousSlots + 2);
+        previousSlots = route.slots;
     }
 }
 
