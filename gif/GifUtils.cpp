@@ -1,7 +1,9 @@
 #include "gif/GifUtils.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 bool GifUtils::isGifFile(FILE* file)
 {
@@ -27,32 +29,62 @@ void GifUtils::closeGif(GifFileType* gif)
 
 namespace {
 
-// A frame may reach past the screen's edge (the compositor clips it), but a
-// frame larger than the screen is refused.
-bool fitsScreen(const GifFileType& gif, const GifImageDesc& desc)
+// A frame is kept only where it falls inside the screen, so the memory a
+// frame takes is bounded by the screen whatever size it declares; a frame
+// wholly outside keeps nothing.
+GifImageDesc keptPart(const GifFileType& gif, const GifImageDesc& desc)
 {
-    return desc.Width > 0 && desc.Height > 0 && desc.Width <= gif.SWidth && desc.Height <= gif.SHeight;
+    GifImageDesc kept = desc;
+    kept.Width = std::clamp(gif.SWidth - desc.Left, 0, desc.Width);
+    kept.Height = std::clamp(gif.SHeight - desc.Top, 0, desc.Height);
+    if (kept.Width == 0 || kept.Height == 0)
+        kept.Width = kept.Height = 0;
+    return kept;
 }
 
-bool readRaster(GifFileType* gif, SavedImage& frame)
+// The rows of a frame in the order the file stores them.
+std::vector<int> storedRowOrder(const GifImageDesc& desc)
 {
-    const GifImageDesc& desc = frame.ImageDesc;
-    const std::size_t size = std::size_t(desc.Width) * std::size_t(desc.Height);
-    frame.RasterBits = static_cast<GifByteType*>(std::malloc(size));
-    if (!frame.RasterBits)
-        return false;
-    if (!desc.Interlace)
-        return DGifGetLine(gif, frame.RasterBits, int(size)) == GIF_OK;
+    std::vector<int> rows;
+    rows.reserve(std::size_t(desc.Height));
+    if (!desc.Interlace) {
+        for (int y = 0; y < desc.Height; ++y)
+            rows.push_back(y);
+        return rows;
+    }
     static constexpr int kOffsets[] = {0, 4, 2, 1};
     static constexpr int kJumps[] = {8, 8, 4, 2};
     for (int pass = 0; pass < 4; ++pass)
         for (int y = kOffsets[pass]; y < desc.Height; y += kJumps[pass])
-            if (DGifGetLine(gif, frame.RasterBits + std::size_t(y) * std::size_t(desc.Width), desc.Width) != GIF_OK)
-                return false;
+            rows.push_back(y);
+    return rows;
+}
+
+// Decodes the frame line by line, keeping the part inside the screen as the
+// frame's raster; the frame's rectangle becomes that part.
+bool readRaster(GifFileType* gif, SavedImage& frame)
+{
+    const GifImageDesc declared = frame.ImageDesc;
+    const GifImageDesc kept = keptPart(*gif, declared);
+    const std::size_t keptWidth = std::size_t(kept.Width);
+    if (keptWidth > 0) {
+        frame.RasterBits = static_cast<GifByteType*>(std::malloc(keptWidth * std::size_t(kept.Height)));
+        if (!frame.RasterBits)
+            return false;
+    }
+    frame.ImageDesc.Width = kept.Width;
+    frame.ImageDesc.Height = kept.Height;
+    std::vector<GifByteType> line(std::size_t(declared.Width));
+    for (int y : storedRowOrder(declared)) {
+        if (DGifGetLine(gif, line.data(), declared.Width) != GIF_OK)
+            return false;
+        if (y < kept.Height)
+            std::memcpy(frame.RasterBits + std::size_t(y) * keptWidth, line.data(), keptWidth);
+    }
     return true;
 }
 
-// Collects an extension record's blocks into `pending`, which the next frame takes over.
+// Collects an extension record's blocks on the handle, where the next frame takes them over.
 bool readExtension(GifFileType* gif)
 {
     int function = 0;
@@ -71,9 +103,8 @@ bool readExtension(GifFileType* gif)
 }
 
 // Reads the file one record at a time, as giflib's own slurp does, but looks
-// at every frame's declared size before any memory is spent on its pixels:
-// a frame must not be larger than the screen, and all frames together stay
-// within kMaxDecodedPixels.
+// at every frame's declared size before decoding it: all frames together
+// stay within kMaxDecodedPixels, which bounds the decoding work too.
 bool readAllRecords(GifFileType* gif)
 {
     std::size_t decodedPixels = 0;
@@ -85,7 +116,7 @@ bool readAllRecords(GifFileType* gif)
             if (DGifGetImageDesc(gif) != GIF_OK)
                 return false;
             SavedImage& frame = gif->SavedImages[gif->ImageCount - 1];
-            if (!fitsScreen(*gif, frame.ImageDesc))
+            if (frame.ImageDesc.Width < 1 || frame.ImageDesc.Height < 1)
                 return false;
             decodedPixels += std::size_t(frame.ImageDesc.Width) * std::size_t(frame.ImageDesc.Height);
             if (decodedPixels > GifUtils::kMaxDecodedPixels || !readRaster(gif, frame))

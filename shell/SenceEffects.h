@@ -32,10 +32,10 @@ public:
     static void turnForever(platform::Node* node, float seconds);
     // A blink of 1 s with 2 blinks, forever.
     static void blinkForever(platform::Node* node);
-    // The pictures prefix1.png..prefixN.png ("%s%d%s" into buf), `delay` s each,
+    // The pictures prefix1.png..prefixN.png ("%s%d%s" into buf, never null), `delay` s each,
     // taken from the texture cache or loaded; missing pictures are left out.
-    static platform::Animation* numberedFrames(char* buf, std::size_t bufSize, const char* prefix, int count,
-                                               float delay, bool restoreOriginalFrame);
+    [[gnu::nonnull(1)]] static platform::Animation* numberedFrames(char* buf, std::size_t bufSize, const char* prefix,
+                                                                   int count, float delay, bool restoreOriginalFrame);
     // A sprite of prefix1.png (from the texture cache, never loaded) at z 3 on
     // `parent`, playing the numbered frames once and then removing itself.
     static platform::Sprite* runAnimOnce(platform::Node* parent, char* buf, std::size_t bufSize, const char* prefix,

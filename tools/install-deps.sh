@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the resource generator
-# need, when any is missing.
+# need, when any is missing; with --fuzz also clang and its fuzzer runtime.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git ca-certificates
@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libcpp-httplib-dev
   espeak-ng lame sox xdg-utils
 )
+[ "${1:-}" != "--fuzz" ] || packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -87,7 +87,8 @@ bool Game11Board::load(platform::TileMap* map)
     for (int i = 0; i < 5; ++i)
         if (!(layers[i] = map->getLayer(kLayers[i])))
             return false;
-    auto [walls, heros, turns, exits, backs] = layers;
+    platform::TileLayer *walls = layers[0], *heros = layers[1], *turns = layers[2];
+    platform::TileLayer *exits = layers[3], *backs = layers[4];
     if (!layerHasTile(*heros) || !layerHasTile(*exits))
         return false;
 

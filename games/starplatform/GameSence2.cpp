@@ -26,8 +26,6 @@ int GameSence2::id = 1;
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.29578f;
-
 void smooth(Sprite* sprite)
 {
     if (Texture* texture = sprite->getTexture()) {

@@ -13,6 +13,7 @@ namespace platform {
 class TransitionScene : public Scene {
 public:
     ~TransitionScene() override;
+    using Scene::init;
     // False for a null scene.
     bool init(float duration, Scene* scene);
 

@@ -20,6 +20,7 @@ public:
     // A number that no set of `tileSets` serves gets a sprite without texture.
     static TileLayer* create(const std::string& name, int columns, int rows, const Size& mapTileSize,
                              const std::vector<std::uint32_t>& gids, const std::vector<TileSet*>& tileSets);
+    using Node::init;
     // The set-up behind create(); false when it fails.
     bool init(const std::string& name, int columns, int rows, const Size& mapTileSize,
               const std::vector<std::uint32_t>& gids, const std::vector<TileSet*>& tileSets);

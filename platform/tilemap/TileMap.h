@@ -23,6 +23,7 @@ public:
     // layer data that cannot be decoded or does not fill its layer.
     static TileMap* create(const std::string& tmxFile);
     ~TileMap() override;
+    using Node::init;
     // The set-up behind create(); false when it fails.
     bool init(const std::string& tmxFile);
 

@@ -20,6 +20,7 @@ public:
     static Button* create(const std::string& normalImage = "", const std::string& selectedImage = "",
                           const std::string& disableImage = "", TextureResType type = TextureResType::LOCAL);
     ~Button() override;
+    using Widget::init;
     // The set-up behind create(); false when it fails.
     bool init(const std::string& normalImage, const std::string& selectedImage, const std::string& disableImage,
               TextureResType type);

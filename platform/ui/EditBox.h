@@ -46,6 +46,7 @@ public:
     static EditBox* create(const Size& size, const std::string& normalImage,
                            TextureResType type = TextureResType::LOCAL);
     ~EditBox() override;
+    using Widget::init;
     // The set-up behind create(); false when it fails.
     bool init(const Size& size, const std::string& normalImage, TextureResType type);
 

@@ -21,6 +21,7 @@ public:
     // Null for a null sprite. The sprite is kept, not added as a child.
     static ProgressTimer* create(Sprite* sprite);
     ~ProgressTimer() override;
+    using Node::init;
     // The set-up behind create(); false when it fails.
     bool init(Sprite* sprite);
 

@@ -107,8 +107,8 @@ void CardsFixture::SetUp()
             }
         }
         writePicture("point_black.png", 16, 16, {0, 0, 0, 255});
-        for (int frame = 1; frame <= 4; ++frame)
-            writePicture("o" + std::to_string(frame) + ".png", 64, 64, {255, 200, 0, 255});
+        for (const char* name : {"o1.png", "o2.png", "o3.png", "o4.png"})
+            writePicture(name, 64, 64, {255, 200, 0, 255});
         writePicture("gatebg_1.png", 300, 500, {255, 160, 0, 255});
         for (const char* name : {"btn_fallback.png", "btn_fallback4.png"})
             writePicture(name, 100, 60, {90, 90, 90, 255});

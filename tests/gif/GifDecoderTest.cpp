@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <utility>
 
 #include "gif/GIFMovie.h"
@@ -328,9 +329,6 @@ TEST_F(GifDecoderTest, BadFilesDoNotOpen)
     std::ofstream(path("empty.gif"));
     TestGif huge{5000, 10, kFourColours, 0, {solidFrame(0, 0, 1, 1, 0)}};
     ASSERT_TRUE(writeGif(path("huge.gif"), huge));
-    // A whole frame one column wider than its 16 x 16 screen.
-    TestGif wideFrame{16, 16, kFourColours, 0, {solidFrame(0, 0, 17, 16, 0)}};
-    ASSERT_TRUE(writeGif(path("wide.gif"), wideFrame));
     // 35 bytes whose one frame declares 65535 x 32767 pixels on a 16 x 16 screen.
     const unsigned char declared[] = {'G', 'I', 'F', '8', '9', 'a', 16, 0, 16, 0, 0x80, 0, 0,
                                       0, 0, 0, 255, 255, 255, 0x2C, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F,
@@ -339,7 +337,7 @@ TEST_F(GifDecoderTest, BadFilesDoNotOpen)
         .write(reinterpret_cast<const char*>(declared), sizeof(declared));
 
     for (const char* name :
-         {"truncated.gif", "text.gif", "empty.gif", "missing.gif", "huge.gif", "wide.gif", "declared.gif"}) {
+         {"truncated.gif", "text.gif", "empty.gif", "missing.gif", "huge.gif", "declared.gif"}) {
         SCOPED_TRACE(name);
         GIFMovieData data;
         EXPECT_FALSE(data.init(path(name).c_str()));
@@ -357,14 +355,79 @@ TEST_F(GifDecoderTest, BadFilesDoNotOpen)
     EXPECT_TRUE(good.init(path("good.gif").c_str()));
 }
 
+TEST_F(GifDecoderTest, FramesLargerThanTheScreenShowTheirPartInsideIt)
+{
+    // A 120 x 100 first frame on a 100 x 70 screen, as an optimiser writes
+    // it when the screen was cut in the header; then a small frame inside and
+    // one wholly outside. Each pixel's index depends on its column and row,
+    // so a raster row kept at the wrong offset shows.
+    const auto index = [](int x, int y) { return GifByteType((x + 2 * y) % 4); };
+    for (const bool interlaced : {false, true}) {
+        SCOPED_TRACE(interlaced ? "interlaced" : "progressive");
+        TestGif gif{100, 70, kFourColours, 3, {}};
+        TestFrame big = solidFrame(0, 0, 120, 100, 0);
+        big.interlaced = interlaced;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 120; ++x)
+                big.pixels[std::size_t(y * 120 + x)] = index(x, y);
+        gif.frames = {big, solidFrame(10, 10, 2, 2, 3), solidFrame(150, 90, 4, 4, 3)};
+        GIFMovieData movie;
+        ASSERT_TRUE(movie.init(write("cut.gif", gif).c_str()));
+        ASSERT_EQ(movie.getFrameCount(), 3);
+        // Only the part inside the screen is kept.
+        const std::pair<int, int> keptSizes[] = {{100, 70}, {2, 2}, {0, 0}};
+        for (int i = 0; i < 3; ++i) {
+            const GifImageDesc& kept = movie.getGifFile()->SavedImages[i].ImageDesc;
+            EXPECT_EQ(std::make_pair(kept.Width, kept.Height), keptSizes[i]) << i;
+        }
+        const Rgba colours[] = {kRed, kGreen, kBlue, kWhite};
+        const Bitmap* first = movie.getGifFrameByIndex(0).bitmap;
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(first->getWidth(), 100);
+        ASSERT_EQ(first->getHeight(), 70);
+        int wrong = 0;
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 100; ++x)
+                wrong += pixelAt(*first, x, y) != colours[index(x, y)];
+        EXPECT_EQ(wrong, 0);
+        const Bitmap* last = movie.getGifFrameByIndex(2).bitmap;
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(pixelAt(*last, 10, 10), kWhite);
+        EXPECT_EQ(pixelAt(*last, 99, 69), colours[index(99, 69)]);
+    }
+}
+
+TEST_F(GifDecoderTest, ScreensAbove2048OnASideDoNotOpen)
+{
+    // One 1 x 1 frame each; a 4096 x 4096 screen would cost 64 MB once composed.
+    const struct {
+        int width;
+        int height;
+        bool opens;
+    } cases[] = {{2048, 2048, true}, {2049, 1, false}, {1, 2049, false}, {4096, 4096, false}};
+    for (const auto& screen : cases) {
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+        TestGif gif{screen.width, screen.height, kFourColours, 0, {solidFrame(0, 0, 1, 1, 0)}};
+        GIFMovieData data;
+        EXPECT_EQ(data.init(write("screen.gif", gif).c_str()), screen.opens);
+        GIFMovie stdio;
+        EXPECT_EQ(stdio.init(path("screen.gif").c_str()), screen.opens);
+    }
+}
+
 TEST_F(GifDecoderTest, FramesTogetherHaveAPixelBudget)
 {
-    // Two full 4096 x 4096 frames fit the budget; a third does not.
-    const int side = GifUtils::kMaxScreenSide;
+    // The budget counts the pixels frames declare, which giflib decodes, not
+    // the part kept: two frames of 4096 x 4096 fit it, a third does not.
+    const int side = 4096;
     ASSERT_EQ(GifUtils::kMaxDecodedPixels, 2 * std::size_t(side) * std::size_t(side));
-    TestGif gif{side, side, kFourColours, 0, {solidFrame(0, 0, side, side, 0), solidFrame(0, 0, side, side, 1)}};
+    TestGif gif{16, 16, kFourColours, 0, {solidFrame(0, 0, side, side, 0), solidFrame(0, 0, side, side, 1)}};
     GIFMovie two;
-    EXPECT_TRUE(two.init(write("two.gif", gif).c_str()));
+    ASSERT_TRUE(two.init(write("two.gif", gif).c_str()));
+    EXPECT_EQ(two.getGifFile()->SavedImages[1].ImageDesc.Width, 16);
+    const Bitmap* second = two.getGifFrameByIndex(1).bitmap;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(pixelAt(*second, 15, 15), kGreen);
     gif.frames.push_back(solidFrame(0, 0, side, side, 2));
     GIFMovie three;
     EXPECT_FALSE(three.init(write("three.gif", gif).c_str()));

@@ -245,7 +245,9 @@ TEST_F(SoundCardTest, EveryVoiceStopsTheOneBeforeIt)
     // Each start comes after a stop, so two voices never sound together.
     ASSERT_FALSE(calls.empty());
     for (std::size_t n = 0; n < calls.size(); ++n) {
-        if (calls[n] == "playBackgroundMusic" && n > 0) EXPECT_EQ(calls[n - 1], "stopBackgroundMusic") << n;
+        if (calls[n] == "playBackgroundMusic" && n > 0) {
+            EXPECT_EQ(calls[n - 1], "stopBackgroundMusic") << n;
+        }
     }
     EXPECT_EQ(testsupport::recordingAudio().currentMusic(), wordVoice(1, 8));
 }

@@ -228,7 +228,9 @@ TEST_F(PinyinPack, EveryScreensFixedResourcesAndTitlesArePacked)
         "game404record_list_btn_del_light.png"};
     for (const char* name : fixed) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kPack + "/" + name)) << name;
-        if (std::string(name).find(".png") != std::string::npos) EXPECT_FALSE(decoded(name).empty()) << name;
+        if (std::string(name).find(".png") != std::string::npos) {
+            EXPECT_FALSE(decoded(name).empty()) << name;
+        }
     }
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((kPack + "/strings.plist").c_str()));

@@ -63,8 +63,9 @@ std::string MazeFixture::program()
     std::string out;
     for (int k = 1; k <= Game636GameSence::kSlots; ++k) {
         if (maze()->slotState(k) >= Game636GameSence::FILLED) {
-            out += (out.empty() ? "" : " ") + std::to_string(maze()->slotCommand(k)->getTag()) + "x" +
-                   maze()->slotCount(k)->getString();
+            if (!out.empty())
+                out += ' ';
+            out += std::to_string(maze()->slotCommand(k)->getTag()) + "x" + maze()->slotCount(k)->getString();
         }
     }
     return out;

@@ -115,7 +115,7 @@ bool homeReachable(const LevelGrid& grid, std::string& problem)
         // The home's box spans three cells each way from its cell up and right.
         if (c + 1 >= home.second && c + 1 <= home.second + 2 && r >= home.first - 2 && r <= home.first)
             return true;
-        for (const auto [dr, dc] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+        for (const auto& [dr, dc] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
             const std::pair<int, int> next{r + dr, c + dc};
             if (!seen.count(next) && free(next.first, next.second)) {
                 seen.insert(next);
