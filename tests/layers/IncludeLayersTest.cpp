@@ -32,7 +32,7 @@ const std::map<std::string, std::set<std::string>>& layers()
         {"games", {"games", "shell", "store", "platform"}},
         {"app", {"app", "cards", "pinyin", "usercentre", "games", "tracing", "shell", "store", "gif", "platform"}},
         {"fuzz", {"fuzz", "gif", "platform"}},
-        {"tools", {"tools"}},
+        {"tools", {"tools", "platform"}},
     };
     return table;
 }
@@ -152,7 +152,7 @@ TEST(IncludeLayers, TheRulesTellEachKindOfInclude)
         // Paths that do not start at the source root, and folders outside the layers.
         {"shell/MenuSence.cpp", "GateSence.h", true, false},
         {"cards/CardScreen.cpp", "../pinyin/PinyinScreen.h", true, false},
-        {"tools/packgen/main.cpp", "platform/base/Types.h", true, false},
+        {"tools/packgen/main.cpp", "shell/GameUtil.h", true, false},
         {"newfolder/Thing.cpp", "platform/base/Types.h", true, false},
     };
     for (const Case& c : cases) {
