@@ -119,6 +119,15 @@ void GameSceneFrame::keepHudInView()
     }
 }
 
+float GameSceneFrame::hudBottom() const
+{
+    float bottom = Director::getInstance()->getWinSize().height;
+    for (const auto& [node, place] : hudPlaces) {
+        bottom = std::min(bottom, node->getBoundingBox().getMinY() + place.y - node->getPositionY());
+    }
+    return bottom;
+}
+
 void GameSceneFrame::setStarCount(int count)
 {
     stars = count;

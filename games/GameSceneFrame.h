@@ -87,6 +87,9 @@ protected:
     void playEffect(const char* name) const;
     // Puts the HUD back at its window places after the layer moved.
     void keepHudInView();
+    // The lowest window y that the HUD covers at its window places; the
+    // window's height when there is no HUD.
+    float hudBottom() const;
     char* nameBuffer() { return nameBuf; }
     std::size_t nameBufferSize() const { return gameRow.nameBufferSize; }
 

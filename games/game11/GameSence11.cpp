@@ -4,8 +4,10 @@
 
 #include "games/game11/Game11Hero.h"
 #include "platform/director/Director.h"
+#include "platform/scene/Sprite.h"
 #include "platform/input/Touch.h"
 #include "platform/tilemap/TileMap.h"
+#include "shell/SenceEffects.h"
 #include "shell/SenceScene.h"
 
 int GameSence11::id = 1;
@@ -24,7 +26,16 @@ GameSence11::~GameSence11() = default;
 
 bool GameSence11::createPlay()
 {
-    play = std::make_unique<Game11Board>(this, platform::Director::getInstance()->getWinSize());
+    const platform::Size window = platform::Director::getInstance()->getWinSize();
+    // The field's own ground ends at its top row; above it, where the view
+    // leaves room for the HUD, this ground shows.
+    platform::Sprite* ground = platform::Sprite::create("game11_gamebg.png");
+    SenceEffects::placeAt(ground, 50, 50);
+    SenceEffects::scaleBy(ground, 1, 1);
+    addChild(ground, -2);
+    play = std::make_unique<Game11Board>(this, window);
+    play->keepOnScreen(ground);
+    play->setTopRoom(window.height - hudBottom());
     std::snprintf(nameBuffer(), nameBufferSize(), "%s%d%s", "game11_gate", levelId(), ".tmx");
     if (!play->load(platform::TileMap::create(nameBuffer())))
         return false;

@@ -48,6 +48,12 @@ Game636GameSence::Game636GameSence() : GameSceneFrame(636, Game636GameSence::id)
 bool Game636GameSence::createPlay()
 {
     winSize = Director::getInstance()->getWinSize();
+    // The board and the panels leave parts of the window bare; the ground
+    // fills it behind them.
+    Sprite* ground = Sprite::create("game636_gamebg.png");
+    SenceEffects::placeAt(ground, 50, 50);
+    SenceEffects::scaleBy(ground, 1, 1);
+    addChild(ground, -2);
     buildTopRow();
     if (!loadTmxObjs()) {
         return false;
