@@ -1,8 +1,15 @@
 // How the game scenes and the level choosers sit in the window, at the
 // design size and at an odd-ratio window: every game scene covers the whole
-// window, and the command maze chooser's page buttons stay inside it.
+// window with plain ground above its top bar, and the command maze
+// chooser's page buttons stay inside it.
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "games/GameGateSence.h"
 #include "games/GameGateSences.h"
@@ -33,6 +40,33 @@ TEST_F(GameScreensTest, EveryGameSceneCoversTheWindow)
             platform::Vec2 bare;
             EXPECT_FALSE(shot.hasBareSquare(12, bare)) << "nothing drawn around (" << bare.x << ", " << bare.y << ")";
         }
+    }
+}
+
+// The top of a game background shows above the top bar: it must be plain
+// ground, each row one colour, with no title cut off by the bar.
+TEST_F(GameScreensTest, GameBackgroundsCarryNoTitle)
+{
+    for (const char* name : {"game636_gamebg.png", "game24_gamebg.png", "game22_gamebg.png", "game11_gamebg.png",
+                             "game13_gamebg.png", "game2_gamebg.png"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(testsupport::Harness::resourceDir() + "/" + name, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        testsupport::ScreenPixels picture;
+        if (!platform::ImageCodec::get()->decode(bytes, picture.image)) {
+            ADD_FAILURE() << "not in the pack";
+            continue;
+        }
+        const int h = picture.image.height;
+        int marked = 0;
+        for (int y = h - 1; y >= h - h * 6 / 100; --y) {
+            const platform::Color4B first = picture.at(0, y);
+            for (int x = 1; x < picture.image.width; ++x) {
+                const platform::Color4B c = picture.at(x, y);
+                marked += std::abs(c.r - first.r) + std::abs(c.g - first.g) + std::abs(c.b - first.b) > 24 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(marked, 0);
     }
 }
 
