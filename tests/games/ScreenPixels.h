@@ -63,7 +63,8 @@ inline ScreenPixels shootScreen(Harness& app)
 {
     ScreenPixels shot;
     app.frames(1);
-    const std::string path = ::testing::TempDir() + "game-screen.png";
+    // In the harness's own folder: tests run side by side.
+    const std::string path = app.writableDir() + "screen.png";
     EXPECT_TRUE(app.screenshot(path));
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};

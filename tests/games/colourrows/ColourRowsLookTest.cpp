@@ -78,8 +78,7 @@ TEST_F(ColourRowsTour, TheAimingStepShowsTheAimInEveryRun)
         const std::int64_t micros = testsupport::Harness::kClockStartMicros + std::int64_t(start) * 1000000;
         platform::Clock::setSource(
             [micros] { return micros + platform::Director::getInstance()->getGameTimeMicros(); });
-        const std::string dir = ::testing::TempDir() + "colour-rows-tour-" + std::to_string(start);
-        std::filesystem::remove_all(dir);
+        const std::string dir = app().writableDir() + "tour";
         platform::TourDriver tour(dir);
         runGame22Tour(tour);
         ASSERT_EQ(tour.failedScreenshots(), 0);
