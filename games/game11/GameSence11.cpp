@@ -4,10 +4,8 @@
 
 #include "games/game11/Game11Hero.h"
 #include "platform/director/Director.h"
-#include "platform/scene/Sprite.h"
 #include "platform/input/Touch.h"
 #include "platform/tilemap/TileMap.h"
-#include "shell/SenceEffects.h"
 #include "shell/SenceScene.h"
 
 int GameSence11::id = 1;
@@ -29,10 +27,7 @@ bool GameSence11::createPlay()
     const platform::Size window = platform::Director::getInstance()->getWinSize();
     // The field's own ground ends at its top row; above it, where the view
     // leaves room for the HUD, this ground shows.
-    platform::Sprite* ground = platform::Sprite::create("game11_gamebg.png");
-    SenceEffects::placeAt(ground, 50, 50);
-    SenceEffects::scaleBy(ground, 1, 1);
-    addChild(ground, -2);
+    platform::Sprite* ground = addGround("game11_gamebg.png");
     play = std::make_unique<Game11Board>(this, window);
     play->keepOnScreen(ground);
     play->setTopRoom(window.height - hudBottom());

@@ -50,10 +50,7 @@ bool Game636GameSence::createPlay()
     winSize = Director::getInstance()->getWinSize();
     // The board and the panels leave parts of the window bare; the ground
     // fills it behind them.
-    Sprite* ground = Sprite::create("game636_gamebg.png");
-    SenceEffects::placeAt(ground, 50, 50);
-    SenceEffects::scaleBy(ground, 1, 1);
-    addChild(ground, -2);
+    addGround("game636_gamebg.png");
     buildTopRow();
     if (!loadTmxObjs()) {
         return false;
