@@ -22,6 +22,10 @@ public:
     // The level icons of the page in slot order.
     const std::vector<platform::Sprite*>& levelIcons() const { return iconList; }
     const GameRow& row() const { return gameRow; }
+    platform::Sprite* backButton() const { return backBtn; }
+    // The page buttons of the command maze chooser; null where the page has none.
+    platform::Sprite* previousPageButton() const { return prevPageBtn; }
+    platform::Sprite* nextPageButton() const { return nextPageBtn; }
 
     // Builds the current page: its icons, page buttons, dots or arrows.
     void initCurrentPageObj();

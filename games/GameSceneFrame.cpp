@@ -119,6 +119,24 @@ void GameSceneFrame::keepHudInView()
     }
 }
 
+Sprite* GameSceneFrame::addGround(const std::string& picture)
+{
+    Sprite* ground = Sprite::create(picture);
+    SenceEffects::placeAt(ground, 50, 50);
+    SenceEffects::scaleBy(ground, 1, 1);
+    addChild(ground, -2);
+    return ground;
+}
+
+float GameSceneFrame::hudBottom() const
+{
+    float bottom = Director::getInstance()->getWinSize().height;
+    for (const auto& [node, place] : hudPlaces) {
+        bottom = std::min(bottom, node->getBoundingBox().getMinY() + place.y - node->getPositionY());
+    }
+    return bottom;
+}
+
 void GameSceneFrame::setStarCount(int count)
 {
     stars = count;

@@ -87,6 +87,11 @@ protected:
     void playEffect(const char* name) const;
     // Puts the HUD back at its window places after the layer moved.
     void keepHudInView();
+    // Adds a picture that fills the window behind the play (z -2) and returns it.
+    platform::Sprite* addGround(const std::string& picture);
+    // The lowest window y that the HUD covers at its window places; the
+    // window's height when there is no HUD.
+    float hudBottom() const;
     char* nameBuffer() { return nameBuf; }
     std::size_t nameBufferSize() const { return gameRow.nameBufferSize; }
 

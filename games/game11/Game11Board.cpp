@@ -256,9 +256,12 @@ void Game11Board::setSceneScrollPosition(const Vec2& heroPosition)
 {
     const float h = m_window.height;
     const float field = 5.f * h;
+    // At the top the view scrolls past the field by the top room, so that the
+    // last corridors and the exit show below the top bar and the back control.
+    const float highest = field - h / 2.f + m_topRoom;
     float centre = heroPosition.y > h / 2.f ? heroPosition.y : h / 2.f;
-    if (centre >= field - h / 2.f)
-        centre = field - h / 2.f;
+    if (centre >= highest)
+        centre = highest;
     m_viewOffset = h / 2.f - centre;
     m_layer->setPositionY(m_viewOffset);
     for (const Fixed& fixed : m_fixed)

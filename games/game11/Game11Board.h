@@ -38,6 +38,9 @@ public:
     // its y is put back on screen after every scroll.
     void keepOnScreen(platform::Node* node);
     void update4Physics();
+    // Window pixels under the window's top that the view keeps clear of the
+    // field's top row (the top bar and the back control stand there); 0 by default.
+    void setTopRoom(float pixels) { m_topRoom = pixels; }
     void setSceneScrollPosition(const platform::Vec2& heroPosition);
     void touchBegan(const platform::Vec2& windowPoint);
     void touchEnded(const platform::Vec2& windowPoint);
@@ -89,5 +92,6 @@ private:
     platform::Sprite* m_buttons[4] = {};
     std::vector<Fixed> m_fixed;
     float m_viewOffset = 0.f;
+    float m_topRoom = 0.f;
     unsigned m_step = 0;
 };

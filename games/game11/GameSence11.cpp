@@ -24,7 +24,13 @@ GameSence11::~GameSence11() = default;
 
 bool GameSence11::createPlay()
 {
-    play = std::make_unique<Game11Board>(this, platform::Director::getInstance()->getWinSize());
+    const platform::Size window = platform::Director::getInstance()->getWinSize();
+    // The field's own ground ends at its top row; above it, where the view
+    // leaves room for the HUD, this ground shows.
+    platform::Sprite* ground = addGround("game11_gamebg.png");
+    play = std::make_unique<Game11Board>(this, window);
+    play->keepOnScreen(ground);
+    play->setTopRoom(window.height - hudBottom());
     std::snprintf(nameBuffer(), nameBufferSize(), "%s%d%s", "game11_gate", levelId(), ".tmx");
     if (!play->load(platform::TileMap::create(nameBuffer())))
         return false;

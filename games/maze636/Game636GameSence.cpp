@@ -48,6 +48,9 @@ Game636GameSence::Game636GameSence() : GameSceneFrame(636, Game636GameSence::id)
 bool Game636GameSence::createPlay()
 {
     winSize = Director::getInstance()->getWinSize();
+    // The board and the panels leave parts of the window bare; the ground
+    // fills it behind them.
+    addGround("game636_gamebg.png");
     buildTopRow();
     if (!loadTmxObjs()) {
         return false;

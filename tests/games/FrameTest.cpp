@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/ui/ProgressTimer.h"
 #include "shell/GameUtil.h"
 #include "shell/SenceScene.h"
+#include "tests/games/ScreenPixels.h"
 #include "tests/support/GamesFixture.h"
 #include "tests/support/TestServices.h"
 
@@ -307,12 +307,8 @@ TEST_F(FrameTest, HudNumbersStandOutFromTheirIcons)
         fresh(window);
         StandInPlay* scene = play(24, 7);
         app().step(0.1);
-        const std::string path = ::testing::TempDir() + "hud-numbers.png";
-        ASSERT_TRUE(app().screenshot(path));
-        std::ifstream in(path, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        platform::Image shot;
-        ASSERT_TRUE(platform::ImageCodec::get()->decode(bytes, shot));
+        const platform::Image shot = testsupport::shootScreen(app()).image;
+        ASSERT_FALSE(shot.empty());
 
         std::vector<platform::Label*> numbers{scene->secondsLabel()};
         for (platform::Label* label : app().findNodes<platform::Label>(scene)) {
@@ -340,6 +336,36 @@ TEST_F(FrameTest, HudNumbersStandOutFromTheirIcons)
             std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
             EXPECT_GT(std::abs(ground[ground.size() / 2] - luminance(glyph.r, glyph.g, glyph.b)), 0.4);
         }
+    }
+}
+
+// The star count, two digits included, is written 18 design pixels right of
+// the star icon's centre: all the ground under it must set the digits off.
+TEST_F(FrameTest, StarCountStandsClearOfTheStarIcon)
+{
+    for (const platform::Size window : {platform::Size(480.f, 800.f), platform::Size(600.f, 900.f)}) {
+        SCOPED_TRACE(window.width);
+        fresh(window);
+        StandInPlay* scene = play(2, 7);
+        scene->stars(12);
+        platform::Label* count = nullptr;
+        for (platform::Label* label : app().findNodes<platform::Label>(scene)) {
+            if (label->getString() == "12") count = label;
+        }
+        ASSERT_NE(count, nullptr);
+        const platform::Rect box = testsupport::windowRect(count);
+        const double glyph = testsupport::ScreenPixels::luminance(count->getTextColor());
+        count->setVisible(false);
+        const testsupport::ScreenPixels ground = testsupport::shootScreen(app());
+        int clear = 0, total = 0;
+        for (int y = int(box.getMinY()); y < int(box.getMaxY()); ++y) {
+            for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x) {
+                ++total;
+                clear += std::abs(ground.luminanceAt(x, y) - glyph) > 0.4 ? 1 : 0;
+            }
+        }
+        ASSERT_GT(total, 0);
+        EXPECT_GE(clear, total * 95 / 100);
     }
 }
 

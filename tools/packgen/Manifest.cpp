@@ -14,7 +14,7 @@ namespace {
 
 const std::set<std::string> kPictureStyles = {"panel", "button", "background", "letter", "digit",
                                               "icon",  "dot",    "frame",      "dim",    "plain", "thing", "entry", "hud",
-                                              "tabbed", "inset"};
+                                              "tabbed", "inset", "slot", "band"};
 const std::set<std::string> kSoundKinds = {"click", "right", "wrong", "pop", "whoosh", "music", "chime"};
 
 // Splits off the next space-separated field; empty when none is left.
@@ -111,6 +111,15 @@ bool Manifest::parseLine(const std::string& rawLine, const std::string& origin, 
         if (entry.style == "thing" && !ThingPainter::isKnown(entry.label)) {
             error = "unknown thing \"" + entry.label + "\"";
             return false;
+        }
+        // A slot's drop well is as wide, and a band as high, as its label says.
+        if (entry.style == "slot" || entry.style == "band") {
+            const int room = entry.style == "slot" ? entry.width : entry.height;
+            if (!parseInt(entry.label, 1, room, entry.count)) {
+                error = "a " + entry.style + "'s LABEL is its " + (entry.style == "slot" ? "well's width" : "band's height") +
+                        " in pixels, at most the picture's";
+                return false;
+            }
         }
         if (entry.style == "entry") {
             size_t titleStart = 0;

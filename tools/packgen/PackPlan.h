@@ -16,7 +16,9 @@ struct PictureEntry {
     // panel, button, background, letter, digit, icon, dot, frame, dim, plain,
     // thing, entry (a panel showing a thing's picture over its title), tabbed
     // (a background with a dark tab under a screen's white title), inset (a
-    // panel with a clear margin above and below);
+    // panel with a clear margin above and below), slot (a row panel with a
+    // drop well in its middle), band (a panel as wide as the picture and
+    // lower, centred in it);
     // card for the word cards the content describes; syllable and word for
     // the pinyin chart's spellings and example words.
     std::string style;
@@ -28,7 +30,8 @@ struct PictureEntry {
     std::string note;
     std::string emblem;
     Rgb tint;
-    // Cards: how many "dots"; a level tileset: the pixels between its tiles.
+    // Cards: how many "dots"; a level tileset: the pixels between its tiles;
+    // a slot: its drop well's width; a band: the band's height.
     int count = 0;
     // Cards with the "picture" emblem and entries: "twemoji:CODE" or "drawn:NAME", the
     // SVG file of a Twemoji picture and the share of the full size to draw.

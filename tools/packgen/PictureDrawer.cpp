@@ -344,6 +344,32 @@ void drawPanel(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     cairo_stroke(cr);
 }
 
+// A program slot's row: a panel with a dashed drop well of `entry.count`
+// pixels in its middle, where a dropped command is taken.
+void drawSlot(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    drawPanel(cr, entry, w, h);
+    const double well = entry.count, inset = h * 0.1;
+    roundedRect(cr, (w - well) / 2, inset, well, h - 2 * inset, h * 0.12);
+    setColour(cr, Rgb{1, 1, 1});
+    cairo_fill_preserve(cr);
+    const double dashes[] = {h * 0.1, h * 0.06};
+    cairo_set_dash(cr, dashes, 2, 0);
+    cairo_set_line_width(cr, std::max(2.0, h * 0.06));
+    setColour(cr, entry.color.darker(0.45));
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// A panel `entry.count` pixels high across the picture's middle, clear above
+// and below: a block that keeps its neighbours' rows apart.
+void drawBand(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double band = entry.count;
+    cairo_save(cr);
+    cairo_translate(cr, 0, (h - band) / 2);
+    drawPanel(cr, entry, w, band);
+    cairo_restore(cr);
+}
+
 // False when a card's or an entry's picture cannot be drawn.
 bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     const double w = entry.width, h = entry.height, m = std::min(w, h);
@@ -381,6 +407,10 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
         centredText(cr, entry.label, w / 2, h * 0.82, std::min(h * 0.1, 60.0), w * 0.86, textOn(entry.color));
     } else if (style == "button") {
         drawButton(cr, entry, w, h);
+    } else if (style == "slot") {
+        drawSlot(cr, entry, w, h);
+    } else if (style == "band") {
+        drawBand(cr, entry, w, h);
     } else if (style == "background") {
         drawBackground(cr, entry, w, h);
     } else if (style == "tabbed") {

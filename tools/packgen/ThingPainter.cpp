@@ -4,13 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tools/packgen/CairoShapes.h"
 #include "tools/packgen/GamePiecePainter.h"
 
 namespace packgen {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void fill(cairo_t* cr, const Rgb& c, double alpha = 1.0) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
@@ -193,10 +192,11 @@ void marker(cairo_t* cr, const Rgb& colour, double w, double h) {
     fill(cr, colour);
 }
 
-// A round sign with a plus or a minus.
+// A plus or a minus on a rounded key that fills its box, so that all of the
+// button's touch area shows.
 void sign(cairo_t* cr, bool plus, const Rgb& colour, double w, double h) {
     const double s = std::min(w, h);
-    circle(cr, w / 2, h / 2, s * 0.47);
+    roundedRect(cr, w * 0.03, h * 0.03, w * 0.94, h * 0.94, s * 0.3);
     fill(cr, colour);
     box(cr, w / 2 - s * 0.28, h / 2 - s * 0.08, s * 0.56, s * 0.16);
     fill(cr, Rgb{1, 1, 1});

@@ -1,0 +1,93 @@
+#pragma once
+// What the games' look tests read off the screen: the harness's last frame
+// decoded, pixels and their luminance by window point (origin bottom-left),
+// nodes' rectangles in the window, and a search for bare (black) window.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/base/Types.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Node.h"
+#include "tests/support/Harness.h"
+
+namespace testsupport {
+
+struct ScreenPixels {
+    platform::Image image;
+
+    // The pixel at window point (x, y); transparent black outside the shot.
+    platform::Color4B at(int x, int y) const
+    {
+        const int row = image.height - 1 - y;
+        if (x < 0 || row < 0 || x >= image.width || row >= image.height) return platform::Color4B{0, 0, 0, 0};
+        const std::size_t i = (std::size_t(row) * std::size_t(image.width) + std::size_t(x)) * 4;
+        return platform::Color4B{image.rgba[i], image.rgba[i + 1], image.rgba[i + 2], image.rgba[i + 3]};
+    }
+    double luminanceAt(int x, int y) const { return luminance(at(x, y)); }
+    static double luminance(const platform::Color4B& c)
+    {
+        return (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255.0;
+    }
+    // Whether the window shows nothing drawn (the clear colour) anywhere in a
+    // square of `side` pixels; the first such square's lower-left corner goes to `where`.
+    bool hasBareSquare(int side, platform::Vec2& where) const
+    {
+        for (int y = 0; y + side <= image.height; y += side / 2) {
+            for (int x = 0; x + side <= image.width; x += side / 2) {
+                bool bare = true;
+                for (int dy = 0; dy < side && bare; ++dy)
+                    for (int dx = 0; dx < side && bare; ++dx) {
+                        const platform::Color4B c = at(x + dx, y + dy);
+                        bare = c.r == 0 && c.g == 0 && c.b == 0;
+                    }
+                if (bare) {
+                    where = platform::Vec2(float(x), float(y));
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+// Draws the running scene once more and decodes the frame; fails the test
+// (and returns an empty image) when that is not possible.
+inline ScreenPixels shootScreen(Harness& app)
+{
+    ScreenPixels shot;
+    app.frames(1);
+    // In the harness's own folder: tests run side by side.
+    const std::string path = app.writableDir() + "screen.png";
+    EXPECT_TRUE(app.screenshot(path));
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(platform::ImageCodec::get()->decode(bytes, shot.image));
+    return shot;
+}
+
+// The node's bounding box in window coordinates.
+inline platform::Rect windowRect(const platform::Node* node)
+{
+    const platform::Rect box = node->getBoundingBox();
+    const platform::Node* parent = node->getParent();
+    if (!parent) return box;
+    const platform::Vec2 low = parent->convertToWorldSpace(box.origin);
+    const platform::Vec2 high =
+        parent->convertToWorldSpace(platform::Vec2(box.getMaxX(), box.getMaxY()));
+    return platform::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+inline bool overlap(const platform::Rect& a, const platform::Rect& b)
+{
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+}  // namespace testsupport
