@@ -680,7 +680,9 @@ void EditBox::draw(Renderer& renderer, const AffineTransform& nodeToWorld, std::
             paint(box, origin.x + left, origin.x + right, origin.y - box.top);
         }
     };
-    const auto [first, last] = getSelection();
+    const std::pair<std::size_t, std::size_t> selection = getSelection();
+    const std::size_t first = selection.first;
+    const std::size_t last = selection.second;
     if (first != last && m_composition.empty())
         eachSpan(first, last, [&](const TextLineBox& box, float left, float right, float top) {
             // A selected line break shows as a little room at the line's end.
