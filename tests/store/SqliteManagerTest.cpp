@@ -6,11 +6,11 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
 #include "tests/support/ServicesFixture.h"
+#include "tests/support/SqliteFiles.h"
 
 namespace {
 
@@ -189,14 +189,12 @@ TEST_F(SqliteManagerTest, ALockedFileIsLeftAloneAndTheOperationSkipped)
         ASSERT_TRUE(store.createTable_font_game617());
         ASSERT_TRUE(store.insertTable_font_game617(1, 1, "kept", "p"));
     }
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(dbPath().c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::ExclusiveLock lock(dbPath());
+    ASSERT_TRUE(lock.held());
     SqliteManager store;
     EXPECT_FALSE(store.openOrCreateSqliteDatebase());
     EXPECT_FALSE(store.isOpen());
-    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
+    lock.release();
     EXPECT_FALSE(fs::exists(dbPath() + ".damaged-1"));
     ASSERT_TRUE(store.openOrCreateSqliteDatebase());
     EXPECT_EQ(store.searchData("select * from t_font_game617").size(), 1u);
@@ -217,13 +215,11 @@ TEST_F(SqliteManagerTest, SavedFilePathsComeFromEveryTableOrNotAtAll)
     EXPECT_EQ(paths, (std::vector<std::string>{"/w/image_1_1.png", "/w/image_1_2.png"}));
 
     // Another connection takes the file between the open and the listing.
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(dbPath().c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::ExclusiveLock lock(dbPath());
+    ASSERT_TRUE(lock.held());
     EXPECT_FALSE(store.listSavedFilePaths(paths));
     EXPECT_TRUE(paths.empty());
-    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
+    lock.release();
     EXPECT_TRUE(store.listSavedFilePaths(paths));
     EXPECT_EQ(paths.size(), 2u);
 }

@@ -13,10 +13,12 @@
 #include "tracing/SavedTracing.h"
 #include "store/SqliteManager.h"
 #include "tests/support/ServicesFixture.h"
+#include "tests/support/SqliteFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::damagePage;
 
 constexpr std::int64_t kMinuteMicros = 60LL * 1000000LL;
 
@@ -25,17 +27,6 @@ void setModified(const std::string& path, std::int64_t epochMicros)
 {
     const std::chrono::system_clock::time_point when{std::chrono::microseconds(epochMicros)};
     fs::last_write_time(path, std::chrono::file_clock::from_sys(when));
-}
-
-// Overwrites page `page` (1-based, 4096-byte pages) of an SQLite file with garbage.
-void damagePage(const std::string& path, int page)
-{
-    std::FILE* file = std::fopen(path.c_str(), "r+b");
-    ASSERT_NE(file, nullptr);
-    std::fseek(file, long(page - 1) * 4096L, SEEK_SET);
-    const std::string garbage(4096, '\xA5');
-    std::fwrite(garbage.data(), 1, garbage.size(), file);
-    std::fclose(file);
 }
 
 class StartupCleanupTest : public testsupport::ServicesFixture {
@@ -231,12 +222,10 @@ TEST_F(StartupCleanupTest, ALockedDatabaseLeavesTheTracings)
 {
     writeRows();
     m_dir.write("image_100_3.png", "no row");
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(m_dir.file("user_record.db3").c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::ExclusiveLock lock(m_dir.file("user_record.db3"));
+    ASSERT_TRUE(lock.held());
     EXPECT_EQ(run(), 0);
-    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
+    lock.release();
     EXPECT_TRUE(m_dir.exists("image_100_3.png"));
 }
 

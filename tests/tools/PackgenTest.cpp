@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "tests/support/ScratchDir.h"
+#include "tests/tools/CardModules.h"
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/ChineseVoice.h"
 #include "tools/packgen/Manifest.h"
@@ -24,6 +25,7 @@
 
 using namespace packgen;
 using testsupport::ScratchDir;
+using namespace cardmodules;
 
 namespace {
 
@@ -127,8 +129,7 @@ TEST(CardContent, TellsPinyinSyllables) {
 
 TEST(CardContent, LoadsWellFormedContent) {
     ScratchDir dir;
-    dir.write("modules.tsv", "# comment\n617\t2\t#4a90d9\tpicture\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n"
-                 "625\t1\t#d9534f\tgrid\t270\t0\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+    dir.write("modules.tsv", "# comment\n" + kPictureModule + kGridModule);
     dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n自行车\tzì-xíng-chē\tbicycle\tˈbaɪsɪkl\tdrawn:table@0.7\n");
     dir.write("characters.tsv", "人\trén\t人\t大人、好人\tdà-rén、hǎo-rén\n");
     CardContent content;
@@ -226,7 +227,7 @@ TEST(CardContent, RejectsSentencesAndCharacterWordsWithoutFittingPinyin) {
     }
     // A radical form of the CJK Radicals Supplement is a radical too.
     ScratchDir dir;
-    dir.write("modules.tsv", "625\t1\t#d9534f\tgrid\t270\t0\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+    dir.write("modules.tsv", kGridModule);
     dir.write("characters.tsv", "笑\txiào\t⺮\t笑脸\txiào-liǎn\n");
     CardContent content;
     std::vector<std::string> errors;
@@ -365,7 +366,7 @@ TEST(StrokeData, AnOrderCorrectionPutsTheStrokesInTheRightOrder) {
                  {"人\tsequence\t2 1\n", false}, {"ren\n", false}};
     for (const auto& c : cases) {
         ScratchDir dir;
-        dir.write("modules.tsv", "625\t1\t#d9534f\tgrid\t270\t0\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+        dir.write("modules.tsv", kGridModule);
         dir.write("characters.tsv", "人\trén\t人\t大人\tdà-rén\n");
         dir.write("stroke-overrides.txt", c.line);
         CardContent content;

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "tests/support/ScratchDir.h"
+#include "tests/tools/CardModules.h"
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/PinyinContent.h"
 
 using namespace packgen;
 using testsupport::ScratchDir;
+using namespace cardmodules;
 
 namespace {
 
@@ -145,8 +147,7 @@ TEST(PinyinContent, RejectsTablesTheScreensCannotUse)
 TEST(PinyinContent, AWordTheCardsAlsoShowHasTheirPinyin)
 {
     ScratchDir cards;
-    cards.write("modules.tsv", "617\t2\t#4a90d9\tpicture\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n"
-                               "625\t1\t#d9534f\tgrid\t270\t0\t字\t{word}，{ci}。\t{word}, {ci}.\n");
+    cards.write("modules.tsv", kPictureModule + kGridModule);
     cards.write("words-617.tsv", "妈妈\tmā-ma\tmom\tmɑːm\ttwemoji:1f469\n菠萝\tbō-luó\tpineapple\tˈpaɪnæpl\ttwemoji:1f34d\n");
     cards.write("characters.tsv", "水\tshuǐ\t水\t泼水、水杯\tpō-shuǐ、shuǐ-bēi\n");
     CardContent content;

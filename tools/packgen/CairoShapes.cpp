@@ -26,4 +26,11 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_close_path(cr);
 }
 
+void polygonPath(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
+    cairo_new_path(cr);
+    for (const auto& [x, y] : points)
+        cairo_line_to(cr, x, y);
+    cairo_close_path(cr);
+}
+
 }  // namespace packgen

@@ -3,6 +3,9 @@
 
 #include <cairo.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "tools/packgen/Rgb.h"
 
 namespace packgen {
@@ -15,5 +18,7 @@ void setColour(cairo_t* cr, const Rgb& c, double alpha = 1.0);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Adds an ellipse centred on (cx, cy) as a new sub-path.
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Starts a new path: the closed polygon through `points` in order.
+void polygonPath(cairo_t* cr, std::initializer_list<std::pair<double, double>> points);
 
 }  // namespace packgen

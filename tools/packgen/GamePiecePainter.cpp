@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/packgen/CairoShapes.h"
+
 namespace packgen {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void fillAndOutline(cairo_t* cr, const Rgb& colour, double lineWidth)
 {
@@ -58,10 +58,7 @@ void enemy(cairo_t* cr, const Rgb& skin, double w, double h, int kind, int frame
 
 void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points, const Rgb& colour, double line)
 {
-    cairo_new_path(cr);
-    for (const auto& [x, y] : points)
-        cairo_line_to(cr, x, y);
-    cairo_close_path(cr);
+    polygonPath(cr, points);
     fillAndOutline(cr, colour, line);
 }
 

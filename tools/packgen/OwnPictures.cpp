@@ -190,12 +190,7 @@ std::map<std::string, Drawing> makeDrawings() {
              cairo_rotate(cr, -0.35);
              // A band along the tube, narrowing from half-height h0 at x0 to h1 at x1.
              const auto taperedBand = [cr](double x0, double h0, double x1, double h1) {
-                 cairo_new_path(cr);
-                 cairo_move_to(cr, x0, -h0);
-                 cairo_line_to(cr, x1, -h1);
-                 cairo_line_to(cr, x1, h1);
-                 cairo_line_to(cr, x0, h0);
-                 cairo_close_path(cr);
+                 polygonPath(cr, {{x0, -h0}, {x1, -h1}, {x1, h1}, {x0, h0}});
              };
              taperedBand(-0.42, 0.13, 0.22, 0.1);
              fillAndOutline(cr, Rgb{0.97, 0.97, 0.97});
@@ -317,15 +312,8 @@ std::map<std::string, Drawing> makeDrawings() {
         {"pomegranate",
          [](cairo_t* cr) {
              const Rgb red{0.8, 0.12, 0.18};
-             cairo_new_path(cr);
-             cairo_move_to(cr, 0.42, 0.2);
-             cairo_line_to(cr, 0.4, 0.1);
-             cairo_line_to(cr, 0.47, 0.16);
-             cairo_line_to(cr, 0.5, 0.07);
-             cairo_line_to(cr, 0.53, 0.16);
-             cairo_line_to(cr, 0.6, 0.1);
-             cairo_line_to(cr, 0.58, 0.2);
-             cairo_close_path(cr);
+             polygonPath(cr,
+                         {{0.42, 0.2}, {0.4, 0.1}, {0.47, 0.16}, {0.5, 0.07}, {0.53, 0.16}, {0.6, 0.1}, {0.58, 0.2}});
              fillAndOutline(cr, red.darker(0.25));
              ellipse(cr, 0.5, 0.55, 0.36, 0.36);
              fillAndOutline(cr, red, 0.015);
@@ -372,29 +360,17 @@ std::map<std::string, Drawing> makeDrawings() {
                  cairo_close_path(cr);
                  fillAndOutline(cr, colour);
                  // The black wing tip.
-                 cairo_new_path(cr);
-                 cairo_move_to(cr, tipX, tipY);
-                 cairo_line_to(cr, tipX + 0.05, tipY + 0.09);
-                 cairo_line_to(cr, tipX - 0.01, tipY + 0.1);
-                 cairo_close_path(cr);
+                 polygonPath(cr, {{tipX, tipY}, {tipX + 0.05, tipY + 0.09}, {tipX - 0.01, tipY + 0.1}});
                  fill(cr, Rgb{0.15, 0.15, 0.17});
              };
              wing(0.52, 0.72, 0.1, grey.darker(0.15));
-             cairo_new_path(cr);
-             cairo_move_to(cr, 0.3, 0.5);
-             cairo_line_to(cr, 0.14, 0.44);
-             cairo_line_to(cr, 0.16, 0.58);
-             cairo_close_path(cr);
+             polygonPath(cr, {{0.3, 0.5}, {0.14, 0.44}, {0.16, 0.58}});
              fillAndOutline(cr, Rgb{0.97, 0.97, 0.97});
              ellipse(cr, 0.46, 0.52, 0.22, 0.085);
              fillAndOutline(cr, Rgb{0.99, 0.99, 0.99});
              ellipse(cr, 0.7, 0.46, 0.085, 0.075);
              fillAndOutline(cr, Rgb{0.99, 0.99, 0.99});
-             cairo_new_path(cr);
-             cairo_move_to(cr, 0.77, 0.44);
-             cairo_line_to(cr, 0.9, 0.47);
-             cairo_line_to(cr, 0.77, 0.5);
-             cairo_close_path(cr);
+             polygonPath(cr, {{0.77, 0.44}, {0.9, 0.47}, {0.77, 0.5}});
              fillAndOutline(cr, Rgb{0.98, 0.78, 0.15}, 0.008);
              cairo_new_path(cr);
              cairo_arc(cr, 0.72, 0.44, 0.014, 0, 2 * kPi);
@@ -447,11 +423,7 @@ std::map<std::string, Drawing> makeDrawings() {
              cairo_new_path(cr);
              cairo_rectangle(cr, 0.04, 0.88, 0.92, 0.05);
              fillAndOutline(cr, Rgb{0.7, 0.48, 0.28});
-             cairo_new_path(cr);
-             cairo_move_to(cr, 0.66, 0.5);
-             cairo_line_to(cr, 0.9, 0.88);
-             cairo_line_to(cr, 0.46, 0.88);
-             cairo_close_path(cr);
+             polygonPath(cr, {{0.66, 0.5}, {0.9, 0.88}, {0.46, 0.88}});
              setColour(cr, Rgb{1.0, 0.93, 0.45}, 0.6);
              cairo_fill(cr);
              const Rgb metal{0.2, 0.45, 0.8};
@@ -467,12 +439,7 @@ std::map<std::string, Drawing> makeDrawings() {
              cairo_save(cr);
              cairo_translate(cr, 0.6, 0.34);
              cairo_rotate(cr, -0.55);
-             cairo_new_path(cr);
-             cairo_move_to(cr, -0.07, -0.12);
-             cairo_line_to(cr, 0.07, -0.12);
-             cairo_line_to(cr, 0.17, 0.1);
-             cairo_line_to(cr, -0.17, 0.1);
-             cairo_close_path(cr);
+             polygonPath(cr, {{-0.07, -0.12}, {0.07, -0.12}, {0.17, 0.1}, {-0.17, 0.1}});
              fillAndOutline(cr, metal.lighter(0.15));
              ellipse(cr, 0, 0.1, 0.08, 0.035);
              fill(cr, Rgb{1.0, 0.97, 0.7});

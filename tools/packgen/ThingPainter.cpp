@@ -51,12 +51,7 @@ void hero(cairo_t* cr, const std::string& direction, int frame, const Rgb& shirt
     box(cr, s * (0.53 + stride), s * 0.68, s * 0.11, s * 0.24);
     fill(cr, trousers);
     // Body and arms.
-    cairo_new_path(cr);
-    cairo_move_to(cr, s * 0.3, s * 0.72);
-    cairo_line_to(cr, s * 0.34, s * 0.46);
-    cairo_line_to(cr, s * 0.66, s * 0.46);
-    cairo_line_to(cr, s * 0.7, s * 0.72);
-    cairo_close_path(cr);
+    polygonPath(cr, {{s * 0.3, s * 0.72}, {s * 0.34, s * 0.46}, {s * 0.66, s * 0.46}, {s * 0.7, s * 0.72}});
     fill(cr, shirt);
     box(cr, s * (0.22 + stride), s * 0.48, s * 0.09, s * 0.2);
     fill(cr, shirt.darker(0.15));
@@ -90,11 +85,7 @@ void hero(cairo_t* cr, const std::string& direction, int frame, const Rgb& shirt
 
 // A house with a red roof, a door and a window.
 void home(cairo_t* cr, const Rgb& wall, double s) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, s * 0.08, s * 0.48);
-    cairo_line_to(cr, s * 0.5, s * 0.1);
-    cairo_line_to(cr, s * 0.92, s * 0.48);
-    cairo_close_path(cr);
+    polygonPath(cr, {{s * 0.08, s * 0.48}, {s * 0.5, s * 0.1}, {s * 0.92, s * 0.48}});
     fill(cr, Rgb{0.85, 0.2, 0.17});
     box(cr, s * 0.18, s * 0.46, s * 0.64, s * 0.46);
     fill(cr, wall);
@@ -151,15 +142,13 @@ void arrow(cairo_t* cr, const std::string& direction, const Rgb& colour, double 
     cairo_translate(cr, w / 2, h / 2);
     cairo_rotate(cr, turnFor(direction));
     const double s = std::min(w, h);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -s * 0.3, -s * 0.1);
-    cairo_line_to(cr, s * 0.05, -s * 0.1);
-    cairo_line_to(cr, s * 0.05, -s * 0.25);
-    cairo_line_to(cr, s * 0.33, 0);
-    cairo_line_to(cr, s * 0.05, s * 0.25);
-    cairo_line_to(cr, s * 0.05, s * 0.1);
-    cairo_line_to(cr, -s * 0.3, s * 0.1);
-    cairo_close_path(cr);
+    polygonPath(cr, {{-s * 0.3, -s * 0.1},
+                     {s * 0.05, -s * 0.1},
+                     {s * 0.05, -s * 0.25},
+                     {s * 0.33, 0},
+                     {s * 0.05, s * 0.25},
+                     {s * 0.05, s * 0.1},
+                     {-s * 0.3, s * 0.1}});
     fill(cr, Rgb{1, 1, 1});
     cairo_restore(cr);
 }
@@ -184,11 +173,7 @@ void hand(cairo_t* cr, const Rgb& skin, double w, double h) {
 
 // A small triangle pointing right, the marker of a running step.
 void marker(cairo_t* cr, const Rgb& colour, double w, double h) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.1, h * 0.1);
-    cairo_line_to(cr, w * 0.9, h * 0.5);
-    cairo_line_to(cr, w * 0.1, h * 0.9);
-    cairo_close_path(cr);
+    polygonPath(cr, {{w * 0.1, h * 0.1}, {w * 0.9, h * 0.5}, {w * 0.1, h * 0.9}});
     fill(cr, colour);
 }
 
@@ -245,17 +230,12 @@ void spikes(cairo_t* cr, const Rgb& metal, double w, double h) {
     fill(cr, metal.darker(0.5));
     const int teeth = 3;
     for (int k = 0; k < teeth; ++k) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, w * k / teeth, h * 0.78);
-        cairo_line_to(cr, w * (k + 0.5) / teeth, h * 0.05);
-        cairo_line_to(cr, w * (k + 1) / teeth, h * 0.78);
-        cairo_close_path(cr);
+        polygonPath(cr,
+                    {{w * k / teeth, h * 0.78}, {w * (k + 0.5) / teeth, h * 0.05}, {w * (k + 1) / teeth, h * 0.78}});
         fill(cr, metal);
-        cairo_new_path(cr);
-        cairo_move_to(cr, w * (k + 0.5) / teeth, h * 0.05);
-        cairo_line_to(cr, w * (k + 1) / teeth, h * 0.78);
-        cairo_line_to(cr, w * (k + 0.6) / teeth, h * 0.78);
-        cairo_close_path(cr);
+        polygonPath(cr, {{w * (k + 0.5) / teeth, h * 0.05},
+                         {w * (k + 1) / teeth, h * 0.78},
+                         {w * (k + 0.6) / teeth, h * 0.78}});
         fill(cr, metal.darker(0.25));
     }
 }

@@ -65,15 +65,16 @@ protected:
         return slot;
     }
 
-    // Runs frames until the client has delivered every answer.
-    static bool pumpUntilIdle(HttpClient& client)
+    // Runs frames until the client has delivered every answer but `stillPending`;
+    // false when 20 seconds pass first.
+    static bool pumpUntilIdle(HttpClient& client, std::size_t stillPending = 0)
     {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (client.getPendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        while (client.getPendingCount() > stillPending && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             Director::getInstance()->mainLoop();
         }
-        return client.getPendingCount() == 0;
+        return client.getPendingCount() <= stillPending;
     }
 
     testsupport::FormServer m_server;
@@ -168,11 +169,7 @@ TEST_F(HttpClientTest, BodiesAreCappedAndAStalledServerHoldsUpOnlyItsOwnRequest)
     auto cap = send(client, HttpRequest::Type::GET, m_server.baseUrl() + "/cap.txt");
     auto over = send(client, HttpRequest::Type::GET, m_server.baseUrl() + "/over.txt");
     auto setting = send(client, HttpRequest::Type::GET, m_server.baseUrl() + "/pvset.txt");
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (client.getPendingCount() > stalled.size() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Director::getInstance()->mainLoop();
-    }
+    pumpUntilIdle(client, stalled.size());
     ASSERT_TRUE(cap->has_value());
     ASSERT_TRUE(over->has_value());
     ASSERT_TRUE(setting->has_value());

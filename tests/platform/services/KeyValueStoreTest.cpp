@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <limits>
 #include <sqlite3.h>
@@ -12,8 +11,11 @@
 #include "platform/base/Clock.h"
 #include "platform/services/SqliteKeyValueStore.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/SqliteFiles.h"
 
+using testsupport::ExclusiveLock;
 using testsupport::ScratchDir;
+using testsupport::damagePage;
 using platform::SqliteKeyValueStore;
 
 namespace {
@@ -24,17 +26,6 @@ void makeSqliteFile(const std::string& path, const char* sql)
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
-}
-
-// Overwrites page `page` (1-based, 4096-byte pages) with garbage.
-void damagePage(const std::string& path, int page)
-{
-    std::FILE* file = std::fopen(path.c_str(), "r+b");
-    ASSERT_NE(file, nullptr);
-    std::fseek(file, long(page - 1) * 4096L, SEEK_SET);
-    const std::string garbage(4096, '\xA5');
-    std::fwrite(garbage.data(), 1, garbage.size(), file);
-    std::fclose(file);
 }
 
 }  // namespace
@@ -171,9 +162,8 @@ TEST(KeyValueStore, ALockedHealthyStoreIsLeftAloneAndRunsInMemory)
         SqliteKeyValueStore store(path);
         ASSERT_TRUE(store.setIntegerForKey("finishGateId_game2", 7));
     }
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ExclusiveLock lock(path);
+    ASSERT_TRUE(lock.held());
     {
         SqliteKeyValueStore locked(path);
         EXPECT_FALSE(locked.isPersistent());
@@ -181,8 +171,7 @@ TEST(KeyValueStore, ALockedHealthyStoreIsLeftAloneAndRunsInMemory)
         EXPECT_FALSE(locked.setIntegerForKey("finishGateId_game2", 1)) << "kept in memory only";
         EXPECT_EQ(locked.getIntegerForKey("finishGateId_game2", 0), 1);
     }
-    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
+    lock.release();
     EXPECT_FALSE(dir.exists("store.sqlite.damaged-1"));
     SqliteKeyValueStore reopened(path);
     EXPECT_TRUE(reopened.isPersistent());
@@ -204,9 +193,8 @@ TEST(KeyValueStore, AStoreLockedAtOpenTakesItsFileOnceTheLockIsGone)
         ~ClockGuard() { platform::Clock::useSystem(); }
     } clock;
     const std::int64_t start = platform::Clock::nowMicros();
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ExclusiveLock lock(path);
+    ASSERT_TRUE(lock.held());
     {
         SqliteKeyValueStore store(path);
         ASSERT_FALSE(store.isPersistent());
@@ -215,8 +203,7 @@ TEST(KeyValueStore, AStoreLockedAtOpenTakesItsFileOnceTheLockIsGone)
         EXPECT_FALSE(store.deleteValueForKey("user_comment"));
         EXPECT_TRUE(store.getBoolForKey("isUserAgreeYszc", false)) << "the run goes on with what was set";
 
-        sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(holder);
+        lock.release();
         EXPECT_FALSE(store.setIntegerForKey("savedItemNo", 4)) << "the file is tried at most once a second";
         EXPECT_FALSE(store.isPersistent());
 
