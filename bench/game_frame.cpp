@@ -8,7 +8,6 @@
 // full enough to time. Then one physics step of the
 // shape-stacking game with a full stack is timed.
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
