@@ -3,10 +3,9 @@
 // by plain SDL render calls on an identical software renderer. Prints both
 // median frame times and their ratio (goal: at most 1.3).
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,62 +83,34 @@ int main()
         sprite->setPosition(p.x, p.y);
         scene->addChild(sprite);
     }
-    std::vector<platform::Label*> labelNodes;
     for (const Placed& p : labels) {
         platform::Label* label =
             platform::Label::createWithSystemFont("标签 Label " + std::to_string(p.picture), "Arial", 20);
         label->setPosition(p.x, p.y);
         scene->addChild(label);
-        labelNodes.push_back(label);
     }
     director->runWithScene(scene);
     director->mainLoop();  // uploads every texture once before timing
 
     // The same pictures, positions and sizes, drawn by hand.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* plain = SDL_CreateSoftwareRenderer(surface);
-    SDL_SetRenderDrawBlendMode(plain, SDL_BLENDMODE_BLEND);
-    std::vector<SDL_Texture*> plainPictures;
-    for (platform::Texture* texture : textures)
-        plainPictures.push_back(bench::uploadPlain(plain, texture->getImage()));
-    std::vector<SDL_Texture*> plainLabels;
-    for (platform::Label* label : labelNodes)
-        plainLabels.push_back(label->getTexture() ? bench::uploadPlain(plain, label->getTexture()->getImage()) : nullptr);
-    auto drawAt = [plain](SDL_Texture* texture, float x, float y) {
-        int w = 0;
-        int h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        const SDL_FRect dst{x - float(w) / 2.f, float(HEIGHT) - y - float(h) / 2.f, float(w), float(h)};
-        SDL_RenderCopyF(plain, texture, nullptr, &dst);
-    };
-    const auto plainFrame = [&] {
-        SDL_SetRenderDrawColor(plain, 0, 0, 0, 255);
-        SDL_RenderClear(plain);
-        for (const Placed& p : sprites)
-            drawAt(plainPictures[std::size_t(p.picture)], p.x, p.y);
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            if (plainLabels[i])
-                drawAt(plainLabels[i], labels[i].x, labels[i].y);
-        SDL_RenderFlush(plain);
-    };
+    std::unique_ptr<bench::PlainFrame> plain = bench::PlainFrame::record([director] { director->mainLoop(); });
+    if (!plain) {
+        std::fprintf(stderr, "the frame cannot be drawn by hand\n");
+        return 1;
+    }
     const bench::FrameMedians medians =
-        bench::alternateFrames([director] { director->mainLoop(); }, plainFrame, FRAMES);
+        bench::alternateFrames([director] { director->mainLoop(); }, [&plain] { plain->draw(); }, FRAMES);
     const double sceneMillis = medians.scene;
     const double plainMillis = medians.plain;
 
     std::printf("frame_cost: %d sprites + %d labels at %dx%d, median of %d frames\n", SPRITES, LABELS, WIDTH, HEIGHT,
                 FRAMES);
+    std::printf("  drawn: %s\n", plain->describe().c_str());
     std::printf("  scene graph (Director frame): %.3f ms\n", sceneMillis);
     std::printf("  plain SDL render calls:       %.3f ms\n", plainMillis);
     std::printf("  ratio: %.3f (goal <= 1.3)\n", sceneMillis / plainMillis);
 
-    for (SDL_Texture* texture : plainPictures)
-        SDL_DestroyTexture(texture);
-    for (SDL_Texture* texture : plainLabels)
-        if (texture)
-            SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(plain);
-    SDL_FreeSurface(surface);
+    plain.reset();
     director->reset();
     platform::TextureCache::getInstance()->removeAllTextures();
     platform::sdl::shutdownBackend();

@@ -1,18 +1,16 @@
 // What a game scene costs per frame: each scenario opens a game scene from
 // the resource pack headless at 480 x 800 and times Director frames (update
-// and draw) against drawing the same visible sprites and labels with plain
-// SDL render calls on an identical software renderer, as frame_cost does.
+// and draw) against the SDL calls of one such frame made by hand on an
+// identical software renderer, as frame_cost does.
 // Prints both median frame times and their ratio per scenario (goal: at most
 // 1.3). A scenario is a name, a function that opens its scene and, where the
 // scene must first fill, what runs before each of its frames and when it is
 // full enough to time. Then one physics step of the
 // shape-stacking game with a full stack is timed.
 
-#include <SDL.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +28,6 @@
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Layer.h"
-#include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/sdl/SdlBackend.h"
@@ -153,49 +150,6 @@ std::vector<Scenario> scenarios()
     };
 }
 
-// What a visible node shows: its picture and its rectangle on screen.
-struct Drawn {
-    platform::Texture* texture;
-    SDL_Rect source;
-    SDL_FRect target;
-};
-
-bool shownOnScreen(platform::Node* node)
-{
-    for (platform::Node* n = node; n; n = n->getParent())
-        if (!n->isVisible())
-            return false;
-    return true;
-}
-
-std::vector<Drawn> visibleDrawing(platform::Scene* scene)
-{
-    std::vector<platform::Node*> nodes;
-    scene->collectInDrawOrder(nodes);
-    std::vector<Drawn> out;
-    for (platform::Node* node : nodes) {
-        platform::Texture* texture = nullptr;
-        platform::Rect rect;
-        if (auto* sprite = dynamic_cast<platform::Sprite*>(node)) {
-            texture = sprite->getTexture();
-            rect = sprite->getTextureRect();
-        } else if (auto* label = dynamic_cast<platform::Label*>(node)) {
-            texture = label->getTexture();
-            if (texture)
-                rect = platform::Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh()));
-        }
-        if (!texture || !shownOnScreen(node))
-            continue;
-        const platform::Size size = node->getContentSize();
-        const platform::Vec2 lowLeft = node->convertToWorldSpace(platform::Vec2(0, 0));
-        const platform::Vec2 upRight = node->convertToWorldSpace(platform::Vec2(size.width, size.height));
-        out.push_back({texture,
-                       SDL_Rect{int(rect.origin.x), int(rect.origin.y), int(rect.size.width), int(rect.size.height)},
-                       SDL_FRect{lowLeft.x, float(HEIGHT) - upRight.y, upRight.x - lowLeft.x, upRight.y - lowLeft.y}});
-    }
-    return out;
-}
-
 void runScenario(const Scenario& scenario)
 {
     platform::Director* director = platform::Director::getInstance();
@@ -213,45 +167,20 @@ void runScenario(const Scenario& scenario)
     sceneFrame();  // uploads every texture once before timing
     for (int i = 0; scenario.readyToTime && !scenario.readyToTime(scene) && i < 120 * 40; ++i)
         sceneFrame();
-    const std::vector<Drawn> drawing = visibleDrawing(scene);
-
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* plain = SDL_CreateSoftwareRenderer(surface);
-    SDL_SetRenderDrawBlendMode(plain, SDL_BLENDMODE_BLEND);
-    std::vector<platform::Texture*> uploaded;
-    std::vector<SDL_Texture*> plainTextures;
-    std::vector<SDL_Texture*> byDrawn;
-    for (const Drawn& d : drawing) {
-        const auto it = std::find(uploaded.begin(), uploaded.end(), d.texture);
-        if (it != uploaded.end()) {
-            byDrawn.push_back(plainTextures[std::size_t(it - uploaded.begin())]);
-            continue;
-        }
-        uploaded.push_back(d.texture);
-        plainTextures.push_back(bench::uploadPlain(plain, d.texture->getImage()));
-        byDrawn.push_back(plainTextures.back());
+    const std::unique_ptr<bench::PlainFrame> plain = bench::PlainFrame::record(sceneFrame);
+    if (!plain) {
+        std::printf("%s: the frame cannot be drawn by hand\n", scenario.name.c_str());
+        return;
     }
-    const auto plainFrame = [&] {
-        SDL_SetRenderDrawColor(plain, 0, 0, 0, 255);
-        SDL_RenderClear(plain);
-        for (std::size_t i = 0; i < drawing.size(); ++i)
-            SDL_RenderCopyF(plain, byDrawn[i], &drawing[i].source, &drawing[i].target);
-        SDL_RenderFlush(plain);
-    };
     const bench::FrameMedians medians =
-        bench::alternateFrames(sceneFrame, plainFrame, FRAMES);
+        bench::alternateFrames(sceneFrame, [&plain] { plain->draw(); }, FRAMES);
     const double sceneMillis = medians.scene;
     const double plainMillis = medians.plain;
-    std::printf("game_frame: %s, %zu visible sprites and labels at %dx%d, median of %d frames\n",
-                scenario.name.c_str(), drawing.size(), WIDTH, HEIGHT, FRAMES);
+    std::printf("game_frame: %s at %dx%d, median of %d frames\n", scenario.name.c_str(), WIDTH, HEIGHT, FRAMES);
+    std::printf("  drawn: %s\n", plain->describe().c_str());
     std::printf("  game scene (Director frame): %.3f ms\n", sceneMillis);
     std::printf("  plain SDL render calls:      %.3f ms\n", plainMillis);
     std::printf("  ratio: %.3f (goal <= 1.3)\n", sceneMillis / plainMillis);
-
-    for (SDL_Texture* texture : plainTextures)
-        SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(plain);
-    SDL_FreeSurface(surface);
 }
 
 // One physics tick of the shape-stacking game on its longest level with every

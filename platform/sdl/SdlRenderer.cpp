@@ -1,9 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/render/RenderTexture.h"
+#include "platform/sdl/SdlDrawCall.h"
 
 namespace platform::sdl {
 
@@ -49,26 +47,6 @@ bool upload(SDL_Texture* sdlTexture, const Image& image)
                           converted.data(), pitch) != 0)
         return false;
     return SDL_UpdateTexture(sdlTexture, nullptr, converted.data(), pitch) == 0;
-}
-
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b)
-{
-    SDL_Rect out{};
-    if (!SDL_IntersectRect(&a, &b, &out))
-        return SDL_Rect{0, 0, 0, 0};
-    return out;
-}
-
-// Whether `value` is zero next to `scale`, allowing for the rounding of sin and cos.
-bool nearZero(float value, float scale)
-{
-    return std::fabs(value) <= 1e-5f * scale;
-}
-
-SDL_FPoint toPoint(const AffineTransform& t, float x, float y, float height)
-{
-    const Vec2 p = t.apply(Vec2(x, y));
-    return SDL_FPoint{p.x, height - p.y};
 }
 
 }  // namespace
@@ -163,17 +141,6 @@ void SdlRenderer::clear(const Color4B& color)
     SDL_RenderClear(m_renderer);
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
-                           const Color4B& color)
-{
-    const SDL_Color c{color.r, color.g, color.b, color.a};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i)
-        vertices[i] = SDL_Vertex{corners[i], c, uv[i]};
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, texture, vertices, 4, indices, 6);
-}
-
 void SdlRenderer::drawTexture(Texture& texture, const Rect& sourceTexels, const Rect& localRect,
                               const AffineTransform& nodeToWorld, const Color4B& tint)
 {
@@ -183,94 +150,16 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& sourceTexels, const 
     // Drawing a render texture into itself is undefined in SDL; skip it.
     if (!sdlTexture || sdlTexture == m_currentTarget)
         return;
-    const float height = m_targetHeight;
-    const AffineTransform& t = nodeToWorld;
-    const float scale = std::fabs(t.a) + std::fabs(t.b) + std::fabs(t.c) + std::fabs(t.d);
-    const SDL_Rect src{int(std::lround(sourceTexels.origin.x)), int(std::lround(sourceTexels.origin.y)),
-                       int(std::lround(sourceTexels.size.width)), int(std::lround(sourceTexels.size.height))};
-    if (nearZero(t.b, scale) && nearZero(t.c, scale)) {
-        // Axis-aligned: a plain copy, the software renderer's fastest path.
-        float left = t.a * localRect.getMinX() + t.tx;
-        float right = t.a * localRect.getMaxX() + t.tx;
-        float bottom = t.d * localRect.getMinY() + t.ty;
-        float top = t.d * localRect.getMaxY() + t.ty;
-        int flip = SDL_FLIP_NONE;
-        if (right < left) {
-            std::swap(left, right);
-            flip |= SDL_FLIP_HORIZONTAL;
-        }
-        if (top < bottom) {
-            std::swap(top, bottom);
-            flip |= SDL_FLIP_VERTICAL;
-        }
-        const SDL_FRect dst{left, height - top, right - left, top - bottom};
-        SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(sdlTexture, tint.a);
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(m_renderer, sdlTexture, &src, &dst);
-        else
-            SDL_RenderCopyExF(m_renderer, sdlTexture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
-        return;
-    }
-    if (nearZero(t.a, scale) && nearZero(t.d, scale)) {
-        // A quarter turn. SDL's software renderer maps such triangles wrongly
-        // (it takes them for an unturned rectangle), so copy with a 90 degree
-        // turn instead: the texture's x runs down the screen, its y leftwards,
-        // after the flips that the signs ask for.
-        const Vec2 centre = t.apply(Vec2(localRect.getMidX(), localRect.getMidY()));
-        const float w = std::fabs(t.b) * localRect.size.width;
-        const float h = std::fabs(t.c) * localRect.size.height;
-        const SDL_FRect dst{centre.x - w / 2.f, height - centre.y - h / 2.f, w, h};
-        int flip = SDL_FLIP_NONE;
-        if (t.b > 0.f)
-            flip |= SDL_FLIP_HORIZONTAL;
-        if (t.c < 0.f)
-            flip |= SDL_FLIP_VERTICAL;
-        SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(sdlTexture, tint.a);
-        SDL_RenderCopyExF(m_renderer, sdlTexture, &src, &dst, 90.0, nullptr, SDL_RendererFlip(flip));
-        return;
-    }
-    // Rotated or skewed: two textured triangles, tinted by the vertex colour.
-    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(sdlTexture, 255);
-    const float texW = float(texture.getPixelsWide());
-    const float texH = float(texture.getPixelsHigh());
-    const float u0 = sourceTexels.getMinX() / texW;
-    const float u1 = sourceTexels.getMaxX() / texW;
-    const float vTop = sourceTexels.getMinY() / texH;
-    const float vBottom = sourceTexels.getMaxY() / texH;
-    const SDL_FPoint corners[4] = {toPoint(t, localRect.getMinX(), localRect.getMinY(), height),
-                                   toPoint(t, localRect.getMaxX(), localRect.getMinY(), height),
-                                   toPoint(t, localRect.getMaxX(), localRect.getMaxY(), height),
-                                   toPoint(t, localRect.getMinX(), localRect.getMaxY(), height)};
-    const SDL_FPoint uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-    drawQuad(sdlTexture, corners, uv, tint);
+    const SdlDrawCall call =
+        planTextureDraw(sourceTexels, texture.getContentSize(), localRect, nodeToWorld, tint, m_targetHeight);
+    issueDrawCall(m_renderer, sdlTexture, call);
 }
 
 void SdlRenderer::drawSolidRect(const Rect& localRect, const AffineTransform& nodeToWorld, const Color4B& color)
 {
     if (color.a == 0 || (!m_clips.empty() && SDL_RectEmpty(&m_clips.back())))
         return;
-    const float height = m_targetHeight;
-    const AffineTransform& t = nodeToWorld;
-    const float scale = std::fabs(t.a) + std::fabs(t.b) + std::fabs(t.c) + std::fabs(t.d);
-    if (nearZero(t.b, scale) && nearZero(t.c, scale)) {
-        const float x0 = t.a * localRect.getMinX() + t.tx;
-        const float x1 = t.a * localRect.getMaxX() + t.tx;
-        const float y0 = t.d * localRect.getMinY() + t.ty;
-        const float y1 = t.d * localRect.getMaxY() + t.ty;
-        const SDL_FRect rect{std::min(x0, x1), height - std::max(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(m_renderer, &rect);
-        return;
-    }
-    const SDL_FPoint corners[4] = {toPoint(t, localRect.getMinX(), localRect.getMinY(), height),
-                                   toPoint(t, localRect.getMaxX(), localRect.getMinY(), height),
-                                   toPoint(t, localRect.getMaxX(), localRect.getMaxY(), height),
-                                   toPoint(t, localRect.getMinX(), localRect.getMaxY(), height)};
-    const SDL_FPoint uv[4] = {};
-    drawQuad(nullptr, corners, uv, color);
+    issueDrawCall(m_renderer, nullptr, planSolidDraw(localRect, nodeToWorld, color, m_targetHeight));
 }
 
 void SdlRenderer::applyClip()
@@ -283,15 +172,7 @@ void SdlRenderer::applyClip()
 
 void SdlRenderer::pushClip(const Rect& worldRect)
 {
-    const float height = m_targetHeight;
-    const int left = int(std::floor(worldRect.getMinX()));
-    const int right = int(std::ceil(worldRect.getMaxX()));
-    const int top = int(std::floor(height - worldRect.getMaxY()));
-    const int bottom = int(std::ceil(height - worldRect.getMinY()));
-    SDL_Rect rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
-    if (!m_clips.empty())
-        rect = intersect(rect, m_clips.back());
-    m_clips.push_back(rect);
+    m_clips.push_back(planClip(worldRect, m_targetHeight, m_clips.empty() ? nullptr : &m_clips.back()));
     applyClip();
 }
 

@@ -54,7 +54,6 @@ private:
     // Our y runs up from the bottom of the current target; SDL's down from its top.
     void updateTargetHeight();
     void applyClip();
-    void drawQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], const Color4B& color);
 
     SDL_Renderer* m_renderer;
     bool m_presents;
