@@ -20,6 +20,7 @@
 #include "games/game11/GameSence11.h"
 #include "games/game13/Game13Board.h"
 #include "games/game13/Game13Levels.h"
+#include "games/game13/GameSence13.h"
 #include "games/game24/GameSence24.h"
 #include "games/maze636/Game636GameSence.h"
 #include "games/starplatform/GameSence2.h"
@@ -129,11 +130,22 @@ bool rowsFillTheScreen(platform::Scene* scene)
                      game->blockList().front()->getPositionY() <= game->bottomLine() + 0.03f * HEIGHT);
 }
 
+// The shape-stacking level with the longest queue of pieces.
+int longestStackingLevel()
+{
+    int level = 1;
+    for (int id = 1; id <= Game13Board::kLevels; ++id)
+        if (game13Levels()[std::size_t(id - 1)].queue.size() > game13Levels()[std::size_t(level - 1)].queue.size())
+            level = id;
+    return level;
+}
+
 std::vector<Scenario> scenarios()
 {
     const int maze = largestMazeLevel();
     const int escape = mostCrowdedEscapeLevel();
     const int packing = mostShapesPackingLevel();
+    const int stacking = longestStackingLevel();
     // The colour-rows levels differ only in speed, the last the fastest.
     const int fastestRows = GameRows::find(22)->levels;
     return {
@@ -144,6 +156,8 @@ std::vector<Scenario> scenarios()
         {"star platform level 15", [] { return GameSence2::createScene(15); }},
         {"shape packing level " + std::to_string(packing) + " (the most shapes)",
          [packing] { return GameSence24::createScene(packing); }},
+        {"shape stacking level " + std::to_string(stacking) + " (the longest queue)",
+         [stacking] { return GameSence13::createScene(stacking); }},
         {"colour rows level " + std::to_string(fastestRows) + " (the fastest, the screen full of rows)",
          [fastestRows] { return GameSence22::createScene(fastestRows); }, clearTheLowestRowNearTheBottom,
          rowsFillTheScreen},
@@ -187,10 +201,7 @@ void runScenario(const Scenario& scenario)
 // piece of the queue set down on the stack.
 void stackPhysicsStep()
 {
-    int level = 1;
-    for (int id = 1; id <= Game13Board::kLevels; ++id)
-        if (game13Levels()[std::size_t(id - 1)].queue.size() > game13Levels()[std::size_t(level - 1)].queue.size())
-            level = id;
+    const int level = longestStackingLevel();
     platform::Layer* layer = platform::Layer::create();
     layer->retain();
     {
