@@ -59,7 +59,8 @@ void sendAndConfirm(platform::TourDriver& tour, const FormDialog& dialog, float 
 void typeAndSend(platform::TourDriver& tour, const FormDialog& dialog, float boxY, const std::string& text, float okY,
                  const char* typedStep, const char* sentStep)
 {
-    tour.tap(50, boxY);
+    // Tapped near the box's right edge, so that the caret lands after any stored text.
+    tour.tap(85, boxY);
     tour.typeText(text);
     tour.step(0.1);
     tour.screenshot(typedStep);
@@ -92,7 +93,6 @@ void runUserCentreTour(platform::TourDriver& tour)
     tour.tap(50, 55);
     AccountUpdateSence* correction = arrive<AccountUpdateSence>(tour, "the feedback correction");
     tour.screenshot("uc-feedback-correction");
-    // Tapped below the stored text, so that the caret lands after it.
     typeAndSend(tour, correction->dialog(), 42, "还想要植物的字卡。", 10, "uc-correction-typed",
                 "uc-correction-confirmed");
     tour.tap(50, 40);
