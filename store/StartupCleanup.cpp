@@ -88,15 +88,14 @@ bool addListedNames(SqliteManager& store, std::set<std::string>& listed)
     return read;
 }
 
-// The file names that the store and every set-aside copy list; false when any
-// of them cannot be read, since its rows may name any picture. The copies are
-// looked for after the store's open, which may set a damaged store aside.
-bool listedNames(const std::string& folder, std::set<std::string>& listed)
+// The file names that the rows of the open `store` and of every set-aside
+// copy among `files` list; false when any of them cannot be read, since its
+// rows may name any picture.
+bool listedNames(SqliteManager& store, const std::vector<FolderFile>& files, std::set<std::string>& listed)
 {
-    SqliteManager store;
-    if (!store.openOrCreateSqliteDatebase() || !addListedNames(store, listed))
+    if (!addListedNames(store, listed))
         return false;
-    for (const FolderFile& file : regularFilesIn(folder)) {
+    for (const FolderFile& file : files) {
         if (!isSetAsideCopy(file.name))
             continue;
         SqliteManager copy;
@@ -114,17 +113,34 @@ int run(const std::function<bool(const std::string&)>& isSavedTracingName)
     const std::string folder = files ? files->getWritablePath() : std::string();
     if (folder.empty() || folder.back() != '/')
         return 0;
-    std::set<std::string> listed;
-    const bool rowsKnown = listedNames(folder, listed);
+    SqliteManager store;
+    const bool storeOpen = store.openOrCreateSqliteDatebase();
+    // Listed after the open, which may set a damaged store aside.
+    const std::vector<FolderFile> folderFiles = regularFilesIn(folder);
     const std::int64_t now = platform::Clock::nowMicros();
-    int removed = 0;
-    for (const FolderFile& file : regularFilesIn(folder)) {
+    std::vector<std::string> doomed;
+    std::vector<std::string> tracings;
+    for (const FolderFile& file : folderFiles) {
         const std::string& name = file.name;
-        const bool temporary = isAtomicWriteTemporary(name) ||
-                               (endsWith(name, ".tmp") && isSavedTracingName(name.substr(0, name.size() - 4)));
-        const bool orphan = rowsKnown && isSavedTracingName(name) && listed.count(name) == 0;
-        const bool recent = std::abs(now - file.modifiedMicros) < kRecentMicros;
-        if ((temporary || orphan) && !recent && files->removeFile(folder + name))
+        if (std::abs(now - file.modifiedMicros) < kRecentMicros)
+            continue;
+        if (isAtomicWriteTemporary(name) ||
+            (endsWith(name, ".tmp") && isSavedTracingName(name.substr(0, name.size() - 4))))
+            doomed.push_back(name);
+        else if (isSavedTracingName(name))
+            tracings.push_back(name);
+    }
+    // The rows are read only when some tracing could go.
+    std::set<std::string> listed;
+    if (!tracings.empty() && storeOpen && listedNames(store, folderFiles, listed)) {
+        for (const std::string& name : tracings) {
+            if (listed.count(name) == 0)
+                doomed.push_back(name);
+        }
+    }
+    int removed = 0;
+    for (const std::string& name : doomed) {
+        if (files->removeFile(folder + name))
             ++removed;
     }
     return removed;
