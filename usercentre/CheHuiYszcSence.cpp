@@ -5,7 +5,6 @@
 #include "platform/action/Sequence.h"
 #include "platform/base/Ref.h"
 #include "platform/director/Director.h"
-#include "platform/input/EventListener.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "shell/MenuSence.h"
@@ -95,9 +94,9 @@ void CheHuiYszcSence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType ty
     }
 }
 
-void CheHuiYszcSence::onKeyReleased(int keyCode)
+void CheHuiYszcSence::onBackKey()
 {
-    if (keyCode == static_cast<int>(KeyCode::BACK) && !m_dialog.isShown()) {
+    if (!m_dialog.isShown()) {
         keyback();
     }
 }

@@ -49,7 +49,7 @@ public:
 
 protected:
     void onButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type) override;
-    void onKeyReleased(int keyCode) override;
+    void onBackKey() override;
 
 private:
     std::string m_userId;
