@@ -5,7 +5,6 @@
 #include "platform/action/Sequence.h"
 #include "platform/base/Ref.h"
 #include "platform/director/Director.h"
-#include "platform/input/EventListener.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "shell/MenuSence.h"
@@ -47,13 +46,11 @@ void CheHuiYszcSence::initDialog()
     using Look = FormDialog::Look;
     m_dialog.build(
         this, config, [this](Ref* sender, ui::Widget::TouchEventType type) { onButtonClicked(sender, type); },
-        FormDialog::FailedLook::PageOwn);
+        "chtyyszc_failed_content");
     m_dialog.addPicture(Look::Sent, "my_dialog_bg.png", 50, 50, 0.9f);
     m_dialog.addLabel(Look::Sent, text("chtyyszc_dialog_title"), 70, 50, 55);
     m_dialog.addButton(Look::Sent, "my_btn_bg.png", "chtyyszc_dialog_btn_exit", 40, 50, 40, 0.5f, kExitTag);
     // Consent is already withdrawn here, so the failure offers no way back to the page.
-    m_dialog.addPicture(Look::Failed, "my_dialog_bg.png", 50, 50, 0.9f);
-    m_dialog.addLabel(Look::Failed, text("chtyyszc_failed_content"), 40, 50, 56);
     m_dialog.addButton(Look::Failed, "my_btn_bg.png", "chtyyszc_failed_btn_send_again", 40, 30, 41, 0.5f,
                        kSendAgainTag);
     m_dialog.addButton(Look::Failed, "my_btn_bg.png", "chtyyszc_dialog_btn_exit", 40, 70, 41, 0.5f, kExitTag);
@@ -97,9 +94,9 @@ void CheHuiYszcSence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType ty
     }
 }
 
-void CheHuiYszcSence::onKeyReleased(int keyCode)
+void CheHuiYszcSence::onBackKey()
 {
-    if (keyCode == static_cast<int>(KeyCode::BACK) && !m_dialog.isShown()) {
+    if (!m_dialog.isShown()) {
         keyback();
     }
 }

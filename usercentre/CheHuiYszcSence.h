@@ -31,7 +31,7 @@ public:
     static CheHuiYszcSence* create();
     // Builds the page; false when the layer fails.
     bool init() override;
-    // Builds the dialog, hidden, with its own failed look.
+    // Builds the dialog, hidden, with its own failed text and buttons.
     void initDialog();
     // Posts the deletion request with the package identifier and the user id; stores nothing.
     void commitRequest();
@@ -49,7 +49,7 @@ public:
 
 protected:
     void onButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type) override;
-    void onKeyReleased(int keyCode) override;
+    void onBackKey() override;
 
 private:
     std::string m_userId;

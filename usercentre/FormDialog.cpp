@@ -23,11 +23,10 @@ void placeInDialog(Node* node, float x, float y, float scale)
 }  // namespace
 
 void FormDialog::build(Node* page, ConfigTable* config, const ui::Widget::ccWidgetTouchCallback& onButton,
-                       FailedLook failedLook)
+                       const char* ownFailedTextKey)
 {
     m_config = config;
     m_onButton = onButton;
-    m_failedLook = failedLook;
     m_frame = ui::Layout::create();
     m_frame->setContentSize(kDesign);
     m_frame->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -44,9 +43,9 @@ void FormDialog::build(Node* page, ConfigTable* config, const ui::Widget::ccWidg
     m_sent = addGroup("dialogSent");
 
     m_failed = addGroup("dialogFailed");
-    if (failedLook == FailedLook::TryAgain) {
-        putPicture(m_failed, "my_dialog_bg.png", 50, 50, 0.9f);
-        putLabel(m_failed, uiText("form_post_failed"), 40, 50, 56);
+    putPicture(m_failed, "my_dialog_bg.png", 50, 50, 0.9f);
+    putLabel(m_failed, uiText(ownFailedTextKey ? ownFailedTextKey : "form_post_failed"), 40, 50, 56);
+    if (!ownFailedTextKey) {
         putButton(m_failed, "my_btn_bg.png", uiText("form_post_failed_btn"), 40, 50, 40, 0.5f, kTryAgainTag);
     }
     show(Look::Hidden);
@@ -71,7 +70,7 @@ ui::Layout* FormDialog::pageGroup(Look look) const
     if (look == Look::Sent) {
         return m_sent;
     }
-    return look == Look::Failed && m_failedLook == FailedLook::PageOwn ? m_failed : nullptr;
+    return look == Look::Failed ? m_failed : nullptr;
 }
 
 std::string FormDialog::uiText(const char* key) const

@@ -3,9 +3,9 @@
 // 480 x 800 design units at the window centre, scaled by the window factors,
 // with the dimming "resultbg.png" and one of three looks: sending (the post
 // is on its way), sent (the page's own confirmation) and failed (the post did
-// not reach the form server; unless the page builds its own, its button,
-// tag 4, lets the user try again). Children are placed in percent of the
-// 480 x 800 units. The frame takes no touches for itself.
+// not reach the form server; it says so and, unless the page offers its own
+// buttons, its button, tag 4, lets the user try again). Children are placed
+// in percent of the 480 x 800 units. The frame takes no touches for itself.
 
 #include <memory>
 #include <string>
@@ -29,18 +29,16 @@ public:
     // Tag of the failed look's button.
     static constexpr int kTryAgainTag = 4;
 
-    // Who builds the failed look: the dialog (its try-again text and button) or the page.
-    enum class FailedLook { TryAgain, PageOwn };
-
     // Builds the hidden frame on `page` (added last, so above the rest); the
-    // dialog's buttons report to `onButton`.
+    // dialog's buttons report to `onButton`. The failed look says the UI text
+    // "form_post_failed" with the try-again button or, when `ownFailedTextKey`
+    // is given, that UI text with no button: the page adds its own.
     void build(platform::Node* page, platform::ConfigTable* config,
-               const platform::ui::Widget::ccWidgetTouchCallback& onButton,
-               FailedLook failedLook = FailedLook::TryAgain);
+               const platform::ui::Widget::ccWidgetTouchCallback& onButton, const char* ownFailedTextKey = nullptr);
 
-    // Parts of the sent look (or of a page-built failed look), added by the
-    // page in drawing order; a button's title is the UI text of `titleKey`
-    // (none when null). Parts for another look are ignored.
+    // Parts of the sent or the failed look, added by the page in drawing
+    // order; a button's title is the UI text of `titleKey` (none when null).
+    // Parts for another look are ignored.
     void addPicture(Look look, const std::string& picture, float x, float y, float scale);
     void addLabel(Look look, const std::string& value, float fontSize, float x, float y);
     void addButton(Look look, const std::string& picture, const char* titleKey, float titleSize, float x, float y,
@@ -72,7 +70,6 @@ private:
     platform::ui::Layout* m_failed = nullptr;
     platform::ConfigTable* m_config = nullptr;
     platform::ui::Widget::ccWidgetTouchCallback m_onButton;
-    FailedLook m_failedLook = FailedLook::TryAgain;
     Look m_look = Look::Hidden;
     std::shared_ptr<FormPostListener> m_answerListener;
 };

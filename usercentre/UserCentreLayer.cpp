@@ -4,7 +4,6 @@
 
 #include "shell/SceneChange.h"
 #include "platform/director/Director.h"
-#include "platform/input/EventDispatcher.h"
 #include "platform/input/Touch.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
@@ -85,7 +84,7 @@ void UserCentreLayer::listenToTouchesAndKeys()
             onTouchBegan(touch);
             return true;
         },
-        {}, [this] { onKeyReleased(static_cast<int>(KeyCode::BACK)); });
+        {}, [this] { onBackKey(); });
 }
 
 void UserCentreLayer::playClick()
@@ -124,9 +123,7 @@ void UserCentreLayer::onTouchBegan(Touch* touch)
     }
 }
 
-void UserCentreLayer::onKeyReleased(int keyCode)
+void UserCentreLayer::onBackKey()
 {
-    if (keyCode == static_cast<int>(KeyCode::BACK)) {
-        keyback();
-    }
+    keyback();
 }

@@ -52,7 +52,7 @@ protected:
     platform::ui::Button* addButton(const std::string& picture, const char* titleKey, float titleSize, float x,
                                     float y, float scale, int tag);
     // Registers the single-touch listener (began: onTouchBegan) and the key listener
-    // (released: onKeyReleased), bound to this page.
+    // (back key released: onBackKey), bound to this page.
     void listenToTouchesAndKeys();
     // The click sound "ef_btn.mp3", and the same only while the sound switch is on.
     static void playClick();
@@ -67,8 +67,8 @@ protected:
     virtual void onButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type);
     // A touch began anywhere on the page (the page takes it): inside the back control, keyback().
     virtual void onTouchBegan(platform::Touch* touch);
-    // A key was released: the back key runs keyback(), other keys nothing.
-    virtual void onKeyReleased(int keyCode);
+    // The back key was released: keyback().
+    virtual void onBackKey();
 
     platform::Size winSize;
     platform::ConfigTable* config = nullptr;

@@ -1,5 +1,6 @@
 #include "tools/packgen/PinyinContent.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -192,10 +193,9 @@ bool PinyinContent::checkAgainst(const CardContent& cards, std::vector<std::stri
     bool ok = true;
     for (const PinyinSyllable& s : m_syllables) {
         if (s.word.empty()) continue;
-        std::string mine;
-        for (const std::string& syllable : CardContent::split(marked(s.wordPinyin), " ")) {
-            mine += (mine.empty() ? "" : "-") + syllable;
-        }
+        // The cards join a word's syllables with "-".
+        std::string mine = marked(s.wordPinyin);
+        std::replace(mine.begin(), mine.end(), ' ', '-');
         const auto [first, last] = written.equal_range(s.word);
         for (auto found = first; found != last; ++found) {
             if (mine == found->second.first) continue;
