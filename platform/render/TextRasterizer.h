@@ -47,14 +47,13 @@ public:
     virtual ~TextRasterizer() = default;
     // Empty image for an empty text (or a fixed box of the box's size); false when no font can be opened.
     virtual bool rasterize(const std::string& utf8, const TextStyle& style, Image& out) = 0;
-    // The lines of `utf8` as rasterize() places them, from the same line
-    // breaking (an empty text has one empty line); empty when no font can be
+    // As rasterize(), also giving the lines drawn, with every caret stop (an
+    // empty text has one empty line); `lines` is empty when no font can be
     // opened or this rasterizer cannot tell.
-    virtual std::vector<TextLineBox> layout(const std::string& utf8, const TextStyle& style)
+    virtual bool rasterize(const std::string& utf8, const TextStyle& style, Image& out, std::vector<TextLineBox>& lines)
     {
-        (void)utf8;
-        (void)style;
-        return {};
+        lines.clear();
+        return rasterize(utf8, style, out);
     }
     // Makes `rasterizer` (not owned; null uninstalls) the one labels use.
     static void install(TextRasterizer* rasterizer);

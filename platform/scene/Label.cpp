@@ -116,9 +116,14 @@ void Label::render() const
         m_texture->release();
         m_texture = nullptr;
     }
+    m_lines.clear();
     TextRasterizer* rasterizer = TextRasterizer::get();
+    if (!rasterizer || (m_text.empty() && !m_keepsLines))
+        return;
     Image image;
-    if (!rasterizer || m_text.empty() || !rasterizer->rasterize(m_text, m_style, image) || image.empty())
+    const bool drawn = m_keepsLines ? rasterizer->rasterize(m_text, m_style, image, m_lines)
+                                    : rasterizer->rasterize(m_text, m_style, image);
+    if (!drawn || m_text.empty() || image.empty())
         return;
     m_texture = Texture::createWithImage(std::move(image));
     if (!m_texture)
@@ -136,6 +141,18 @@ Texture* Label::getTexture() const
 {
     render();
     return m_texture;
+}
+
+void Label::setKeepsLines(bool keeps)
+{
+    m_keepsLines = keeps;
+    changed(true);
+}
+
+const std::vector<TextLineBox>& Label::getLines() const
+{
+    render();
+    return m_lines;
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, std::uint8_t opacity)

@@ -6,6 +6,7 @@
 // its texture (a hidden dialog's text costs nothing until it shows).
 
 #include <string>
+#include <vector>
 
 #include "platform/render/TextRasterizer.h"
 #include "platform/scene/Node.h"
@@ -46,6 +47,11 @@ public:
     const Color4B& getTextColor() const { return m_style.color; }
     // The rendered pixels, or null for an empty text or no rasterizer.
     Texture* getTexture() const;
+    // Keeps the lines of each rendering with every caret stop, for a caret placed over the text.
+    void setKeepsLines(bool keeps);
+    // The lines as drawn (rendering first when due); empty unless kept, or
+    // when the rasterizer cannot tell.
+    const std::vector<TextLineBox>& getLines() const;
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, std::uint8_t opacity) override;
     Label() = default;
@@ -60,6 +66,8 @@ private:
     TextStyle m_style;
     mutable Texture* m_texture = nullptr;
     mutable bool m_stale = false;
+    bool m_keepsLines = false;
+    mutable std::vector<TextLineBox> m_lines;
 };
 
 }  // namespace platform

@@ -124,14 +124,13 @@ void SdlTextRasterizer::lineMetrics(const std::u32string& line, const FontPair& 
     }
 }
 
-std::u32string SdlTextRasterizer::cutToBox(const std::u32string& text, const TextStyle& style,
-                                           const FontPair& fonts) const
+void SdlTextRasterizer::cutToBox(std::u32string& text, std::vector<LineRange>& ranges, const TextStyle& style,
+                                 const FontPair& fonts) const
 {
     const int boxW = std::max(0, int(std::lround(style.dimensions.width)));
     const int boxH = std::max(0, int(std::lround(style.dimensions.height)));
-    auto measureText = [&](const std::u32string& piece) { return measure(piece, fonts); };
     std::vector<std::u32string> lines;
-    for (const LineRange& range : TextLayout::breakLines(text, float(boxW), measureText))
+    for (const LineRange& range : ranges)
         lines.push_back(text.substr(range.begin, range.end - range.begin));
     std::size_t fitting = 0;
     for (int used = 0; fitting < lines.size(); ++fitting) {
@@ -143,27 +142,31 @@ std::u32string SdlTextRasterizer::cutToBox(const std::u32string& text, const Tex
         used += height;
     }
     if (fitting == lines.size())
-        return text;
-    TextLayout::cutWithEllipsis(lines, fitting, float(boxW), measureText);
-    // Every kept line fits the width, so joining them at hard breaks lays them out again unchanged.
-    std::u32string cut;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        cut += (i == 0 ? U"" : U"\n") + lines[i];
-    return cut;
+        return;
+    TextLayout::cutWithEllipsis(lines, fitting, float(boxW),
+                                [&](const std::u32string& piece) { return measure(piece, fonts); });
+    // Every kept line fits the width, so each stays one line of the text they join into.
+    text.clear();
+    ranges.clear();
+    for (const std::u32string& line : lines) {
+        if (!ranges.empty())
+            text += U'\n';
+        ranges.push_back(LineRange{text.size(), text.size() + line.size()});
+        text += line;
+    }
 }
 
-std::vector<TextLineBox> SdlTextRasterizer::placeLines(const std::u32string& text, const TextStyle& style,
+std::vector<TextLineBox> SdlTextRasterizer::placeLines(const std::u32string& text,
+                                                       const std::vector<LineRange>& ranges, const TextStyle& style,
                                                        const FontPair& fonts, bool everyStop, int& imageWidth,
                                                        int& imageHeight) const
 {
     const int boxW = std::max(0, int(std::lround(style.dimensions.width)));
     const int boxH = std::max(0, int(std::lround(style.dimensions.height)));
-    auto measureText = [&](const std::u32string& piece) { return measure(piece, fonts); };
     std::vector<TextLineBox> boxes;
-    std::vector<float> widths;
     int textW = 0;
     int textH = 0;
-    for (const LineRange& range : TextLayout::breakLines(text, float(boxW), measureText)) {
+    for (const LineRange& range : ranges) {
         const std::u32string line = text.substr(range.begin, range.end - range.begin);
         TextLineBox box;
         box.begin = range.begin;
@@ -205,17 +208,20 @@ std::vector<TextLineBox> SdlTextRasterizer::placeLines(const std::u32string& tex
     return boxes;
 }
 
-std::vector<TextLineBox> SdlTextRasterizer::layout(const std::string& utf8, const TextStyle& style)
+bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& style, Image& out)
 {
-    const FontPair fonts = fontsFor(style);
-    if (!fonts.sans)
-        return {};
-    int width = 0;
-    int height = 0;
-    return placeLines(TextLayout::decodeUtf8(utf8), style, fonts, true, width, height);
+    return draw(utf8, style, out, nullptr);
 }
 
-bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& style, Image& out)
+bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& style, Image& out,
+                                  std::vector<TextLineBox>& lines)
+{
+    lines.clear();
+    return draw(utf8, style, out, &lines);
+}
+
+bool SdlTextRasterizer::draw(const std::string& utf8, const TextStyle& style, Image& out,
+                             std::vector<TextLineBox>* laidOut)
 {
     out = Image();
     const int boxW = std::max(0, int(std::lround(style.dimensions.width)));
@@ -226,6 +232,13 @@ bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& styl
             out.height = boxH;
             out.rgba.assign(std::size_t(boxW) * std::size_t(boxH) * 4, 0);
         }
+        // No pixels, but its one empty line still places a caret.
+        const FontPair fonts = laidOut ? fontsFor(style) : FontPair();
+        if (fonts.sans) {
+            int width = 0;
+            int height = 0;
+            *laidOut = placeLines(std::u32string(), {LineRange{}}, style, fonts, true, width, height);
+        }
         return true;
     }
     const FontPair fonts = fontsFor(style);
@@ -233,10 +246,13 @@ bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& styl
         return false;
 
     std::u32string text = TextLayout::decodeUtf8(utf8);
+    std::vector<LineRange> ranges =
+        TextLayout::breakLines(text, float(boxW), [&](const std::u32string& piece) { return measure(piece, fonts); });
     if (style.ellipsis && boxH > 0)
-        text = cutToBox(text, style, fonts);
+        cutToBox(text, ranges, style, fonts);
     Image image;
-    const std::vector<TextLineBox> lines = placeLines(text, style, fonts, false, image.width, image.height);
+    std::vector<TextLineBox> lines =
+        placeLines(text, ranges, style, fonts, laidOut != nullptr, image.width, image.height);
     image.rgba.assign(std::size_t(image.width) * std::size_t(image.height) * 4, 0);
     const SDL_Color white{255, 255, 255, 255};
     for (const TextLineBox& line : lines) {
@@ -281,6 +297,8 @@ bool SdlTextRasterizer::rasterize(const std::string& utf8, const TextStyle& styl
         }
     }
     out = std::move(image);
+    if (laidOut)
+        *laidOut = std::move(lines);
     return true;
 }
 

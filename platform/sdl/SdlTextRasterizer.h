@@ -22,7 +22,8 @@ public:
     SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
 
     bool rasterize(const std::string& utf8, const TextStyle& style, Image& out) override;
-    std::vector<TextLineBox> layout(const std::string& utf8, const TextStyle& style) override;
+    bool rasterize(const std::string& utf8, const TextStyle& style, Image& out,
+                   std::vector<TextLineBox>& lines) override;
     // The sans and CJK font files in use (empty when none was found).
     const std::string& sansFile() const { return m_sans.file; }
     const std::string& cjkFile() const { return m_cjk.file; }
@@ -44,14 +45,20 @@ private:
 
     FontPair fontsForSize(int pixels);
     FontPair fontsFor(const TextStyle& style);
-    // The lines of `text` and the size of the image holding them; without
-    // everyStop each line's caretX holds only its start and its end.
-    std::vector<TextLineBox> placeLines(const std::u32string& text, const TextStyle& style, const FontPair& fonts,
-                                        bool everyStop, int& imageWidth, int& imageHeight) const;
+    // Draws `utf8` into `out`; with `laidOut`, also gives the lines with every caret stop.
+    bool draw(const std::string& utf8, const TextStyle& style, Image& out, std::vector<TextLineBox>* laidOut);
+    // The boxes of the lines `ranges` of `text` and the size of the image
+    // holding them; without everyStop each line's caretX holds only its start
+    // and its end.
+    std::vector<TextLineBox> placeLines(const std::u32string& text, const std::vector<LineRange>& ranges,
+                                        const TextStyle& style, const FontPair& fonts, bool everyStop,
+                                        int& imageWidth, int& imageHeight) const;
     // Ascent and height of one line: those of the tallest face it uses.
     void lineMetrics(const std::u32string& line, const FontPair& fonts, int& ascent, int& height) const;
-    // `text` cut to the lines that fit the style's box, the last ending in "…".
-    std::u32string cutToBox(const std::u32string& text, const TextStyle& style, const FontPair& fonts) const;
+    // `text` and its lines `ranges` cut to the lines that fit the style's box,
+    // the last ending in "…"; nothing changes when they all fit.
+    void cutToBox(std::u32string& text, std::vector<LineRange>& ranges, const TextStyle& style,
+                  const FontPair& fonts) const;
     std::vector<Run> splitRuns(const std::u32string& line, const FontPair& fonts) const;
     float measure(const std::u32string& line, const FontPair& fonts) const;
 

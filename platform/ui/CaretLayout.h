@@ -1,5 +1,5 @@
 #pragma once
-// Caret geometry over the lines of a laid-out text (TextRasterizer::layout),
+// Caret geometry over the lines of a drawn text (Label::getLines),
 // in the text image's pixels: x to the right, y down from the image's top.
 // Indices are code points of the laid-out text. Without lines (no rasterizer)
 // every caret stands at the origin on a line of no height.

@@ -82,6 +82,7 @@ bool EditBox::init(const Size& size, const std::string& normalImage, TextureResT
     if (!m_clip || !m_textLabel || !m_placeholderLabel || !outside || !keys)
         return false;
     m_textLabel->setTextColor(Color4B::WHITE);
+    m_textLabel->setKeepsLines(true);
     m_textLabel->setAnchorPoint(Vec2(0.f, 1.f));
     m_placeholderLabel->setTextColor(opaque(Color3B::GRAY));
     addChild(m_clip, 1);
@@ -117,8 +118,8 @@ bool EditBox::init(const Size& size, const std::string& normalImage, TextureResT
         m_background->retain();
     setTouchEnabled(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
+    // Lays the labels out and the text with them.
     setContentSize(size);
-    refreshLabels();
     scheduleUpdate();
     return true;
 }
@@ -292,8 +293,10 @@ void EditBox::onTouchEnded(Touch* touch, Event* event)
     if (!inside || !isEditing())
         return;
     // The caret goes to the character edge nearest the click.
-    m_composition.clear();
-    refreshLabels();
+    if (!m_composition.empty()) {
+        m_composition.clear();
+        refreshLabels();
+    }
     const Vec2 local = convertToNodeSpace(touch->getLocation());
     const Vec2 origin = textOrigin();
     m_goalX = -1.f;
@@ -515,27 +518,14 @@ void EditBox::textChangedByUser()
         m_delegate->editBoxTextChanged(this, m_text);
 }
 
-TextStyle EditBox::textStyle() const
-{
-    TextStyle style;
-    style.fontName = m_textLabel->getSystemFontName();
-    style.fontSize = m_textLabel->getSystemFontSize();
-    style.dimensions = m_textLabel->getDimensions();
-    style.hAlign = m_textLabel->getHorizontalAlignment();
-    style.vAlign = m_textLabel->getVerticalAlignment();
-    return style;
-}
-
 void EditBox::refreshLabels()
 {
     if (!m_textLabel)
         return;
     std::u32string shown = m_password ? std::u32string(m_chars.size(), U'*') : m_chars;
     shown.insert(std::min(m_caret, shown.size()), m_composition);
-    const std::string utf8 = TextLayout::encodeUtf8(shown);
-    m_textLabel->setString(utf8);
-    TextRasterizer* rasterizer = TextRasterizer::get();
-    m_layout = CaretLayout(rasterizer ? rasterizer->layout(utf8, textStyle()) : std::vector<TextLineBox>());
+    m_textLabel->setString(TextLayout::encodeUtf8(shown));
+    m_layout = CaretLayout(m_textLabel->getLines());
     const bool empty = shown.empty();
     m_textLabel->setVisible(!empty);
     m_placeholderLabel->setVisible(empty);

@@ -161,7 +161,6 @@ private:
     std::size_t shownCaret() const;
     Vec2 textOrigin() const;
     Rect insideRect() const;
-    TextStyle textStyle() const;
 
     std::string m_text;
     std::u32string m_chars;
