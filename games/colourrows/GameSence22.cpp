@@ -68,11 +68,7 @@ bool GameSence22::createPlay()
     spawnY = winSize.height * 0.81f;
     bottomY = winSize.height * 0.19f;
 
-    Sprite* background = Sprite::create("game22_gamebg.png");
-    background->setAnchorPoint(Vec2(0.5f, 0.f));
-    background->setPosition(winSize.width * 0.5f, 0.f);
-    background->setScale(sx, sy);
-    addChild(background, -1);
+    addGround("game22_gamebg.png");
 
     Sprite* bottom = Sprite::create("game22_game_bottom.png");
     bottom->setPosition(winSize.width * 0.5f, winSize.height * 0.08f);

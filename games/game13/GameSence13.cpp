@@ -3,7 +3,6 @@
 #include "platform/director/Director.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Sprite.h"
-#include "shell/SenceEffects.h"
 #include "shell/SenceScene.h"
 
 int GameSence13::id = 1;
@@ -23,11 +22,7 @@ GameSence13::~GameSence13() = default;
 bool GameSence13::createPlay()
 {
     const platform::Size window = platform::Director::getInstance()->getWinSize();
-    platform::Sprite* background = platform::Sprite::create("game13_gamebg.png");
-    background->setAnchorPoint(platform::Vec2(0.5f, 0.f));
-    background->setPosition(window.width * 0.5f, 0.f);
-    SenceEffects::scaleBy(background, 1.f, 1.f);
-    addChild(background, -1);
+    addGround("game13_gamebg.png");
 
     play = std::make_unique<Game13Board>(this, window);
     if (!synced().initGateInfo(levelId()))

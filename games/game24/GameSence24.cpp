@@ -28,11 +28,7 @@ GameSence24::~GameSence24() = default;
 bool GameSence24::createPlay()
 {
     const platform::Size window = platform::Director::getInstance()->getWinSize();
-    platform::Sprite* background = platform::Sprite::create("game24_gamebg.png");
-    background->setAnchorPoint(platform::Vec2(0.5f, 0.f));
-    background->setPosition(window.width * 0.5f, 0.f);
-    SenceEffects::scaleBy(background, 1.f, 1.f);
-    addChild(background, -1);
+    addGround("game24_gamebg.png");
     if (levelId() == 1) {
         blinkAndRemoveSelf("game24_msg_info_1", 46, 40, 0.4f, 6.f, 10);
         blinkAndRemoveSelf("game24_msg_info_2", 20, 56, 0.4f, 6.f, 10);

@@ -99,12 +99,7 @@ void GameSence2::fixNode(Node* node)
 
 void GameSence2::addScreenElements()
 {
-    Sprite* background = Sprite::create("game2_gamebg.png");
-    background->setAnchorPoint(Vec2(0.5f, 0.f));
-    background->setPosition(winSize.width * 0.5f, 0.f);
-    background->setScale(sx, sy);
-    addChild(background, -1);
-    fixNode(background);
+    fixNode(addGround("game2_gamebg.png"));
 
     Sprite* bottomBar = Sprite::create("game2_game_bottom.png");
     bottomBar->setPosition(winSize.width * 0.5f, winSize.height * 0.03f);

@@ -307,8 +307,8 @@ TEST_F(FrameTest, HudNumbersStandOutFromTheirIcons)
         fresh(window);
         StandInPlay* scene = play(24, 7);
         app().step(0.1);
-        const platform::Image shot = testsupport::shootScreen(app()).image;
-        ASSERT_FALSE(shot.empty());
+        const testsupport::ScreenPixels shot = testsupport::shootScreen(app());
+        ASSERT_FALSE(shot.image.empty());
 
         std::vector<platform::Label*> numbers{scene->secondsLabel()};
         for (platform::Label* label : app().findNodes<platform::Label>(scene)) {
@@ -317,24 +317,21 @@ TEST_F(FrameTest, HudNumbersStandOutFromTheirIcons)
         ASSERT_EQ(numbers.size(), 2u);
         for (platform::Label* number : numbers) {
             SCOPED_TRACE(number->getString());
-            const platform::Color4B glyph = number->getTextColor();
-            const auto luminance = [](int r, int g, int b) { return (0.299 * r + 0.587 * g + 0.114 * b) / 255.0; };
             // The ground is the median of a band just below the glyphs' middle
             // line, wider than the number.
             const platform::Vec2 centre = number->getParent()->convertToWorldSpace(number->getPosition());
-            const int y = int(shot.height - centre.y);
             std::vector<double> ground;
             for (int dy = -3; dy <= 3; ++dy) {
                 for (int dx = -14; dx <= 14; ++dx) {
-                    const int px = int(centre.x) + dx, py = y + dy;
-                    if (px < 0 || py < 0 || px >= shot.width || py >= shot.height) continue;
-                    const std::size_t i = (std::size_t(py) * shot.width + px) * 4;
-                    ground.push_back(luminance(shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2]));
+                    const int px = int(centre.x) + dx, py = int(centre.y) - dy;
+                    if (px < 0 || py < 0 || px >= shot.image.width || py >= shot.image.height) continue;
+                    ground.push_back(shot.luminanceAt(px, py));
                 }
             }
             ASSERT_FALSE(ground.empty());
             std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
-            EXPECT_GT(std::abs(ground[ground.size() / 2] - luminance(glyph.r, glyph.g, glyph.b)), 0.4);
+            EXPECT_GT(std::abs(ground[ground.size() / 2] - testsupport::ScreenPixels::luminance(number->getTextColor())),
+                      0.4);
         }
     }
 }

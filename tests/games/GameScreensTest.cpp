@@ -13,6 +13,7 @@
 
 #include "games/GameGateSence.h"
 #include "games/GameGateSences.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Sprite.h"
 #include "tests/games/ScreenPixels.h"
 #include "tests/support/GamesFixture.h"

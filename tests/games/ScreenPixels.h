@@ -5,17 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
+#include <cstddef>
 
 #include "platform/base/Types.h"
 #include "platform/render/Texture.h"
-#include "platform/render/TextureCache.h"
 #include "platform/scene/Node.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LabelContrast.h"
 
 namespace testsupport {
 
@@ -61,14 +57,9 @@ struct ScreenPixels {
 // (and returns an empty image) when that is not possible.
 inline ScreenPixels shootScreen(Harness& app)
 {
-    ScreenPixels shot;
     app.frames(1);
-    // In the harness's own folder: tests run side by side.
-    const std::string path = app.writableDir() + "screen.png";
-    EXPECT_TRUE(app.screenshot(path));
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_TRUE(platform::ImageCodec::get()->decode(bytes, shot.image));
+    ScreenPixels shot{screenshotImage(app, "screen.png")};
+    EXPECT_FALSE(shot.image.empty()) << "no screenshot";
     return shot;
 }
 

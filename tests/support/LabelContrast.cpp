@@ -37,7 +37,7 @@ double ratio(double a, double b)
 platform::Image screenshotImage(const Harness& app, const std::string& name)
 {
     platform::Image shot;
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = app.writableDir() + name;
     if (!app.screenshot(path)) return shot;
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};

@@ -10,8 +10,9 @@
 
 namespace testsupport {
 
-// The last drawn frame of `app`, written to the test's temporary folder as
-// `name` and decoded; empty when it cannot be written or read.
+// The last drawn frame of `app`, written to the harness's own folder as
+// `name` (tests run side by side) and decoded; empty when it cannot be
+// written or read.
 platform::Image screenshotImage(const Harness& app, const std::string& name);
 // The WCAG contrast ratio (1 to 21) between two colours (alpha ignored).
 double contrastRatio(const platform::Color4B& a, const platform::Color4B& b);

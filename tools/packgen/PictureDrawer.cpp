@@ -360,10 +360,9 @@ void drawSlot(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-// A panel `entry.count` pixels high across the picture's middle, clear above
-// and below: a block that keeps its neighbours' rows apart.
-void drawBand(cairo_t* cr, const PictureEntry& entry, double w, double h) {
-    const double band = entry.count;
+// A panel `band` pixels high across the picture's middle, clear above and
+// below, so that its neighbours, or the edge it is laid to, show.
+void drawBand(cairo_t* cr, const PictureEntry& entry, double w, double h, double band) {
     cairo_save(cr);
     cairo_translate(cr, 0, (h - band) / 2);
     drawPanel(cr, entry, w, band);
@@ -383,10 +382,7 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
         drawPanel(cr, entry, w, h);
         centredText(cr, entry.label, w / 2, h / 2, std::min(h * 0.4, 48.0), w * 0.86, textOn(entry.color));
     } else if (style == "inset") {
-        // Clear above and below, so that a panel laid to the edge of a row
-        // or frame leaves that edge showing.
-        cairo_translate(cr, 0, h * 0.08);
-        drawPanel(cr, entry, w, h * 0.84);
+        drawBand(cr, entry, w, h, h * 0.84);
     } else if (style == "hud") {
         // The game frame writes its white number at the right half of this icon,
         // so the title keeps to the left and a dark well carries the number.
@@ -410,7 +406,7 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     } else if (style == "slot") {
         drawSlot(cr, entry, w, h);
     } else if (style == "band") {
-        drawBand(cr, entry, w, h);
+        drawBand(cr, entry, w, h, entry.count);
     } else if (style == "background") {
         drawBackground(cr, entry, w, h);
     } else if (style == "tabbed") {

@@ -16,6 +16,7 @@
 #include "platform/base/Clock.h"
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
+#include "platform/render/TextureCache.h"
 #include "tests/games/ScreenPixels.h"
 #include "tests/games/colourrows/ColourRowsFixture.h"
 #include "tests/support/GamesFixture.h"
