@@ -2,8 +2,9 @@
 // surface (per move); the save of the window-sized surface as PNG against
 // libpng writing the same pixels with the same durability (a temporary file
 // written, flushed to the disk and renamed; goal: at most 1.2 times); and the
-// records scene's build and first frame, time and memory, at 10, 200 and
-// 1000 saved rows (goal: 200 rows cost at most twice 10 rows).
+// records scene's build and first frame, time and memory, at 10, 200, 1000
+// and 5000 saved rows (goals: 200 rows cost at most twice 10 rows, 1000 rows
+// at most 1.3 times 10 rows, 5000 rows at most 1.5 times 1000 rows).
 
 #include <malloc.h>
 #include <png.h>
@@ -117,6 +118,8 @@ void showScene(platform::Scene* scene)
 
 struct RecordsCost {
     double millis = 0.0;
+    double fastest = 0.0;
+    double slowest = 0.0;
     double residentBytes = 0.0;
 };
 
@@ -146,9 +149,12 @@ RecordsCost measureRecords(const std::string& writable, const std::string& png, 
         millis.push_back(millisSince(start));
         resident.push_back(residentBytes() - rssBefore);
     }
-    const RecordsCost cost{median(millis), median(resident)};
-    std::printf("records scene, %4d rows: build and first frame %8.2f ms, resident +%7.2f MB, heap in use %7.2f MB\n",
-                rows, cost.millis, cost.residentBytes / 1048576.0, heapBytes() / 1048576.0);
+    const auto [fastest, slowest] = std::minmax_element(millis.begin(), millis.end());
+    const RecordsCost cost{median(millis), *fastest, *slowest, median(resident)};
+    std::printf("records scene, %4d rows: build and first frame %8.2f ms (%.2f-%.2f), resident +%7.2f MB, "
+                "heap in use %7.2f MB\n",
+                rows, cost.millis, cost.fastest, cost.slowest, cost.residentBytes / 1048576.0,
+                heapBytes() / 1048576.0);
     return cost;
 }
 
@@ -247,8 +253,10 @@ int main()
     const RecordsCost ten = measureRecords(writable, writable + "surface.png", 10);
     const RecordsCost twoHundred = measureRecords(writable, writable + "surface.png", 200);
     const RecordsCost thousand = measureRecords(writable, writable + "surface.png", 1000);
-    std::printf("records scene: 200 rows cost %.2f times 10 rows (goal <= 2); 1000 rows %.2f times\n",
-                twoHundred.millis / ten.millis, thousand.millis / ten.millis);
+    const RecordsCost fiveThousand = measureRecords(writable, writable + "surface.png", 5000);
+    std::printf("records scene: 200 rows cost %.2f times 10 rows (goal <= 2); 1000 rows %.2f times 10 rows "
+                "(goal <= 1.3); 5000 rows %.2f times 1000 rows (goal <= 1.5)\n",
+                twoHundred.millis / ten.millis, thousand.millis / ten.millis, fiveThousand.millis / thousand.millis);
 
     director->reset();
     platform::TextureCache::getInstance()->removeAllTextures();

@@ -86,6 +86,7 @@ void Game625GameSence::buildCharacter()
 void Game625GameSence::buildStrip()
 {
     addCardStrip(platform::Size(480.f, 100.f), at(50.f, 7.f), ratioW(), ratioH());
+    std::vector<platform::ui::Widget*> items;
     for (int i = 1; i <= cardCount; ++i) {
         auto* button = platform::ui::Button::create("game625_listbg.png", "game625_listbg_light.png");
         button->setScale9Enabled(true);
@@ -95,10 +96,11 @@ void Game625GameSence::buildStrip()
         const platform::Size itemSize = item->getContentSize();
         button->setPosition(itemSize.width / 2.f, itemSize.height / 2.f);
         item->addChild(button);
-        cardStrip->pushBackCustomItem(item);
         addLabel(module.text("cn_", i), 120.f, platform::Color3B::BLACK,
                  Vec2(itemSize.width / 2.f, itemSize.height / 2.f), 0.5f, 0.5f, item);
+        items.push_back(item);
     }
+    cardStrip->pushBackCustomItems(items);
     centreCardStrip();
 }
 

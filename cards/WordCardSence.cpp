@@ -76,6 +76,7 @@ void WordCardSence::buildStrip()
 {
     const float w = ratioW();
     addCardStrip(platform::Size(480.f, 130.f), at(50.f, 8.f), w, profile.stripScaledByWidth ? w : ratioH());
+    std::vector<platform::ui::Widget*> items;
     for (int i = 1; i <= profile.cardCount; ++i) {
         auto* button = platform::ui::Button::create(module.name("listbg.png"), module.name("listbg_light.png"));
         button->setScale9Enabled(true);
@@ -93,8 +94,9 @@ void WordCardSence::buildStrip()
         const float side = thumbnail->getContentSize().width;
         thumbnail->setScale(side > 0.f ? profile.thumbnailSide / side : 1.f);
         item->addChild(thumbnail);
-        cardStrip->pushBackCustomItem(item);
+        items.push_back(item);
     }
+    cardStrip->pushBackCustomItems(items);
     centreCardStrip();
 }
 

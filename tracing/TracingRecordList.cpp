@@ -22,9 +22,9 @@ using platform::Vec2;
 
 namespace {
 
-// Rows within one view height of the view are filled; rows three view
-// heights away are emptied (the gap keeps a row from flickering at the edge).
-constexpr float fillReach = 1.f;
+// Rows that reach into the view are filled; rows three view heights away
+// are emptied (the gap keeps a row from flickering at the edge).
+constexpr float fillReach = 0.f;
 constexpr float emptyReach = 3.f;
 // Above the row's panels a band of this fraction of their height holds the
 // title and the delete button, so neither sits on the picture's border nor
@@ -70,14 +70,17 @@ void TracingRecordList::attach(platform::Layer* layer)
     const platform::Size picture = rowTexture ? rowTexture->getContentSize() : platform::Size();
     panelsHeight = picture.height * 0.75f;
     rowSize = platform::Size(picture.width * 0.8f, panelsHeight * (1.f + titleBand));
+    std::vector<platform::ui::Widget*> containers;
+    containers.reserve(rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int tag = int(k) + 1;
         rowsByTag[tag] = rows[k];
         auto* container = platform::ui::Layout::create();
         container->setContentSize(rowSize);
-        list->pushBackCustomItem(container);
+        containers.push_back(container);
         containersByTag[tag] = container;
     }
+    list->pushBackCustomItems(containers);
     refreshRows();
 }
 
@@ -230,5 +233,6 @@ void TracingRecordList::delFile(const std::string& path)
 {
     auto* files = platform::FileUtils::getInstance();
     if (!SavedTracing::isOwnedPath(path, files->getWritablePath())) return;
+    TracingThumbnail::forget(path);
     if (files->isFileExist(path)) files->removeFile(path);
 }

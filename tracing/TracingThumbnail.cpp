@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <list>
 #include <vector>
 
 #include "platform/render/Texture.h"
@@ -39,18 +40,60 @@ platform::Image reduce(const platform::Image& source, int shrink)
     return out;
 }
 
+struct KeptDrawing {
+    std::string path;
+    int shrink = 0;
+    platform::Size originalSize;
+    platform::Image reduced;
+};
+
+// Most recently used first.
+std::list<KeptDrawing>& keptDrawings()
+{
+    static std::list<KeptDrawing> kept;
+    return kept;
+}
+
+const KeptDrawing* findKept(const std::string& path, int shrink)
+{
+    auto& kept = keptDrawings();
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptDrawing& drawing) {
+        return drawing.path == path && drawing.shrink == shrink;
+    });
+    if (found == kept.end()) return nullptr;
+    kept.splice(kept.begin(), kept, found);
+    return &kept.front();
+}
+
+const KeptDrawing* decodeAndKeep(const std::string& path, int shrink)
+{
+    std::vector<std::uint8_t> bytes;
+    platform::ImageCodec* codec = platform::ImageCodec::get();
+    if (!codec || !platform::FileUtils::getInstance()->getDataFromFile(path, bytes)) return nullptr;
+    platform::Image image;
+    if (!codec->decode(bytes, image) || image.empty()) return nullptr;
+    auto& kept = keptDrawings();
+    kept.push_front({path, shrink, platform::Size(float(image.width), float(image.height)), reduce(image, shrink)});
+    if (kept.size() > TracingThumbnail::keptLimit) kept.pop_back();
+    return &kept.front();
+}
+
 }  // namespace
 
 TracingThumbnail TracingThumbnail::load(const std::string& path, int shrink)
 {
     TracingThumbnail thumbnail;
-    std::vector<std::uint8_t> bytes;
-    platform::ImageCodec* codec = platform::ImageCodec::get();
-    if (shrink < 1 || !codec || !platform::FileUtils::getInstance()->getDataFromFile(path, bytes)) return thumbnail;
-    platform::Image image;
-    if (!codec->decode(bytes, image) || image.empty()) return thumbnail;
-    thumbnail.originalSize = platform::Size(float(image.width), float(image.height));
+    if (shrink < 1) return thumbnail;
+    const KeptDrawing* drawing = findKept(path, shrink);
+    if (!drawing) drawing = decodeAndKeep(path, shrink);
+    if (!drawing) return thumbnail;
+    thumbnail.originalSize = drawing->originalSize;
     thumbnail.key = path + "#thumbnail";
-    thumbnail.texture = platform::TextureCache::getInstance()->addImage(reduce(image, shrink), thumbnail.key);
+    thumbnail.texture = platform::TextureCache::getInstance()->addImage(drawing->reduced, thumbnail.key);
     return thumbnail;
+}
+
+void TracingThumbnail::forget(const std::string& path)
+{
+    keptDrawings().remove_if([&](const KeptDrawing& drawing) { return drawing.path == path; });
 }

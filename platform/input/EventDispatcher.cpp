@@ -60,6 +60,11 @@ bool isDescendantOrSelf(const Node* node, const Node* ancestor)
 
 struct EventDispatcher::Impl {
     std::vector<EventListener*> listeners;  // retained, in registration order
+    // The registered scene-graph listeners of each node, so entering and
+    // leaving a node does not walk every listener of the app.
+    std::unordered_map<const Node*, std::vector<EventListener*>> registeredByNode;
+    // Listed listeners that were unregistered and wait to be erased.
+    std::size_t unregisteredListed = 0;
     int dispatching = 0;
     std::vector<QueuedInput> queue;
     std::map<int, Touch*> touches;  // retained, by id
@@ -77,27 +82,64 @@ struct EventDispatcher::Impl {
         listener->retain();
         listener->setRegistered(true);
         // One removed earlier in this dispatch is still listed: it takes a fresh place, not a second one.
-        auto stale = std::find(listeners.begin(), listeners.end(), listener);
-        if (stale != listeners.end()) {
-            listeners.erase(stale);
-            listener->release();
+        if (unregisteredListed > 0) {
+            auto stale = std::find(listeners.begin(), listeners.end(), listener);
+            if (stale != listeners.end()) {
+                listeners.erase(stale);
+                listener->release();
+                --unregisteredListed;
+            }
         }
         listeners.push_back(listener);
+        if (const Node* node = listener->getAssociatedNode())
+            registeredByNode[node].push_back(listener);
+    }
+
+    void unregister(EventListener* listener)
+    {
+        listener->setRegistered(false);
+        ++unregisteredListed;
+        const Node* node = listener->getAssociatedNode();
+        if (!node)
+            return;
+        auto found = registeredByNode.find(node);
+        if (found == registeredByNode.end())
+            return;
+        std::erase(found->second, listener);
+        if (found->second.empty())
+            registeredByNode.erase(found);
     }
 
     void remove(EventListener* listener)
     {
         if (!listener || !listener->isRegistered())
             return;
-        listener->setRegistered(false);
+        unregister(listener);
         eraseUnregistered();
+    }
+
+    // The registered listeners of `node` (and of its descendants when `recursive`).
+    std::vector<EventListener*> registeredFor(const Node* node, bool recursive) const
+    {
+        if (!recursive) {
+            auto found = registeredByNode.find(node);
+            return found == registeredByNode.end() ? std::vector<EventListener*>() : found->second;
+        }
+        std::vector<EventListener*> result;
+        for (EventListener* listener : listeners) {
+            const Node* owner = listener->getAssociatedNode();
+            if (listener->isRegistered() && owner && isDescendantOrSelf(owner, node))
+                result.push_back(listener);
+        }
+        return result;
     }
 
     // Unregistered listeners stay in the list while a dispatch walks it.
     void eraseUnregistered()
     {
-        if (dispatching > 0)
+        if (dispatching > 0 || unregisteredListed == 0)
             return;
+        unregisteredListed = 0;
         std::vector<EventListener*> gone;
         std::erase_if(listeners, [&](EventListener* listener) {
             if (listener->isRegistered())
@@ -318,36 +360,28 @@ void EventDispatcher::removeEventListener(EventListener* listener)
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive)
 {
-    for (EventListener* listener : m_impl->listeners) {
-        const Node* owner = listener->getAssociatedNode();
-        if (owner && (owner == node || (recursive && isDescendantOrSelf(owner, node))))
-            listener->setRegistered(false);
-    }
+    for (EventListener* listener : m_impl->registeredFor(node, recursive))
+        m_impl->unregister(listener);
     m_impl->eraseUnregistered();
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive)
 {
-    for (EventListener* listener : m_impl->listeners) {
-        const Node* owner = listener->getAssociatedNode();
-        if (owner && (owner == node || (recursive && isDescendantOrSelf(owner, node))))
-            listener->setPaused(true);
-    }
+    for (EventListener* listener : m_impl->registeredFor(node, recursive))
+        listener->setPaused(true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive)
 {
-    for (EventListener* listener : m_impl->listeners) {
-        const Node* owner = listener->getAssociatedNode();
-        if (owner && (owner == node || (recursive && isDescendantOrSelf(owner, node))))
-            listener->setPaused(false);
-    }
+    for (EventListener* listener : m_impl->registeredFor(node, recursive))
+        listener->setPaused(false);
 }
 
 void EventDispatcher::removeAllEventListeners()
 {
     for (EventListener* listener : m_impl->listeners)
-        listener->setRegistered(false);
+        if (listener->isRegistered())
+            m_impl->unregister(listener);
     m_impl->eraseUnregistered();
 }
 

@@ -16,6 +16,18 @@ void ListView::pushBackCustomItem(Widget* item)
     insertCustomItem(item, int(m_items.size()));
 }
 
+void ListView::pushBackCustomItems(const std::vector<Widget*>& items)
+{
+    m_items.reserve(m_items.size() + items.size());
+    for (Widget* item : items) {
+        if (!item)
+            continue;
+        getInnerContainer()->addChild(item);
+        m_items.push_back(item);
+    }
+    doLayout();
+}
+
 void ListView::insertCustomItem(Widget* item, int index)
 {
     if (!item)

@@ -21,6 +21,9 @@ public:
 
     // Appends an item (null is ignored); the items are laid out again at once.
     void pushBackCustomItem(Widget* item);
+    // Appends every item (nulls are ignored) and lays the list out once, so
+    // filling a long list costs one layout rather than one per item.
+    void pushBackCustomItems(const std::vector<Widget*>& items);
     // Inserts at `index` (clamped to the end); null is ignored.
     void insertCustomItem(Widget* item, int index);
     // Out-of-range indices do nothing.

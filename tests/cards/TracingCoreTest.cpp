@@ -14,6 +14,7 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "platform/services/FileUtils.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
@@ -24,6 +25,7 @@
 #include "tests/support/TestServices.h"
 #include "tracing/TracingPad.h"
 #include "tracing/TracingRecordList.h"
+#include "tracing/TracingThumbnail.h"
 
 using platform::Vec2;
 
@@ -105,6 +107,30 @@ public:
     }
     static platform::Scene* createScene() { return SenceScene::holding(platform::createWithInit<GroupTracing>()); }
     TracingPad pad;
+};
+
+// Counts the decodes of one file's bytes through the codec it wraps while it lives.
+class CountingCodec : public platform::ImageCodec {
+public:
+    explicit CountingCodec(std::vector<std::uint8_t> counted) : counted(std::move(counted)), inner(platform::ImageCodec::get())
+    {
+        platform::ImageCodec::install(this);
+    }
+    ~CountingCodec() override { platform::ImageCodec::install(inner); }
+    bool decode(const std::vector<std::uint8_t>& bytes, platform::Image& out) override
+    {
+        decoded += bytes == counted;
+        return inner->decode(bytes, out);
+    }
+    bool writePng(const platform::Image& image, const std::string& path) override
+    {
+        return inner->writePng(image, path);
+    }
+    int decoded = 0;
+
+private:
+    std::vector<std::uint8_t> counted;
+    platform::ImageCodec* inner;
 };
 
 }  // namespace
@@ -230,4 +256,42 @@ TEST_F(TracingCore, OnlyRowsNearTheViewDecodeTheirDrawing)
     records.getList()->jumpToTop();
     EXPECT_TRUE(records.isRowFilled(1));
     EXPECT_TRUE(decoded(1));
+}
+
+TEST_F(TracingCore, ASavedDrawingIsDecodedOnceAcrossReopeningsAndScrollsWithinWhatTheRunKeeps)
+{
+    SqliteManager store;
+    ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+    const int rowCount = int(TracingThumbnail::keptLimit) + 16;
+    for (int n = 1; n <= rowCount; ++n)
+        store.insertTable_font_game617(1, 1, "row", addTracingFile("image_200_" + std::to_string(n) + ".png"));
+    store.closeDataBase();
+    // Every saved drawing here has the same bytes.
+    std::vector<std::uint8_t> drawingBytes;
+    ASSERT_TRUE(platform::FileUtils::getInstance()->getDataFromFile(app().writableDir() + "image_200_1.png", drawingBytes));
+    CountingCodec codec(drawingBytes);
+    const auto records = [this]() -> TracingRecordList& { return layer<RecordsSence>()->getRecords(); };
+
+    show(Game617RecordSence::createScene(1));
+    const int firstOpen = codec.decoded;
+    EXPECT_GT(firstOpen, 0);
+    show(platform::Scene::create());
+    show(Game617RecordSence::createScene(1));
+    EXPECT_TRUE(records().isRowFilled(1));
+    EXPECT_EQ(codec.decoded, firstOpen) << "a reopened list draws its rows from what the run kept";
+
+    records().getList()->jumpToBottom();
+    records().getList()->jumpToTop();
+    const int afterOneTrip = codec.decoded;
+    records().getList()->jumpToBottom();
+    records().getList()->jumpToTop();
+    EXPECT_EQ(codec.decoded, afterOneTrip) << "rows scrolled back into view decode nothing";
+
+    // Every row once in view: the run keeps only the latest drawings, so the first decodes again.
+    for (int index = 0; index < rowCount; ++index)
+        records().getList()->jumpToItem(index, Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f));
+    const int afterAll = codec.decoded;
+    EXPECT_GE(afterAll, rowCount);
+    records().getList()->jumpToTop();
+    EXPECT_GT(codec.decoded, afterAll);
 }

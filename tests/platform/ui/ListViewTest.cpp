@@ -240,4 +240,48 @@ TEST_F(ListViewTest, RemovingItemsRelaysTheRest)
     EXPECT_EQ(list->getInnerContainerSize(), platform::Size(480, 500));
 }
 
+TEST_F(ListViewTest, ItemsAddedTogetherLandWhereItemsAddedOneByOneDo)
+{
+    // Rows of mixed sizes, anchors and scales, in both directions, after items already there.
+    for (const auto direction : {ScrollView::Direction::VERTICAL, ScrollView::Direction::HORIZONTAL}) {
+        const auto makeList = [direction] {
+            ListView* view = ListView::create();
+            view->setDirection(direction);
+            view->setContentSize({200, 300});
+            view->setItemsMargin(12);
+            return view;
+        };
+        const auto makeItems = [] {
+            std::vector<Widget*> items;
+            for (int i = 0; i < 6; ++i) {
+                Layout* item = Layout::create();
+                item->setContentSize({40.f + 10.f * float(i), 90.f - 7.f * float(i)});
+                item->setAnchorPoint({0.1f * float(i % 3), 0.5f});
+                item->setScale(1.f + 0.25f * float(i % 2));
+                items.push_back(item);
+            }
+            return items;
+        };
+        ListView* oneByOne = makeList();
+        ListView* together = makeList();
+        scene->addChild(oneByOne);
+        scene->addChild(together);
+        const std::vector<Widget*> first = makeItems();
+        const std::vector<Widget*> second = makeItems();
+        oneByOne->pushBackCustomItem(first[0]);
+        together->pushBackCustomItem(second[0]);
+        for (std::size_t i = 1; i < first.size(); ++i) oneByOne->pushBackCustomItem(first[i]);
+        together->pushBackCustomItems({second.begin() + 1, second.end()});
+        together->pushBackCustomItems({nullptr});
+
+        ASSERT_EQ(together->getItems().size(), first.size());
+        EXPECT_EQ(together->getInnerContainerSize(), oneByOne->getInnerContainerSize());
+        EXPECT_EQ(together->getInnerContainerPosition(), oneByOne->getInnerContainerPosition());
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(second[i]->getPosition(), first[i]->getPosition()) << i;
+            EXPECT_EQ(second[i]->getParent(), together->getInnerContainer()) << i;
+        }
+    }
+}
+
 }  // namespace
