@@ -8,6 +8,7 @@
 #include "tests/tools/CardModules.h"
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/PinyinContent.h"
+#include "tools/packgen/ReadingCheck.h"
 
 using namespace packgen;
 using testsupport::ScratchDir;
@@ -121,6 +122,8 @@ TEST(PinyinContent, RejectsTablesTheScreensCannotUse)
         {"a picture drawn past its size", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\ttwemoji:1f34d@2\t听\tting1")},
         {"a tone-marked spelling", initial("2\t23\tbō\tbo\t菠萝\tbo1 luo2\t-\t听\tting1")},
         {"description pinyin without tone", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\t-\t听\tting")},
+        {"description pinyin short of a spelling", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\t-\t听 b b\tting1 bo1")},
+        {"description pinyin past its characters", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\t-\t听\tting1 bo1")},
         {"fields missing", initial("2\t23\tb\tbo\t菠萝")},
     };
     // The table itself loads, so each case fails for its own fault.
@@ -141,6 +144,15 @@ TEST(PinyinContent, RejectsTablesTheScreensCannotUse)
     PinyinContent missing;
     std::vector<std::string> errors;
     EXPECT_FALSE(missing.load("/nonexistent/pinyin.tsv", errors));
+}
+
+// The content check: the cards' and the pinyin table's words read alike.
+bool agree(const CardContent& cards, const PinyinContent& pinyin, std::vector<std::string>& errors)
+{
+    ReadingCheck readings;
+    readings.add(cards);
+    readings.add(pinyin);
+    return readings.check(errors);
 }
 
 // A word both the pinyin chart and a card show is read and written the same in both.
@@ -172,14 +184,14 @@ TEST(PinyinContent, AWordTheCardsAlsoShowHasTheirPinyin)
         PinyinContent pinyin;
         errors.clear();
         ASSERT_TRUE(pinyin.load(dir.write("pinyin.tsv", table("", 24, 16, c.lastInitial)), errors));
-        EXPECT_EQ(pinyin.checkAgainst(content, errors), c.agrees);
+        EXPECT_EQ(agree(content, pinyin, errors), c.agrees);
         EXPECT_EQ(errors.empty(), c.agrees);
     }
     // The table's finals write 妈妈 as the card does: "mā-ma".
     ScratchDir dir;
     PinyinContent pinyin;
     ASSERT_TRUE(pinyin.load(dir.write("pinyin.tsv", table()), errors));
-    EXPECT_TRUE(pinyin.checkAgainst(content, errors));
+    EXPECT_TRUE(agree(content, pinyin, errors));
 }
 
 // The app's own tables agree wherever they show the same word.
@@ -191,7 +203,7 @@ TEST(PinyinContent, TheAppsPinyinTableAgreesWithItsCardTables)
     std::vector<std::string> errors;
     ASSERT_TRUE(content.load(folder, errors));
     ASSERT_TRUE(pinyin.load(folder + "/pinyin.tsv", errors));
-    pinyin.checkAgainst(content, errors);
+    agree(content, pinyin, errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
 }
 

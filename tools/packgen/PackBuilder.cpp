@@ -17,6 +17,7 @@
 #include "tools/packgen/Manifest.h"
 #include "tools/packgen/PictureDrawer.h"
 #include "tools/packgen/PinyinContent.h"
+#include "tools/packgen/ReadingCheck.h"
 #include "tools/packgen/StringTable.h"
 #include "tools/packgen/StrokeData.h"
 #include "tools/packgen/StrokeGif.h"
@@ -129,7 +130,13 @@ bool PackBuilder::run() {
     }
     content.addTo(plan, strings, strokeCounts, errors);
     PinyinContent pinyin;
-    if (pinyin.load(res + "/content/pinyin.tsv", errors) && pinyin.checkAgainst(content, errors)) pinyin.addTo(plan);
+    ReadingCheck readings;
+    readings.add(content);
+    if (pinyin.load(res + "/content/pinyin.tsv", errors)) {
+        readings.add(pinyin);
+        pinyin.addTo(plan);
+    }
+    readings.check(errors);
     for (PictureEntry& p : plan.pictures) {
         const std::string twemoji = "twemoji:";
         if (p.picture.rfind(twemoji, 0) != 0) continue;
