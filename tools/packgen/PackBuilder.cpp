@@ -183,8 +183,8 @@ bool PackBuilder::run() {
     for (const PictureEntry& p : plan.pictures) {
         const std::string path = out + "/" + p.name;
         outputs.push_back({p.name, BuildState::hash(self + pictureRecipe(p)), [p, path](std::string& error) {
-                               if (PictureDrawer::draw(p, path)) return true;
-                               error = p.origin + ": cannot draw " + p.name;
+                               if (PictureDrawer::draw(p, path, error)) return true;
+                               error = p.origin + ": " + error;
                                return false;
                            }});
     }
