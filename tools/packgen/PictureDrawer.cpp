@@ -198,9 +198,10 @@ void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ink;
     cairo_text_extents(cr, entry.label.c_str(), &ink);
-    // Kept inside the card: across within the lines' length, above within the
-    // frame, below on the bottom line.
-    const double across = w * 0.86 / ink.width;
+    // Kept inside the card: across within the lines' length less a clear
+    // margin at each end (a wide spelling such as "yuan" would otherwise
+    // reach the frame), above within the frame, below on the bottom line.
+    const double across = w * 0.76 / ink.width;
     const double above = (baseline - frame * 1.5) / -ink.y_bearing;
     const double below = ink.y_bearing + ink.height > 0 ? band / (ink.y_bearing + ink.height) : 1.0;
     const double fit = std::min({1.0, across, above, below});
