@@ -6,6 +6,7 @@
 
 #include "tests/support/ScratchDir.h"
 #include "tests/tools/CardModules.h"
+#include "tests/tools/PinyinTable.h"
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/PinyinContent.h"
 #include "tools/packgen/ReadingCheck.h"
@@ -13,6 +14,7 @@
 using namespace packgen;
 using testsupport::ScratchDir;
 using namespace cardmodules;
+using pinyintable::table;
 
 namespace {
 
@@ -45,21 +47,6 @@ TEST(PinyinContent, TellsToneNumberedPinyin)
     for (const char* bad : {"", "a", "ma0", "ma6", "ma1  ma1", "mā", "Ma1", "ma1 ", "1"}) {
         EXPECT_FALSE(PinyinContent::isNumberedPinyin(bad)) << bad;
     }
-}
-
-// A well-formed table of the right counts; `lastInitial` (when given)
-// replaces the row of initial 23, `extra` is appended.
-std::string table(const std::string& extra = "", int finals = 24, int whole = 16, const std::string& lastInitial = "")
-{
-    std::string text = "# comment\n";
-    for (int n = 1; n <= finals; ++n)
-        text += "1\t" + std::to_string(n) + "\ta\ta\t妈妈\tma1 ma5\ttwemoji:1f469\t张大嘴巴\tzhang1 da4 zui3 ba1\n";
-    for (int n = 1; n <= 23; ++n) {
-        const std::string row = "2\t" + std::to_string(n) + "\tb\tbo\t菠萝\tbo1 luo2\t-\t听广播\tting1 guang3 bo1";
-        text += (n == 23 && !lastInitial.empty() ? lastInitial : row) + "\n";
-    }
-    for (int n = 1; n <= whole; ++n) text += "3\t" + std::to_string(n) + "\tzhi\tzhi\n";
-    return text + extra;
 }
 
 TEST(PinyinContent, TurnsEachGroupIntoItsPicturesAndVoices)

@@ -258,11 +258,18 @@ bool PackBuilder::run() {
             pending.push_back(&o);
         }
     }
+    // Only a file made from its recipe now counts as current: one whose job
+    // failed may still hold what an older recipe made, and is made again.
+    // (One char per job: the threads write apart, which vector<bool> would not.)
+    std::vector<char> made(jobs.size(), 0);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        jobs[i] = [make = jobs[i], done = &made[i]](std::string& error) { return (*done = make(error)) != 0; };
+    }
     std::error_code ignored;
     fs::create_directories(out, ignored);
     const std::vector<std::string> failures = JobPool::runAll(jobs, m_options.jobs);
-    for (const Output* o : pending) {
-        if (fs::exists(out + "/" + o->name)) next.set(o->name, o->recipeHash);
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (made[i]) next.set(pending[i]->name, pending[i]->recipeHash);
     }
     // Files a recipe named last time but not now are removed.
     for (const auto& [name, recipeHash] : previous.entries()) {
