@@ -269,7 +269,7 @@ TEST(PictureDrawer, DrawsACardsPictureOrFailsWithoutWritingIt) {
     PictureEntry card;
     card.width = card.height = 64;
     card.style = "card";
-    // No texts: the picture alone (cairo's font cache would outlive the test).
+    // No texts: the picture alone.
     card.emblem = "picture";
     const struct {
         const char* picture;
