@@ -83,19 +83,37 @@ std::vector<double> writingLines(const platform::Image& image)
     return lines;
 }
 
-// The first and last rows of ink inside the frame.
-std::pair<int, int> inkRows(const platform::Image& image)
+// The first and last rows and columns of ink inside the frame (whose colour
+// would count as ink): right < left when there is none.
+struct InkBox {
+    int left, top, right, bottom;
+};
+
+InkBox inkBox(const platform::Image& image)
 {
-    int top = image.height, bottom = -1;
+    InkBox box{image.width, image.height, -1, -1};
     const int frame = image.height / 20;
     for (int y = frame; y < image.height - frame; ++y) {
         for (int x = frame; x < image.width - frame; ++x) {
             if (!isInk(image, x, y)) continue;
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
         }
     }
-    return {top, bottom};
+    return box;
+}
+
+// The row the last letter of a spelling stands on: the lowest ink in the
+// last fifth of the ink's width.
+int lastLetterBottom(const platform::Image& image)
+{
+    const InkBox box = inkBox(image);
+    int bottom = -1;
+    for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.right - (box.right - box.left) / 5; x <= box.right; ++x) {
+            if (isInk(image, x, y)) bottom = y;
+        }
+    }
+    return bottom;
 }
 
 class PinyinPack : public ::testing::Test {
@@ -177,12 +195,59 @@ TEST_F(PinyinPack, SyllablesSitOnTheFourLinesAsInACopybook)
         ASSERT_EQ(lines.size(), 4u);
         const double band = (lines[3] - lines[0]) / 3;
         for (int n = 1; n < 4; ++n) EXPECT_NEAR(lines[n] - lines[n - 1], band, 2.0) << "line " << n;
-        const auto [top, bottom] = inkRows(picture);
-        const double inkTop = (top - lines[0]) / band, inkBottom = (bottom + 1 - lines[0]) / band;
+        const InkBox ink = inkBox(picture);
+        const double inkTop = (ink.top - lines[0]) / band, inkBottom = (ink.bottom + 1 - lines[0]) / band;
         EXPECT_GE(inkTop, c.topFrom);
         EXPECT_LE(inkTop, c.topTo);
         EXPECT_GE(inkBottom, c.bottomFrom);
         EXPECT_LE(inkBottom, c.bottomTo);
+    }
+}
+
+// Every spelling, a wide one ("yuan", "āng") too, keeps clear of its frame
+// on each side: a wide one is set smaller, not out to the edges.
+TEST_F(PinyinPack, EverySpellingKeepsAClearMarginInsideItsFrame)
+{
+    using namespace PinyinGroups;
+    for (int group = 1; group <= kGroupCount; ++group) {
+        for (int id = 1; id <= syllableCount(group); ++id) {
+            std::vector<std::string> names = {syllablePicture(group, id)};
+            for (int tone = 1; tone <= 4; ++tone)
+                if (!tonePicture(group, id, tone).empty()) names.push_back(tonePicture(group, id, tone));
+            for (const std::string& name : names) {
+                SCOPED_TRACE(name);
+                const platform::Image picture = decoded(name);
+                ASSERT_FALSE(picture.empty());
+                const InkBox ink = inkBox(picture);
+                ASSERT_LE(ink.left, ink.right);
+                EXPECT_GE(ink.left, picture.width / 10);
+                EXPECT_LE(ink.right, picture.width - 1 - picture.width / 10);
+                EXPECT_GE(ink.top, picture.height / 20 + 2);
+                EXPECT_LE(ink.bottom, picture.height - 1 - picture.height / 20 - 2);
+            }
+        }
+    }
+}
+
+// A wide spelling is set smaller on the same baseline as a narrow one: the
+// last letter of each (a, i or n, none with a descender) stands on line 3.
+TEST_F(PinyinPack, NarrowAndWideSpellingsShareTheirBaseline)
+{
+    struct Case {
+        int group, id;
+        const char* spelling;
+    };
+    const Case cases[] = {{1, 1, "a"}, {1, 7, "ai"}, {3, 1, "zhi"}, {3, 15, "yun"}, {3, 13, "yuan"}};
+    const platform::Image narrow = decoded(PinyinGroups::syllablePicture(1, 1));
+    ASSERT_FALSE(narrow.empty());
+    const std::vector<double> lines = writingLines(narrow);
+    ASSERT_EQ(lines.size(), 4u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spelling);
+        const platform::Image picture = decoded(PinyinGroups::syllablePicture(c.group, c.id));
+        ASSERT_FALSE(picture.empty());
+        EXPECT_NEAR(lastLetterBottom(picture), lastLetterBottom(narrow), 1.5);
+        EXPECT_NEAR(lastLetterBottom(picture), lines[2], 3.0);
     }
 }
 

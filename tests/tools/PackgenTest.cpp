@@ -269,7 +269,7 @@ TEST(PictureDrawer, DrawsACardsPictureOrFailsWithoutWritingIt) {
     PictureEntry card;
     card.width = card.height = 64;
     card.style = "card";
-    // No texts: the picture alone (cairo's font cache would outlive the test).
+    // No texts: the picture alone.
     card.emblem = "picture";
     const struct {
         const char* picture;
@@ -288,8 +288,43 @@ TEST(PictureDrawer, DrawsACardsPictureOrFailsWithoutWritingIt) {
             card.pictureFile = c.file;
             const std::string out = dir.file("card.png");
             std::filesystem::remove(out);
-            EXPECT_EQ(PictureDrawer::draw(card, out), c.drawn) << style << " " << c.picture << " " << c.file;
+            std::string error;
+            EXPECT_EQ(PictureDrawer::draw(card, out, error), c.drawn) << style << " " << c.picture << " " << c.file;
+            EXPECT_EQ(error.empty(), c.drawn) << error;
             EXPECT_EQ(std::filesystem::exists(out), c.drawn) << style << " " << c.picture << " " << c.file;
+        }
+    }
+}
+
+// Cairo draws a character its font lacks as an empty box: such a picture is
+// refused, naming the picture, the text and the font, and nothing is written.
+TEST(PictureDrawer, RefusesATextWhoseFontLacksACharacter) {
+    const struct {
+        const char* line;
+        const char* missing;  // nullptr: drawn
+    } cases[] = {
+        {"picture wrong.png 200 200 icon #d63031 ✗", "✗ (U+2717)"},
+        {"picture start.png 120 60 button #ff8800 开始 ✗", "✗ (U+2717)"},
+        {"picture right.png 200 200 icon #00b894 ✓", nullptr},
+        {"picture start.png 120 60 button #ff8800 开始", nullptr},
+        {"picture wrong.png 200 200 cross #d63031", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        PackPlan plan;
+        std::string error;
+        ASSERT_TRUE(Manifest::parseLine(c.line, "m:1", plan, error)) << error;
+        ScratchDir dir;
+        const PictureEntry& entry = plan.pictures.at(0);
+        EXPECT_EQ(PictureDrawer::draw(entry, dir.file(entry.name), error), c.missing == nullptr);
+        EXPECT_EQ(dir.exists(entry.name), c.missing == nullptr);
+        if (c.missing == nullptr) {
+            EXPECT_TRUE(error.empty()) << error;
+            continue;
+        }
+        for (const std::string& named : {entry.name, "\"" + entry.label + "\"", std::string(c.missing),
+                                         std::string("Noto Sans CJK SC")}) {
+            EXPECT_NE(error.find(named), std::string::npos) << named << " in: " << error;
         }
     }
 }

@@ -6,12 +6,15 @@
 
 #include "tests/support/ScratchDir.h"
 #include "tests/tools/CardModules.h"
+#include "tests/tools/PinyinTable.h"
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/PinyinContent.h"
+#include "tools/packgen/ReadingCheck.h"
 
 using namespace packgen;
 using testsupport::ScratchDir;
 using namespace cardmodules;
+using pinyintable::table;
 
 namespace {
 
@@ -44,21 +47,6 @@ TEST(PinyinContent, TellsToneNumberedPinyin)
     for (const char* bad : {"", "a", "ma0", "ma6", "ma1  ma1", "mā", "Ma1", "ma1 ", "1"}) {
         EXPECT_FALSE(PinyinContent::isNumberedPinyin(bad)) << bad;
     }
-}
-
-// A well-formed table of the right counts; `lastInitial` (when given)
-// replaces the row of initial 23, `extra` is appended.
-std::string table(const std::string& extra = "", int finals = 24, int whole = 16, const std::string& lastInitial = "")
-{
-    std::string text = "# comment\n";
-    for (int n = 1; n <= finals; ++n)
-        text += "1\t" + std::to_string(n) + "\ta\ta\t妈妈\tma1 ma5\ttwemoji:1f469\t张大嘴巴\tzhang1 da4 zui3 ba1\n";
-    for (int n = 1; n <= 23; ++n) {
-        const std::string row = "2\t" + std::to_string(n) + "\tb\tbo\t菠萝\tbo1 luo2\t-\t听广播\tting1 guang3 bo1";
-        text += (n == 23 && !lastInitial.empty() ? lastInitial : row) + "\n";
-    }
-    for (int n = 1; n <= whole; ++n) text += "3\t" + std::to_string(n) + "\tzhi\tzhi\n";
-    return text + extra;
 }
 
 TEST(PinyinContent, TurnsEachGroupIntoItsPicturesAndVoices)
@@ -121,6 +109,8 @@ TEST(PinyinContent, RejectsTablesTheScreensCannotUse)
         {"a picture drawn past its size", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\ttwemoji:1f34d@2\t听\tting1")},
         {"a tone-marked spelling", initial("2\t23\tbō\tbo\t菠萝\tbo1 luo2\t-\t听\tting1")},
         {"description pinyin without tone", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\t-\t听\tting")},
+        {"description pinyin short of a spelling", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\t-\t听 b b\tting1 bo1")},
+        {"description pinyin past its characters", initial("2\t23\tb\tbo\t菠萝\tbo1 luo2\t-\t听\tting1 bo1")},
         {"fields missing", initial("2\t23\tb\tbo\t菠萝")},
     };
     // The table itself loads, so each case fails for its own fault.
@@ -141,6 +131,15 @@ TEST(PinyinContent, RejectsTablesTheScreensCannotUse)
     PinyinContent missing;
     std::vector<std::string> errors;
     EXPECT_FALSE(missing.load("/nonexistent/pinyin.tsv", errors));
+}
+
+// The content check: the cards' and the pinyin table's words read alike.
+bool agree(const CardContent& cards, const PinyinContent& pinyin, std::vector<std::string>& errors)
+{
+    ReadingCheck readings;
+    readings.add(cards);
+    readings.add(pinyin);
+    return readings.check(errors);
 }
 
 // A word both the pinyin chart and a card show is read and written the same in both.
@@ -172,14 +171,14 @@ TEST(PinyinContent, AWordTheCardsAlsoShowHasTheirPinyin)
         PinyinContent pinyin;
         errors.clear();
         ASSERT_TRUE(pinyin.load(dir.write("pinyin.tsv", table("", 24, 16, c.lastInitial)), errors));
-        EXPECT_EQ(pinyin.checkAgainst(content, errors), c.agrees);
+        EXPECT_EQ(agree(content, pinyin, errors), c.agrees);
         EXPECT_EQ(errors.empty(), c.agrees);
     }
     // The table's finals write 妈妈 as the card does: "mā-ma".
     ScratchDir dir;
     PinyinContent pinyin;
     ASSERT_TRUE(pinyin.load(dir.write("pinyin.tsv", table()), errors));
-    EXPECT_TRUE(pinyin.checkAgainst(content, errors));
+    EXPECT_TRUE(agree(content, pinyin, errors));
 }
 
 // The app's own tables agree wherever they show the same word.
@@ -191,7 +190,7 @@ TEST(PinyinContent, TheAppsPinyinTableAgreesWithItsCardTables)
     std::vector<std::string> errors;
     ASSERT_TRUE(content.load(folder, errors));
     ASSERT_TRUE(pinyin.load(folder + "/pinyin.tsv", errors));
-    pinyin.checkAgainst(content, errors);
+    agree(content, pinyin, errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
 }
 

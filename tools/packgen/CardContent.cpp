@@ -177,6 +177,7 @@ bool CardContent::loadModules(const std::string& path, std::vector<std::string>&
         m.theme = row.fields[6];
         m.sentence = row.fields[7];
         m.sentencePinyin = row.fields[8];
+        m.origin = row.origin;
         static const std::set<std::string> kEmblems = {"picture", "swatch", "dots", "grid"};
         if (kEmblems.count(m.emblem) == 0) {
             fail("the emblem must be picture, swatch, dots or grid");

@@ -37,6 +37,7 @@ struct CardModule {
     std::string theme;
     std::string sentence;
     std::string sentencePinyin;
+    std::string origin;
 };
 
 struct WordCard {

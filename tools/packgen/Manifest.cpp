@@ -14,7 +14,8 @@ namespace {
 
 const std::set<std::string> kPictureStyles = {"panel", "button", "background", "letter", "digit",
                                               "icon",  "dot",    "frame",      "dim",    "plain", "thing", "entry", "hud",
-                                              "tabbed", "inset", "slot", "band"};
+                                              "tabbed", "inset", "slot", "band",
+                                              "cross"};
 const std::set<std::string> kSoundKinds = {"click", "right", "wrong", "pop", "whoosh", "music", "chime"};
 
 // Splits off the next space-separated field; empty when none is left.

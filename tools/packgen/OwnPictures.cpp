@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tools/packgen/CairoShapes.h"
+#include "tools/packgen/GlyphCheck.h"
 
 namespace packgen {
 
@@ -282,7 +283,7 @@ std::map<std::string, Drawing> makeDrawings() {
                  cairo_move_to(cr, b.x + 0.18 - extents.x_bearing - extents.width / 2,
                                b.y + 0.18 - extents.y_bearing - extents.height / 2);
                  setColour(cr, b.colour.darker(0.35));
-                 cairo_show_text(cr, b.letter);
+                 GlyphCheck::showText(cr, b.letter);
              }
          }},
         {"river",

@@ -17,6 +17,7 @@
 #include "tools/packgen/Manifest.h"
 #include "tools/packgen/PictureDrawer.h"
 #include "tools/packgen/PinyinContent.h"
+#include "tools/packgen/ReadingCheck.h"
 #include "tools/packgen/StringTable.h"
 #include "tools/packgen/StrokeData.h"
 #include "tools/packgen/StrokeGif.h"
@@ -129,7 +130,13 @@ bool PackBuilder::run() {
     }
     content.addTo(plan, strings, strokeCounts, errors);
     PinyinContent pinyin;
-    if (pinyin.load(res + "/content/pinyin.tsv", errors) && pinyin.checkAgainst(content, errors)) pinyin.addTo(plan);
+    ReadingCheck readings;
+    readings.add(content);
+    if (pinyin.load(res + "/content/pinyin.tsv", errors)) {
+        readings.add(pinyin);
+        pinyin.addTo(plan);
+    }
+    readings.check(errors);
     for (PictureEntry& p : plan.pictures) {
         const std::string twemoji = "twemoji:";
         if (p.picture.rfind(twemoji, 0) != 0) continue;
@@ -176,8 +183,8 @@ bool PackBuilder::run() {
     for (const PictureEntry& p : plan.pictures) {
         const std::string path = out + "/" + p.name;
         outputs.push_back({p.name, BuildState::hash(self + pictureRecipe(p)), [p, path](std::string& error) {
-                               if (PictureDrawer::draw(p, path)) return true;
-                               error = p.origin + ": cannot draw " + p.name;
+                               if (PictureDrawer::draw(p, path, error)) return true;
+                               error = p.origin + ": " + error;
                                return false;
                            }});
     }
@@ -251,11 +258,18 @@ bool PackBuilder::run() {
             pending.push_back(&o);
         }
     }
+    // Only a file made from its recipe now counts as current: one whose job
+    // failed may still hold what an older recipe made, and is made again.
+    // (One char per job: the threads write apart, which vector<bool> would not.)
+    std::vector<char> made(jobs.size(), 0);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        jobs[i] = [make = jobs[i], done = &made[i]](std::string& error) { return (*done = make(error)) != 0; };
+    }
     std::error_code ignored;
     fs::create_directories(out, ignored);
     const std::vector<std::string> failures = JobPool::runAll(jobs, m_options.jobs);
-    for (const Output* o : pending) {
-        if (fs::exists(out + "/" + o->name)) next.set(o->name, o->recipeHash);
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (made[i]) next.set(pending[i]->name, pending[i]->recipeHash);
     }
     // Files a recipe named last time but not now are removed.
     for (const auto& [name, recipeHash] : previous.entries()) {

@@ -18,7 +18,8 @@ struct PictureEntry {
     // (a background with a dark tab under a screen's white title), inset (a
     // panel with a clear margin above and below), slot (a row panel with a
     // drop well in its middle), band (a panel as wide as the picture and
-    // lower, centred in it);
+    // lower, centred in it), cross (an icon with a drawn cross, the "wrong"
+    // mark);
     // card for the word cards the content describes; syllable and word for
     // the pinyin chart's spellings and example words.
     std::string style;

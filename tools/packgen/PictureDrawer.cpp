@@ -12,6 +12,7 @@
 
 #include "tools/packgen/AtomicFile.h"
 #include "tools/packgen/CairoShapes.h"
+#include "tools/packgen/GlyphCheck.h"
 #include "tools/packgen/OwnPictures.h"
 #include "tools/packgen/ThingPainter.h"
 
@@ -44,7 +45,7 @@ void centredText(cairo_t* cr, const std::string& text, double cx, double cy, dou
     cairo_font_extents(cr, &font);
     cairo_move_to(cr, cx - extents.x_advance / 2, cy + (font.ascent - font.descent) / 2);
     setColour(cr, colour, alpha);
-    cairo_show_text(cr, text.c_str());
+    GlyphCheck::showText(cr, text);
 }
 
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points) {
@@ -197,9 +198,10 @@ void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ink;
     cairo_text_extents(cr, entry.label.c_str(), &ink);
-    // Kept inside the card: across within the lines' length, above within the
-    // frame, below on the bottom line.
-    const double across = w * 0.86 / ink.width;
+    // Kept inside the card: across within the lines' length less a clear
+    // margin at each end (a wide spelling such as "yuan" would otherwise
+    // reach the frame), above within the frame, below on the bottom line.
+    const double across = w * 0.76 / ink.width;
     const double above = (baseline - frame * 1.5) / -ink.y_bearing;
     const double below = ink.y_bearing + ink.height > 0 ? band / (ink.y_bearing + ink.height) : 1.0;
     const double fit = std::min({1.0, across, above, below});
@@ -210,7 +212,7 @@ void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     }
     cairo_move_to(cr, w / 2 - ink.x_bearing - ink.width / 2, baseline);
     setColour(cr, entry.color.darker(0.35));
-    cairo_show_text(cr, entry.label.c_str());
+    GlyphCheck::showText(cr, entry.label);
 }
 
 // An example word: the picture of its thing (when it has one) beside the
@@ -369,6 +371,33 @@ void drawBand(cairo_t* cr, const PictureEntry& entry, double w, double h, double
     cairo_restore(cr);
 }
 
+// An icon's ground: a disc of the entry's colour in a white ring.
+void iconDisc(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double m = std::min(w, h);
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2, h / 2, m / 2, 0, 2 * kPi);
+    setColour(cr, Rgb{1, 1, 1});
+    cairo_fill(cr);
+    cairo_arc(cr, w / 2, h / 2, m / 2 * 0.88, 0, 2 * kPi);
+    setColour(cr, entry.color);
+    cairo_fill(cr);
+}
+
+// A cross of two round-ended strokes through (cx, cy), each arm reaching
+// `arm` across and down: the "wrong" mark, drawn because the fonts at hand
+// have no ✗.
+void drawCross(cairo_t* cr, const Rgb& colour, double cx, double cy, double arm, double width) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - arm, cy - arm);
+    cairo_line_to(cr, cx + arm, cy + arm);
+    cairo_move_to(cr, cx + arm, cy - arm);
+    cairo_line_to(cr, cx - arm, cy + arm);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColour(cr, colour);
+    cairo_stroke(cr);
+}
+
 // False when a card's or an entry's picture cannot be drawn.
 bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     const double w = entry.width, h = entry.height, m = std::min(w, h);
@@ -419,13 +448,11 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
         centredText(cr, entry.label, w / 2 + m * 0.03, h / 2 + m * 0.03, m * 0.72, w * 0.86, entry.color.darker(0.45));
         centredText(cr, entry.label, w / 2, h / 2, m * 0.72, w * 0.86, Rgb{1, 1, 1});
     } else if (style == "icon") {
-        cairo_arc(cr, w / 2, h / 2, m / 2, 0, 2 * kPi);
-        setColour(cr, Rgb{1, 1, 1});
-        cairo_fill(cr);
-        cairo_arc(cr, w / 2, h / 2, m / 2 * 0.88, 0, 2 * kPi);
-        setColour(cr, entry.color);
-        cairo_fill(cr);
+        iconDisc(cr, entry, w, h);
         centredText(cr, entry.label, w / 2, h / 2, m * 0.32, m * 0.72, textOn(entry.color));
+    } else if (style == "cross") {
+        iconDisc(cr, entry, w, h);
+        drawCross(cr, textOn(entry.color), w / 2, h / 2, m * 0.14, m * 0.065);
     } else if (style == "dot") {
         cairo_arc(cr, w / 2, h / 2, m / 2, 0, 2 * kPi);
         setColour(cr, entry.color);
@@ -493,19 +520,32 @@ bool writeJpeg(cairo_surface_t* surface, const std::string& path) {
 
 }  // namespace
 
-bool PictureDrawer::draw(const PictureEntry& entry, const std::string& path) {
+bool PictureDrawer::draw(const PictureEntry& entry, const std::string& path, std::string& error) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
     cairo_t* cr = cairo_create(surface);
-    bool ok = drawPicture(cr, entry);
+    bool ok = true;
+    std::string missing;
+    {
+        GlyphCheck glyphs(cr);
+        ok = drawPicture(cr, entry);
+        for (const std::string& problem : glyphs.problems()) missing += (missing.empty() ? "" : "; ") + problem;
+    }
     cairo_surface_flush(surface);
     ok = ok && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
+    if (!missing.empty()) {
+        error = entry.name + ": " + missing;
+        ok = false;
+    } else if (!ok) {
+        error = "cannot draw " + entry.name;
+    }
     if (ok) {
         AtomicFile file(path);
         const bool written = endsWith(entry.name, ".jpg")
                                  ? writeJpeg(surface, file.temporaryPath())
                                  : cairo_surface_write_to_png(surface, file.temporaryPath().c_str()) == CAIRO_STATUS_SUCCESS;
         ok = written && file.commit();
+        if (!ok) error = "cannot write " + entry.name;
     }
     cairo_surface_destroy(surface);
     return ok;

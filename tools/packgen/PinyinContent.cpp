@@ -1,10 +1,7 @@
 #include "tools/packgen/PinyinContent.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <utility>
 
 #include "tools/packgen/CardContent.h"
 #include "tools/packgen/Utf8.h"
@@ -110,6 +107,18 @@ bool PinyinContent::isNumberedPinyin(const std::string& text) {
     return true;
 }
 
+std::vector<std::string> PinyinContent::spokenPieces(const std::string& description) {
+    std::vector<std::string> pieces;
+    for (const std::string& word : CardContent::split(description, " ")) {
+        if (allHan(word)) {
+            for (const std::string& c : Utf8::characters(word)) pieces.push_back(c);
+        } else if (!word.empty()) {
+            pieces.push_back(word);
+        }
+    }
+    return pieces;
+}
+
 bool PinyinContent::load(const std::string& path, std::vector<std::string>& errors) {
     m_syllables.clear();
     std::ifstream in(path);
@@ -165,7 +174,11 @@ bool PinyinContent::load(const std::string& path, std::vector<std::string>& erro
                 fail("the word pinyin needs one tone-numbered syllable per character");
             }
             if (s.description.empty()) fail("missing description");
-            if (!isNumberedPinyin(s.descriptionPinyin)) fail("the description pinyin needs tone numbers");
+            if (!isNumberedPinyin(s.descriptionPinyin)) {
+                fail("the description pinyin needs tone numbers");
+            } else if (CardContent::split(s.descriptionPinyin, " ").size() != spokenPieces(s.description).size()) {
+                fail("the description pinyin needs one syllable per character and per spelling of letters");
+            }
         }
         m_syllables.push_back(s);
     }
@@ -173,34 +186,6 @@ bool PinyinContent::load(const std::string& path, std::vector<std::string>& erro
         if (counts[g] != kCounts[g]) {
             errors.push_back(path + ": group " + std::to_string(g + 1) + " has " + std::to_string(counts[g]) +
                              " syllables, " + std::to_string(kCounts[g]) + " expected");
-            ok = false;
-        }
-    }
-    return ok;
-}
-
-bool PinyinContent::checkAgainst(const CardContent& cards, std::vector<std::string>& errors) const {
-    // Every word the cards write, with its pinyin and where it is written.
-    std::multimap<std::string, std::pair<std::string, std::string>> written;
-    for (const WordCard& w : cards.words()) written.emplace(w.chinese, std::make_pair(w.pinyin, w.origin));
-    for (const CharacterCard& c : cards.characters()) {
-        const std::vector<std::string> words = CardContent::split(c.words, "、");
-        const std::vector<std::string> pinyin = CardContent::split(c.wordsPinyin, "、");
-        for (size_t i = 0; i < words.size() && i < pinyin.size(); ++i) {
-            written.emplace(words[i], std::make_pair(pinyin[i], c.origin));
-        }
-    }
-    bool ok = true;
-    for (const PinyinSyllable& s : m_syllables) {
-        if (s.word.empty()) continue;
-        // The cards join a word's syllables with "-".
-        std::string mine = marked(s.wordPinyin);
-        std::replace(mine.begin(), mine.end(), ' ', '-');
-        const auto [first, last] = written.equal_range(s.word);
-        for (auto found = first; found != last; ++found) {
-            if (mine == found->second.first) continue;
-            errors.push_back(s.origin + ": " + s.word + " is \"" + mine + "\" here but \"" + found->second.first +
-                             "\" at " + found->second.second);
             ok = false;
         }
     }

@@ -19,8 +19,6 @@
 
 namespace packgen {
 
-class CardContent;
-
 struct PinyinSyllable {
     int group = 0;
     int number = 0;
@@ -43,11 +41,10 @@ public:
     static constexpr int kCounts[3] = {24, 23, 16};
 
     // Reads and checks `path`; false with every problem in `errors` (counts,
-    // numbering, pinyin without tone numbers, words that are not Chinese...).
+    // numbering, pinyin without tone numbers or not one syllable per spoken
+    // piece, words that are not Chinese...). ReadingCheck compares its words
+    // with the cards'.
     bool load(const std::string& path, std::vector<std::string>& errors);
-    // False, with each word in `errors`, when a word the cards also write
-    // (a word card or a character card's word) has other pinyin here.
-    bool checkAgainst(const CardContent& cards, std::vector<std::string>& errors) const;
     // Adds every picture and voice of the syllables to `plan`.
     void addTo(PackPlan& plan) const;
 
@@ -58,6 +55,10 @@ public:
     static std::string marked(const std::string& numbered);
     // True for syllables of lower-case letters or ü, each ending in a tone 1 to 5, joined by single spaces.
     static bool isNumberedPinyin(const std::string& text);
+    // A description's pieces that its pinyin gives one syllable each, in
+    // order: each Chinese character, and each space-separated spelling of
+    // other letters ("张大嘴巴 a a a": 张, 大, 嘴, 巴, a, a, a).
+    static std::vector<std::string> spokenPieces(const std::string& description);
 
     const std::vector<PinyinSyllable>& syllables() const { return m_syllables; }
 
