@@ -11,9 +11,13 @@
 
 #include "platform/base/TemporaryFolder.h"
 #include "platform/desktop/Application.h"
+#include "platform/desktop/SecondCopyNotice.h"
+#include "platform/desktop/StopSignals.h"
 #include "platform/desktop/Tour.h"
+#include "platform/desktop/WritableFolderLock.h"
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/DesktopServices.h"
 
@@ -37,12 +41,22 @@ int DesktopRunner::run()
         }
         m_options.writableDir = tourFolder->path();
     }
+    StopSignals::install();
     std::error_code error;
     std::filesystem::create_directories(m_options.writableDir, error);
+    const bool headless = m_options.headless || !m_options.tourDir.empty();
+    // Held until the run has shut down, so no second copy opens the stores meanwhile.
+    WritableFolderLock folderLock(m_options.writableDir);
+    if (folderLock.state() == WritableFolderLock::State::HeldByAnotherCopy) {
+        showSecondCopyNotice(headless);
+        return 1;
+    }
+    if (folderLock.state() == WritableFolderLock::State::Unavailable)
+        std::fprintf(stderr, "cannot take the writable folder %s; running without its lock\n",
+                     m_options.writableDir.c_str());
     installDesktopServices(m_options.resourceDir, m_options.writableDir);
     app->initGLContextAttrs();
 
-    const bool headless = m_options.headless || !m_options.tourDir.empty();
     const bool installed = headless ? sdl::installHeadlessBackend(m_options.windowSize)
                                     : sdl::installWindowBackend(m_options.windowSize, "qumfen");
     if (!installed) {
@@ -77,6 +91,10 @@ void DesktopRunner::runPaced()
     Director* director = Director::getInstance();
     Clock::time_point next = Clock::now();
     while (!director->hasEnded()) {
+        if (StopSignals::requested()) {
+            director->end();
+            break;
+        }
         const auto interval = std::chrono::microseconds(director->getFrameIntervalMicros());
         if (!director->isAnimationRunning()) {
             // Stopped frames do nothing, but the window must still hear its restore.
@@ -97,6 +115,21 @@ void DesktopRunner::runPaced()
         if (Clock::now() - next > interval * 10)
             next = Clock::now();
     }
+}
+
+void DesktopRunner::showSecondCopyNotice(bool headless)
+{
+    const std::string message = secondCopyMessage(m_options.writableDir);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (headless)
+        return;
+    if (sdl::installWindowBackend(m_options.windowSize, "qumfen")) {
+        if (Scene* notice = createSecondCopyScene(message, m_options.windowSize)) {
+            Director::getInstance()->runWithScene(notice);
+            runPaced();
+        }
+    }
+    shutdown();
 }
 
 bool DesktopRunner::runTour()

@@ -1,9 +1,10 @@
 #pragma once
 // Typed values under text keys that outlive the process. A set that returns
 // true is durable, so flush() has nothing left to do. A read of a missing key
-// gives the default. A set that returns false was not made durable: a store
-// that is off its file keeps the value for the run and writes it once the
-// file is back; otherwise the old value stays.
+// gives the default; any other read gives the value last set in this run. A
+// set that returns false was not (yet) made durable: a store whose file is
+// only held by another process writes it once the file is free; a store that
+// could not read its file at open never writes it in that run.
 
 #include <cstdint>
 #include <string>

@@ -16,6 +16,9 @@ SqliteFileState SqliteFileHealth::stateOfCode(int code)
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return SqliteFileState::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return SqliteFileState::Locked;
     default:
         return SqliteFileState::Unavailable;
     }

@@ -1,40 +1,48 @@
 #pragma once
-// The key-value store in one SQLite file: a table of (key, type, value), one
-// transaction per set, full synchronous writes. Texts are kept as blobs so
-// they come back byte for byte. A file that SQLite finds is not a database or
-// corrupt, that fails its quick check or is not a store of this shape is
-// renamed aside ("<file>.damaged-<n>") and a fresh store begins. A file that
-// is only locked or busy is tried again and then left untouched while the
-// store runs in memory; so does a damaged file that cannot be moved aside.
-// Off its file, a change is kept in memory and answers false; each change
-// tries the file again (at most once a second by the wall clock, waiting up
-// to a second for a lock) and, once the file is taken, every change made in
-// between is written to it in one transaction.
+// The key-value store in one SQLite file (see SqliteKeyValueStoreFile), read
+// whole at open and served from memory, one transaction per change.
+// While another process holds the file, changes are kept in memory (reads
+// give them) and answer false; the keys changed since are written together
+// as soon as the file is free, tried by a Director timer at most once a
+// second and once more when the store is destroyed at the end of the run.
+// A store that could not read its file at open (held by another process for
+// the whole wait, unreadable, or damaged and impossible to move aside) runs
+// from memory and never writes the file in that run, since every value it
+// has came from a default; it says so once on stderr.
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "platform/services/KeyValueStore.h"
-#include "platform/services/SqliteFileHealth.h"
-
-struct sqlite3;
+#include "platform/services/SqliteKeyValueStoreFile.h"
 
 namespace platform {
 
 class SqliteKeyValueStore : public KeyValueStore {
 public:
-    // Opens (or creates) the store at `path`; ":memory:" keeps it in memory,
-    // where every change counts as stored.
-    explicit SqliteKeyValueStore(const std::string& path);
+    // How long opening waits for a file another process holds.
+    static constexpr int kOpenWaitMillis = 5000;
+
+    // Opens (or creates) the store at `path`, waiting up to `openWaitMillis`
+    // for a held file; ":memory:" keeps it in memory, where every change
+    // counts as stored.
+    explicit SqliteKeyValueStore(const std::string& path, int openWaitMillis = kOpenWaitMillis);
+    // Tries once more to write the changes still held.
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
 
-    // Whether the store is backed by its file (false when it fell back to memory).
-    bool isPersistent() const { return m_persistent; }
-    // The name the damaged file was last moved to when opening, or empty.
-    const std::string& getSetAsidePath() const { return m_setAsidePath; }
+    // Whether the store read its file at open and so may write it.
+    bool isPersistent() const { return m_file.isOpen(); }
+    // The name the damaged file was moved to when opening, or empty.
+    const std::string& getSetAsidePath() const { return m_file.getSetAsidePath(); }
+    // Whether changes are held that the file has not taken yet.
+    bool hasHeldChanges() const { return !m_held.empty(); }
+    // Writes the held changes in one transaction if the file is free; false
+    // when they are still held (the retry timer calls it).
+    bool writeHeldChanges();
 
     // KeyValueStore, as documented there.
     bool getBoolForKey(const std::string& key, bool defaultValue = false) override;
@@ -53,38 +61,28 @@ public:
     bool deleteValueForKey(const std::string& key) override;
 
 private:
-    enum class Kind { Bool = 1, Integer = 2, Float = 3, Double = 4, Text = 5 };
-    struct Stored;
+    using Kind = KeyValueEntry::Kind;
 
-    // A connection to the checked file at `path` (null when it cannot be had
-    // in `attempts` tries), setting a damaged file aside once.
-    sqlite3* openFile(const std::string& path, int attempts);
-    static sqlite3* openMemory();
-    static SqliteFileState prepareSchema(sqlite3* db);
-    // Whether a change of `key` that `changed` (a removal when `deleted`) is
-    // durable, taking the file back first when the store is off it.
-    bool afterChange(const std::string& key, bool changed, bool deleted);
-    bool takeFile();
-    bool copyChangesTo(sqlite3* file);
-    void close();
-    bool read(const std::string& key, Stored& out);
-    bool writeNumber(const std::string& key, Kind kind, double number, std::int64_t integer);
-    bool writeText(const std::string& key, const std::string& text);
+    const KeyValueEntry* find(const std::string& key) const;
+    // Applies a change of `key` (a removal without `entry`) and writes it;
+    // whether it is durable.
+    bool change(const std::string& key, std::optional<KeyValueEntry> entry);
+    void scheduleRetry();
+    void reportUnreadable(SqliteFileState state) const;
 
-    // Opening a busy file waits this long for its lock, kOpenAttempts times.
-    static constexpr int kBusyTimeoutMs = 1000;
-    static constexpr int kOpenAttempts = 3;
-    // Off its file, the store tries it again at most this often.
-    static constexpr std::int64_t kFileRetryMicros = 1000000;
+    // A set on the main thread waits no longer than this for another
+    // process's lock: the frame must go on; the timer tries again.
+    static constexpr int kBusyTimeoutMillis = 10;
+    // The last try, at the end of the run, may wait a little longer.
+    static constexpr int kExitBusyTimeoutMillis = 250;
+    static constexpr float kRetrySeconds = 1.f;
 
-    sqlite3* m_db = nullptr;
-    bool m_persistent = false;
-    std::string m_setAsidePath;
     // The file's path; empty for a store asked to live in memory.
     std::string m_path;
-    std::int64_t m_lastFileTryMicros = 0;
-    // Keys removed while off the file, to be removed from it too.
-    std::set<std::string> m_deletedOffFile;
+    SqliteKeyValueStoreFile m_file;
+    KeyValueEntries m_entries;
+    // Keys changed in memory that the file has not taken yet.
+    std::set<std::string> m_held;
 };
 
 }  // namespace platform

@@ -4,21 +4,32 @@
 #include <cstdint>
 #include <string>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/base/Clock.h"
+#include "platform/director/Director.h"
 #include "platform/services/SqliteKeyValueStore.h"
+#include "tests/support/LockingProcess.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/SqliteFiles.h"
 
 using testsupport::ExclusiveLock;
+using testsupport::LockingProcess;
 using testsupport::ScratchDir;
 using testsupport::damagePage;
 using platform::SqliteKeyValueStore;
 
 namespace {
+
+// Opening a held file waits this long in place of the app's seconds.
+constexpr int kShortOpenWaitMillis = 100;
+
+platform::Director& director()
+{
+    return *platform::Director::getInstance();
+}
 
 void makeSqliteFile(const std::string& path, const char* sql)
 {
@@ -165,7 +176,7 @@ TEST(KeyValueStore, ALockedHealthyStoreIsLeftAloneAndRunsInMemory)
     ExclusiveLock lock(path);
     ASSERT_TRUE(lock.held());
     {
-        SqliteKeyValueStore locked(path);
+        SqliteKeyValueStore locked(path, kShortOpenWaitMillis);
         EXPECT_FALSE(locked.isPersistent());
         EXPECT_TRUE(locked.getSetAsidePath().empty());
         EXPECT_FALSE(locked.setIntegerForKey("finishGateId_game2", 1)) << "kept in memory only";
@@ -178,7 +189,7 @@ TEST(KeyValueStore, ALockedHealthyStoreIsLeftAloneAndRunsInMemory)
     EXPECT_EQ(reopened.getIntegerForKey("finishGateId_game2", 0), 7);
 }
 
-TEST(KeyValueStore, AStoreLockedAtOpenTakesItsFileOnceTheLockIsGone)
+TEST(KeyValueStore, AStoreLockedForItsWholeOpenWaitNeverWritesItsFile)
 {
     ScratchDir dir;
     const std::string path = dir.file("store.sqlite");
@@ -187,42 +198,113 @@ TEST(KeyValueStore, AStoreLockedAtOpenTakesItsFileOnceTheLockIsGone)
         ASSERT_TRUE(store.setIntegerForKey("finishGateId_game2", 7));
         ASSERT_TRUE(store.setStringForKey("user_comment", "old feedback"));
         ASSERT_TRUE(store.setBoolForKey("isBaseMode", true));
+        ASSERT_TRUE(store.setStringForKey("user_id", "1234561709280000"));
     }
-    struct ClockGuard {
-        ClockGuard() { platform::Clock::setFixed(1709280000LL * 1000000LL); }
-        ~ClockGuard() { platform::Clock::useSystem(); }
-    } clock;
-    const std::int64_t start = platform::Clock::nowMicros();
-    ExclusiveLock lock(path);
+    LockingProcess lock(path);
     ASSERT_TRUE(lock.held());
     {
-        SqliteKeyValueStore store(path);
+        SqliteKeyValueStore store(path, kShortOpenWaitMillis);
         ASSERT_FALSE(store.isPersistent());
+        EXPECT_EQ(store.getStringForKey("user_id"), "") << "nothing of the file could be read";
         EXPECT_FALSE(store.setBoolForKey("isUserAgreeYszc", true));
         EXPECT_FALSE(store.setBoolForKey("age14more", false));
         EXPECT_FALSE(store.deleteValueForKey("user_comment"));
         EXPECT_TRUE(store.getBoolForKey("isUserAgreeYszc", false)) << "the run goes on with what was set";
 
         lock.release();
-        EXPECT_FALSE(store.setIntegerForKey("savedItemNo", 4)) << "the file is tried at most once a second";
+        // Values made from defaults, as the app would make them once the file is free.
+        EXPECT_FALSE(store.setStringForKey("user_id", "999999"));
+        EXPECT_FALSE(store.setIntegerForKey("finishGateId_game2", 1));
+        director().step(2.0);
+        EXPECT_FALSE(store.setFloatForKey("volume", 0.5f));
         EXPECT_FALSE(store.isPersistent());
-
-        platform::Clock::setFixed(start + 1000000);
-        EXPECT_TRUE(store.setFloatForKey("volume", 0.5f));
-        EXPECT_TRUE(store.isPersistent());
-        EXPECT_EQ(store.getIntegerForKey("finishGateId_game2", 0), 7) << "the file's values are back";
-        EXPECT_TRUE(store.setStringForKey("user_id", "1234561709280000"));
     }
     EXPECT_FALSE(dir.exists("store.sqlite.damaged-1"));
     SqliteKeyValueStore reopened(path);
-    EXPECT_TRUE(reopened.getBoolForKey("isUserAgreeYszc", false));
-    EXPECT_FALSE(reopened.getBoolForKey("age14more", true));
-    EXPECT_FALSE(reopened.hasKey("user_comment"));
-    EXPECT_EQ(reopened.getIntegerForKey("savedItemNo", 0), 4);
-    EXPECT_EQ(reopened.getFloatForKey("volume", 0.f), 0.5f);
     EXPECT_EQ(reopened.getStringForKey("user_id"), "1234561709280000");
     EXPECT_EQ(reopened.getIntegerForKey("finishGateId_game2", 0), 7);
+    EXPECT_EQ(reopened.getStringForKey("user_comment"), "old feedback");
     EXPECT_TRUE(reopened.getBoolForKey("isBaseMode", false));
+    for (const char* key : {"isUserAgreeYszc", "age14more", "volume"})
+        EXPECT_FALSE(reopened.hasKey(key)) << key;
+}
+
+TEST(KeyValueStore, AStoreWaitsAtOpenForAFileAnotherProcessFrees)
+{
+    ScratchDir dir;
+    const std::string path = dir.file("store.sqlite");
+    {
+        SqliteKeyValueStore store(path);
+        ASSERT_TRUE(store.setStringForKey("user_id", "1234561709280000"));
+        ASSERT_TRUE(store.setIntegerForKey("finishGateId_game2", 15));
+    }
+    LockingProcess lock(path, "INSERT OR REPLACE INTO kv VALUES (CAST('stars_1' AS BLOB), 2, 3)");
+    ASSERT_TRUE(lock.held());
+    lock.releaseAfter(200);
+    SqliteKeyValueStore store(path);
+    ASSERT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getStringForKey("user_id"), "1234561709280000");
+    EXPECT_EQ(store.getIntegerForKey("finishGateId_game2", 0), 15);
+    EXPECT_EQ(store.getIntegerForKey("stars_1", 0), 3) << "the other process's write is read too";
+    EXPECT_TRUE(store.setIntegerForKey("appUseTime_new", 41));
+}
+
+TEST(KeyValueStore, ChangesMadeWhileAnotherProcessHoldsTheFileAreWrittenByTheTimerOnceItIsFree)
+{
+    ScratchDir dir;
+    const std::string path = dir.file("store.sqlite");
+    SqliteKeyValueStore store(path);
+    ASSERT_TRUE(store.setStringForKey("user_id", "1234561709280000"));
+    ASSERT_TRUE(store.setIntegerForKey("appUseTime_new", 40));
+    ASSERT_TRUE(store.setStringForKey("user_comment", "old feedback"));
+    {
+        LockingProcess lock(path, "INSERT OR REPLACE INTO kv VALUES (CAST('stars_1' AS BLOB), 2, 3)");
+        ASSERT_TRUE(lock.held());
+        EXPECT_EQ(store.getStringForKey("user_id"), "1234561709280000") << "reads never turn into defaults";
+        EXPECT_EQ(store.getIntegerForKey("appUseTime_new", 0), 40);
+        EXPECT_FALSE(store.setIntegerForKey("appUseTime_new", 41));
+        EXPECT_FALSE(store.deleteValueForKey("user_comment"));
+        EXPECT_EQ(store.getIntegerForKey("appUseTime_new", 0), 41) << "a read gives the value last set";
+        EXPECT_FALSE(store.hasKey("user_comment"));
+        EXPECT_TRUE(store.hasHeldChanges());
+        director().step(1.0);
+        EXPECT_TRUE(store.hasHeldChanges()) << "still held while the lock is";
+    }
+    director().step(1.0);
+    EXPECT_FALSE(store.hasHeldChanges());
+    SqliteKeyValueStore reader(path);
+    EXPECT_EQ(reader.getIntegerForKey("appUseTime_new", 0), 41);
+    EXPECT_FALSE(reader.hasKey("user_comment"));
+    EXPECT_EQ(reader.getIntegerForKey("stars_1", 0), 3) << "only the changed keys are written";
+    EXPECT_EQ(reader.getStringForKey("user_id"), "1234561709280000");
+}
+
+TEST(KeyValueStore, HeldChangesGetOneLastTryWhenTheStoreIsDestroyed)
+{
+    struct Case {
+        const char* name;
+        bool freedBeforeTheEnd;
+    };
+    for (const Case c : {Case{"freed before the end", true}, Case{"held past the end", false}}) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        const std::string path = dir.file("store.sqlite");
+        std::optional<LockingProcess> holder;
+        {
+            SqliteKeyValueStore store(path);
+            ASSERT_TRUE(store.setIntegerForKey("finishGateId_game2", 15));
+            holder.emplace(path, "INSERT OR REPLACE INTO kv VALUES (CAST('stars_1' AS BLOB), 2, 3)");
+            ASSERT_TRUE(holder->held());
+            EXPECT_FALSE(store.setIntegerForKey("finishGateId_game2", 16));
+            if (c.freedBeforeTheEnd)
+                holder->release();
+        }
+        holder.reset();
+        EXPECT_FALSE(dir.exists("store.sqlite.damaged-1"));
+        SqliteKeyValueStore reopened(path);
+        EXPECT_EQ(reopened.getIntegerForKey("finishGateId_game2", 0), c.freedBeforeTheEnd ? 16 : 15);
+        EXPECT_EQ(reopened.getIntegerForKey("stars_1", 0), 3);
+    }
 }
 
 TEST(KeyValueStore, AnUnwritableFolderFallsBackToMemory)
