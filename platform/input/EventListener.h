@@ -80,6 +80,17 @@ public:
     std::function<void(const std::string& utf8, Event*)> onTextEditing;
 };
 
+// The mouse wheel, or a touchpad's two-finger move, at a window point
+// (origin bottom-left). `notches` counts wheel notches: x to the right, y
+// away from the user (up); a touchpad gives fractions. Listeners hear it
+// front-most first; one that returns true has taken it, and none behind
+// hears it.
+class EventListenerWheel : public EventListener {
+public:
+    static EventListenerWheel* create();
+    std::function<bool(const Vec2& location, const Vec2& notches, Event*)> onWheel;
+};
+
 class Event {
 public:
     virtual ~Event() = default;

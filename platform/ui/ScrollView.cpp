@@ -196,6 +196,28 @@ void ScrollView::onTouchCancelled(Touch* touch, Event* event)
         handleReleaseLogic(touch, this, true);
 }
 
+bool ScrollView::onWheel(const Vec2& notches)
+{
+    Vec2 turn = notches;
+    if (m_direction == Direction::HORIZONTAL && turn.x == 0.f)
+        turn.x = -turn.y;
+    const Vec2 low = getMinInnerPosition();
+    const bool sideways = scrollsHorizontally() && low.x < 0.f && turn.x != 0.f;
+    const bool upDown = scrollsVertically() && low.y < 0.f && turn.y != 0.f;
+    if (!sideways && !upDown)
+        return false;
+    if (m_autoScrolling) {
+        m_autoScrolling = false;
+        unschedule(kBounceKey);
+    }
+    // Turning away from the user shows what lies above (or to the left).
+    const Vec2 from = getInnerContainerPosition();
+    const Vec2 to = clampInnerPosition(
+        Vec2(sideways ? from.x - turn.x * kWheelLine : from.x, upDown ? from.y - turn.y * kWheelLine : from.y));
+    moveInnerContainer(to - from);
+    return true;
+}
+
 void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch)
 {
     // A press already owned by this view (its own or another child's) is not restarted.
