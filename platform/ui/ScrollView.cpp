@@ -210,10 +210,14 @@ bool ScrollView::onWheel(const Vec2& notches)
         m_autoScrolling = false;
         unschedule(kBounceKey);
     }
-    // Turning away from the user shows what lies above (or to the left).
+    // Turning away from the user shows what lies above (or to the left). A
+    // container jumped past an end (a list centred on its first item) moves a
+    // line from where it stands, back towards its ends and never further out.
     const Vec2 from = getInnerContainerPosition();
-    const Vec2 to = clampInnerPosition(
-        Vec2(sideways ? from.x - turn.x * kWheelLine : from.x, upDown ? from.y - turn.y * kWheelLine : from.y));
+    const auto step = [](float at, float turned, float lowEnd) {
+        return std::clamp(at - turned * kWheelLine, std::min({lowEnd, 0.f, at}), std::max(0.f, at));
+    };
+    const Vec2 to(sideways ? step(from.x, turn.x, low.x) : from.x, upDown ? step(from.y, turn.y, low.y) : from.y);
     moveInnerContainer(to - from);
     return true;
 }
