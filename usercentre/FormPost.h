@@ -5,9 +5,8 @@
 // has taken no post touching it that was sent later: the stored text is that
 // of the newest post the server took (a late answer never undoes a later
 // deletion or correction, and a later post that failed does not keep the
-// earlier one out); the page that sent it hears the
-// outcome only while it still exists (it holds the listener, the request
-// holds a weak link to it).
+// earlier one out). The page that sent it hears the outcome only while it
+// still exists (it holds the listener, the request holds a weak link to it).
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
-// Touch and keyboard listeners. A listener registered with a node (scene-graph
-// priority) belongs to it and is removed when the node is cleaned up; it is
-// called whatever the node's visibility. Fixed-priority listeners are ordered
+// Touch, keyboard and wheel listeners. A listener registered with a node
+// (scene-graph priority) belongs to it and is removed when the node is
+// cleaned up; it is called whatever the node's visibility. Fixed-priority listeners are ordered
 // by priority (lower first) and go before scene-graph ones for negative values.
 
 #include <functional>

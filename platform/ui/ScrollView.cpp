@@ -206,10 +206,9 @@ bool ScrollView::onWheel(const Vec2& notches)
     const bool upDown = scrollsVertically() && low.y < 0.f && turn.y != 0.f;
     if (!sideways && !upDown)
         return false;
-    if (m_autoScrolling) {
-        m_autoScrolling = false;
-        unschedule(kBounceKey);
-    }
+    // A spring-back under way ends where it was going first.
+    if (m_autoScrolling)
+        stepBounceBack(kBounceDuration);
     // Turning away from the user shows what lies above (or to the left). A
     // container jumped past an end (a list centred on its first item) moves a
     // line from where it stands, back towards its ends and never further out.

@@ -86,6 +86,18 @@ TEST_F(WheelScrollTest, ANotchScrollsALineAndTheEndsStopIt)
     }
 }
 
+TEST_F(WheelScrollTest, AWheelDuringASpringBackFinishesItFirst)
+{
+    list->setBounceEnabled(true);
+    list->jumpToTop();
+    // Pulled past the top and let go: the list springs back.
+    drag({200, 250}, {200, 150});
+    ASSERT_TRUE(list->isAutoScrolling());
+    wheel(overList, {0, -1});
+    EXPECT_FALSE(list->isAutoScrolling());
+    EXPECT_FLOAT_EQ(listDown(), kLine);
+}
+
 TEST_F(WheelScrollTest, TheWheelGoesToTheFrontMostScrollingWidgetUnderThePointer)
 {
     // Over a row: the row takes no wheel, its list scrolls; beside the list: the view behind.
