@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/scene/Label.h"
+#include "platform/services/ConfigTable.h"
 #include "platform/services/HttpClient.h"
 #include "shell/MenuSence.h"
 #include "tests/usercentre/UserCentreFixture.h"
@@ -90,6 +92,30 @@ TEST_F(PostOutcomeTest, FeedbackIsStoredAndConfirmedOnlyWhenTheServerTookIt)
         settle();
         EXPECT_EQ(form->dialog().look(), FormDialog::Look::Sent);
         EXPECT_EQ(store().getStringForKey("user_comment", ""), "这次的反馈");
+    }
+}
+
+TEST_F(PostOutcomeTest, AFailureSaysOnlyThatThePostMayNotHaveReachedTheServer)
+{
+    for (const FateCase& c : kFates) {
+        if (c.reached) {
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        fresh();
+        ASSERT_TRUE(platform::ConfigTable::getInstance()->loadConfigFile("strings.plist"));
+        arrange(server(), c.fate);
+        harness().runScene(CommentSence::createScene());
+        auto* form = page<FormPageSence>();
+        typeInto(form->contentBox(), "反馈");
+        tapNode(form->okButton());
+        settle();
+        ASSERT_EQ(form->dialog().look(), FormDialog::Look::Failed);
+        // After a 500 or an answer that never came the server may well hold the post.
+        const auto labels = harness().findNodes<platform::Label>(harness().findByName("dialogFailed"));
+        ASSERT_FALSE(labels.empty());
+        EXPECT_NE(labels.front()->getString().find("可能没有送到服务器"), std::string::npos)
+            << labels.front()->getString();
     }
 }
 
