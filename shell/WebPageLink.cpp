@@ -13,8 +13,13 @@ using namespace platform;
 
 namespace {
 
-// The notice band in design units (480 x 800), near the top of the window.
-const Size kBand(460.f, 90.f);
+// The notice band's width in design units (480 x 800); its height follows the text.
+constexpr float kBandWidth = 460.f;
+constexpr float kBandPadding = 10.f;
+// Opaque, so nothing of the page (its title) shows through the address.
+const Color4B kBandColor{40, 40, 40, 255};
+// The size of the pages' body text (their explanations and dialogs), drawn at half scale.
+constexpr float kTextSize = 38.f;
 
 }  // namespace
 
@@ -34,19 +39,21 @@ void WebPageLink::showNotice(const std::string& url)
     if (Node* earlier = m_screen->getChildByName(kNoticeName)) {
         earlier->removeFromParent();
     }
-    ColorLayer* band = ColorLayer::create(Color4B{40, 40, 40, 230}, kBand.width, kBand.height);
-    band->setAnchorPoint(Vec2(0.5f, 0.5f));
-    band->setName(kNoticeName);
-    SenceEffects::placeAt(band, 50, 91);
-    SenceEffects::scaleBy(band, 1, 1);
     const std::string words = ConfigTable::getInstance()->getValue("url_open_failed", Value()).asString();
-    Label* label = Label::createWithSystemFont(words + "\n" + url, "Arial", 26,
-                                               Size(2 * kBand.width - 20, 2 * kBand.height - 10),
+    Label* label = Label::createWithSystemFont(words + "\n" + url, "Arial", kTextSize,
+                                               Size(2 * (kBandWidth - 2 * kBandPadding), 0.f),
                                                TextHAlignment::CENTER, TextVAlignment::CENTER);
     label->setTextColor(Color4B{255, 255, 255, 255});
     label->setScale(0.5f);
-    label->setPosition(kBand.width / 2, kBand.height / 2);
-    band->addChild(label);
-    m_screen->addChild(band, 1000);
-    band->runAction(Sequence::create({DelayTime::create(kNoticeSeconds), RemoveSelf::create()}));
+    const Size band(kBandWidth, label->getContentSize().height * 0.5f + 2 * kBandPadding);
+    ColorLayer* notice = ColorLayer::create(kBandColor, band.width, band.height);
+    // Hangs from just under the window's top edge, however many lines the address takes.
+    notice->setAnchorPoint(Vec2(0.5f, 1.f));
+    notice->setName(kNoticeName);
+    SenceEffects::placeAt(notice, 50, 98);
+    SenceEffects::scaleBy(notice, 1, 1);
+    label->setPosition(band.width / 2, band.height / 2);
+    notice->addChild(label);
+    m_screen->addChild(notice, 1000);
+    notice->runAction(Sequence::create({DelayTime::create(kNoticeSeconds), RemoveSelf::create()}));
 }

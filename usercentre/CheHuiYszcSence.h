@@ -5,7 +5,7 @@
 // the request reached the form server. After it did, the dialog's exit
 // button ends the app, 0.2 s after the press. After it did not, the dialog
 // says that consent is withdrawn on this device all the same and that the
-// server has not been told, and offers to send the request again or to
+// request may not have reached the server, and offers to send the request again or to
 // leave the app: the withdrawal itself is never called off, and from confirm
 // on the cancel button is hidden. Every press that
 // acts and the back key consult the sound switch; the back key is ignored

@@ -13,6 +13,7 @@ using namespace platform;
 namespace {
 
 const Size kDesign(480.f, 800.f);
+constexpr const char* kResendKey = "FormDialog.resend";
 
 void placeInDialog(Node* node, float x, float y, float scale)
 {
@@ -50,9 +51,14 @@ void FormDialog::build(Node* page, ConfigTable* config, const ui::Widget::ccWidg
     }
     show(Look::Hidden);
     m_answerListener = std::make_shared<FormPostListener>([this](bool reached) {
-        if (m_look == Look::Sending) {
-            show(reached ? Look::Sent : Look::Failed);
+        if (m_look != Look::Sending) {
+            return;
         }
+        if (!reached && m_resendShowing) {
+            m_failureWaiting = true;
+            return;
+        }
+        show(reached ? Look::Sent : Look::Failed);
     });
 }
 
@@ -133,6 +139,23 @@ void FormDialog::addButton(Look look, const std::string& picture, const char* ti
 
 void FormDialog::show(Look look)
 {
+    // Sending again from the failed look: an answer that fails at once (no
+    // server to hand) would otherwise leave the dialog as it was, as if the
+    // press did nothing, so the sending look stays a while first.
+    const bool resend = look == Look::Sending && m_look == Look::Failed;
+    m_frame->unschedule(kResendKey);
+    m_resendShowing = resend;
+    m_failureWaiting = false;
+    if (resend) {
+        m_frame->scheduleOnce(
+            [this](float) {
+                m_resendShowing = false;
+                if (m_failureWaiting && m_look == Look::Sending) {
+                    show(Look::Failed);
+                }
+            },
+            kResendShownSeconds, kResendKey);
+    }
     m_look = look;
     m_frame->setVisible(look != Look::Hidden);
     m_sending->setVisible(look == Look::Sending);

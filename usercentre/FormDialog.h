@@ -2,9 +2,10 @@
 // The confirmation dialog of the user centre's form pages: a hidden frame of
 // 480 x 800 design units at the window centre, scaled by the window factors,
 // with the dimming "resultbg.png" and one of three looks: sending (the post
-// is on its way), sent (the page's own confirmation) and failed (the post did
-// not reach the form server; it says so and, unless the page offers its own
-// buttons, its button, tag 4, lets the user try again). Children are placed
+// is on its way), sent (the page's own confirmation) and failed (no 2xx
+// answer came; it says the post may not have reached the form server and,
+// unless the page offers its own buttons, its button, tag 4, lets the user
+// try again). Children are placed
 // in percent of the 480 x 800 units. The frame takes no touches for itself.
 
 #include <memory>
@@ -28,6 +29,9 @@ public:
     enum class Look { Hidden, Sending, Sent, Failed };
     // Tag of the failed look's button.
     static constexpr int kTryAgainTag = 4;
+    // Sent again from the failed look, the sending look shows at least this
+    // long before a failure shows again (a success shows at once).
+    static constexpr float kResendShownSeconds = 1.f;
 
     // Builds the hidden frame on `page` (added last, so above the rest); the
     // dialog's buttons report to `onButton`. The failed look says the UI text
@@ -49,7 +53,8 @@ public:
     // with the dialog, so an answer after the page is gone changes nothing.
     std::weak_ptr<FormPostListener> answerListener() const { return m_answerListener; }
 
-    // Shows the frame with that look (Hidden hides it).
+    // Shows the frame with that look (Hidden hides it); sending from the
+    // failed look holds a failure back for kResendShownSeconds.
     void show(Look look);
     Look look() const { return m_look; }
     bool isShown() const { return m_look != Look::Hidden; }
@@ -71,5 +76,8 @@ private:
     platform::ConfigTable* m_config = nullptr;
     platform::ui::Widget::ccWidgetTouchCallback m_onButton;
     Look m_look = Look::Hidden;
+    // While a resend's sending look has its least time to run, and whether a failure came meanwhile.
+    bool m_resendShowing = false;
+    bool m_failureWaiting = false;
     std::shared_ptr<FormPostListener> m_answerListener;
 };

@@ -28,19 +28,25 @@ namespace {
 
 const char* const kStoredTexts[] = {"user_comment", "user_jubao_content", "user_jubao_contact"};
 
-// How many posts touching each stored text were sent so far (main thread).
-std::map<std::string, std::uint64_t>& postsTouching()
+// Posts are numbered in the order they are sent (main thread).
+std::uint64_t nextPostNumber()
 {
-    static std::map<std::string, std::uint64_t> counts;
-    return counts;
+    static std::uint64_t sent = 0;
+    return ++sent;
 }
 
-// One stored text a successful post writes, and the count of posts touching
-// it at the post's own sending: a later post touching it supersedes this one.
+// For each stored text, the number of the newest post touching it that the
+// form server took; the stored text is always that post's.
+std::map<std::string, std::uint64_t>& newestTaken()
+{
+    static std::map<std::string, std::uint64_t> taken;
+    return taken;
+}
+
+// One stored text a successful post writes.
 struct StoredWrite {
     std::string key;
     std::string value;
-    std::uint64_t sentAs = 0;
 };
 
 std::vector<StoredWrite> storedWrites(const FormPostRow& row, const FormTexts& texts)
@@ -57,18 +63,19 @@ std::vector<StoredWrite> storedWrites(const FormPostRow& row, const FormTexts& t
             writes.push_back({key, ""});
         }
     }
-    for (StoredWrite& write : writes) {
-        write.sentAs = ++postsTouching()[write.key];
-    }
     return writes;
 }
 
-// A slow answer must not undo what a later post (answered or not) stands for.
-void applyUnsuperseded(const std::vector<StoredWrite>& writes)
+// The server now holds what post `number` sent, unless it has already taken a
+// post sent after it: a slow answer never undoes a later post the server
+// took, and a later post that failed does not keep an earlier one out.
+void applyTaken(std::uint64_t number, const std::vector<StoredWrite>& writes)
 {
     KeyValueStore* store = KeyValueStore::getInstance();
     for (const StoredWrite& write : writes) {
-        if (postsTouching()[write.key] == write.sentAs) {
+        std::uint64_t& taken = newestTaken()[write.key];
+        if (number > taken) {
+            taken = number;
             store->setStringForKey(write.key, write.value);
         }
     }
@@ -92,6 +99,7 @@ std::string FormPost::body(const FormPostRow& row, const FormTexts& texts)
 
 void FormPost::send(const FormPostRow& row, const FormTexts& texts, std::weak_ptr<FormPostListener> listener)
 {
+    const std::uint64_t number = nextPostNumber();
     std::vector<StoredWrite> writes = storedWrites(row, texts);
     const std::string data = body(row, texts);
     HttpRequest* request = new HttpRequest();
@@ -100,10 +108,10 @@ void FormPost::send(const FormPostRow& row, const FormTexts& texts, std::weak_pt
     request->setRequestData(data.data(), data.size());
     // Holds only what the post itself needs: the page may be gone when the answer comes.
     request->setResponseCallback(
-        [writes = std::move(writes), listener = std::move(listener)](HttpClient*, HttpResponse* response) {
+        [number, writes = std::move(writes), listener = std::move(listener)](HttpClient*, HttpResponse* response) {
             const bool reached = response && response->isSucceed();
             if (reached) {
-                applyUnsuperseded(writes);
+                applyTaken(number, writes);
             }
             if (std::shared_ptr<FormPostListener> page = listener.lock()) {
                 (*page)(reached);

@@ -1,11 +1,12 @@
 #pragma once
 // The six form posts to the form server, one row each, sent by one
 // implementation. A post's stored texts are written only once the form
-// server has answered it with a 2xx status, and a text only while no later
-// post touching it has been sent (a late answer never undoes a later
-// deletion or correction); the page that sent it hears the
-// outcome only while it still exists (it holds the listener, the request
-// holds a weak link to it).
+// server has answered it with a 2xx status, and a text only while the server
+// has taken no post touching it that was sent later: the stored text is that
+// of the newest post the server took (a late answer never undoes a later
+// deletion or correction, and a later post that failed does not keep the
+// earlier one out). The page that sent it hears the outcome only while it
+// still exists (it holds the listener, the request holds a weak link to it).
 
 #include <functional>
 #include <memory>

@@ -15,7 +15,7 @@ namespace {
 
 enum class Phase { Began, Moved, Ended, Cancelled };
 
-enum class Kind { Touch, KeyPressed, KeyReleased, TextInput, TextEditing };
+enum class Kind { Touch, KeyPressed, KeyReleased, TextInput, TextEditing, Wheel };
 
 struct QueuedInput {
     Kind kind = Kind::Touch;
@@ -25,6 +25,7 @@ struct QueuedInput {
     KeyCode key = KeyCode::NONE;
     unsigned modifiers = KEY_MODIFIER_NONE;
     std::string text;
+    Vec2 notches;
 };
 
 // Holds the listeners of one dispatch so none is freed while it runs.
@@ -290,6 +291,20 @@ struct EventDispatcher::Impl {
         }
     }
 
+    // Front-most first, until one takes it.
+    void dispatchWheel(const QueuedInput& input)
+    {
+        ListenerSnapshot snapshot(ordered());
+        Event event;
+        for (EventListener* listener : snapshot.get()) {
+            auto* wheel = dynamic_cast<EventListenerWheel*>(listener);
+            if (!wheel || !wheel->onWheel || !canReceive(listener))
+                continue;
+            if (wheel->onWheel(input.location, input.notches, &event) || event.isStopped())
+                break;
+        }
+    }
+
     // Turns queued points into Touch objects and returns the batch to deliver.
     std::vector<Touch*> prepareBatch(Phase phase, const std::vector<const QueuedInput*>& inputs)
     {
@@ -387,42 +402,48 @@ void EventDispatcher::removeAllEventListeners()
 
 void EventDispatcher::queueTouchBegan(int id, const Vec2& location)
 {
-    m_impl->queue.push_back({Kind::Touch, Phase::Began, id, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}});
+    m_impl->queue.push_back({Kind::Touch, Phase::Began, id, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}, {}});
 }
 
 void EventDispatcher::queueTouchMoved(int id, const Vec2& location)
 {
-    m_impl->queue.push_back({Kind::Touch, Phase::Moved, id, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}});
+    m_impl->queue.push_back({Kind::Touch, Phase::Moved, id, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}, {}});
 }
 
 void EventDispatcher::queueTouchEnded(int id, const Vec2& location)
 {
-    m_impl->queue.push_back({Kind::Touch, Phase::Ended, id, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}});
+    m_impl->queue.push_back({Kind::Touch, Phase::Ended, id, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}, {}});
 }
 
 void EventDispatcher::queueTouchCancelled(int id, const Vec2& location)
 {
-    m_impl->queue.push_back({Kind::Touch, Phase::Cancelled, id, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}});
+    m_impl->queue.push_back({Kind::Touch, Phase::Cancelled, id, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}, {}});
 }
 
 void EventDispatcher::queueKeyPressed(KeyCode key, unsigned modifiers)
 {
-    m_impl->queue.push_back({Kind::KeyPressed, Phase::Began, 0, Vec2(), key, modifiers, {}});
+    m_impl->queue.push_back({Kind::KeyPressed, Phase::Began, 0, Vec2(), key, modifiers, {}, {}});
 }
 
 void EventDispatcher::queueKeyReleased(KeyCode key, unsigned modifiers)
 {
-    m_impl->queue.push_back({Kind::KeyReleased, Phase::Began, 0, Vec2(), key, modifiers, {}});
+    m_impl->queue.push_back({Kind::KeyReleased, Phase::Began, 0, Vec2(), key, modifiers, {}, {}});
+}
+
+void EventDispatcher::queueWheel(const Vec2& location, const Vec2& notches)
+{
+    m_impl->queue.push_back(
+        {Kind::Wheel, Phase::Began, 0, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}, notches});
 }
 
 void EventDispatcher::queueTextInput(const std::string& utf8)
 {
-    m_impl->queue.push_back({Kind::TextInput, Phase::Began, 0, Vec2(), KeyCode::NONE, KEY_MODIFIER_NONE, utf8});
+    m_impl->queue.push_back({Kind::TextInput, Phase::Began, 0, Vec2(), KeyCode::NONE, KEY_MODIFIER_NONE, utf8, {}});
 }
 
 void EventDispatcher::queueTextEditing(const std::string& utf8)
 {
-    m_impl->queue.push_back({Kind::TextEditing, Phase::Began, 0, Vec2(), KeyCode::NONE, KEY_MODIFIER_NONE, utf8});
+    m_impl->queue.push_back({Kind::TextEditing, Phase::Began, 0, Vec2(), KeyCode::NONE, KEY_MODIFIER_NONE, utf8, {}});
 }
 
 void EventDispatcher::dispatchQueuedInput()
@@ -435,6 +456,11 @@ void EventDispatcher::dispatchQueuedInput()
     std::size_t i = 0;
     while (i < queue.size()) {
         const QueuedInput& first = queue[i];
+        if (first.kind == Kind::Wheel) {
+            m_impl->dispatchWheel(first);
+            ++i;
+            continue;
+        }
         if (first.kind != Kind::Touch) {
             m_impl->dispatchKeyboard(first);
             ++i;

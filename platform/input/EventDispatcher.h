@@ -1,5 +1,5 @@
 #pragma once
-// Delivers touches and keys to listeners. Scene-graph listeners are visited
+// Delivers touches, keys and the wheel to listeners. Scene-graph listeners are visited
 // front-most node first (reverse drawing order). Input is queued by the event
 // pump or the test harness and delivered in the input phase of a frame; while
 // a transition runs, nothing is delivered.
@@ -35,6 +35,8 @@ public:
     // `modifiers`: the KeyModifier bits held with the key.
     void queueKeyPressed(KeyCode key, unsigned modifiers = KEY_MODIFIER_NONE);
     void queueKeyReleased(KeyCode key, unsigned modifiers = KEY_MODIFIER_NONE);
+    // The wheel turned by `notches` (see EventListenerWheel) with the pointer at `location`.
+    void queueWheel(const Vec2& location, const Vec2& notches);
     // Finished text, and an input method's composition in progress (empty: none).
     void queueTextInput(const std::string& utf8);
     void queueTextEditing(const std::string& utf8);

@@ -12,6 +12,11 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create()
     return createWithInit<EventListenerTouchAllAtOnce>();
 }
 
+EventListenerWheel* EventListenerWheel::create()
+{
+    return createWithInit<EventListenerWheel>();
+}
+
 EventListenerKeyboard* EventListenerKeyboard::create()
 {
     return createWithInit<EventListenerKeyboard>();

@@ -1,7 +1,7 @@
 #pragma once
-// Touch and keyboard listeners. A listener registered with a node (scene-graph
-// priority) belongs to it and is removed when the node is cleaned up; it is
-// called whatever the node's visibility. Fixed-priority listeners are ordered
+// Touch, keyboard and wheel listeners. A listener registered with a node
+// (scene-graph priority) belongs to it and is removed when the node is
+// cleaned up; it is called whatever the node's visibility. Fixed-priority listeners are ordered
 // by priority (lower first) and go before scene-graph ones for negative values.
 
 #include <functional>
@@ -78,6 +78,17 @@ public:
     std::function<void(KeyCode, Event*)> onKeyReleased;
     std::function<void(const std::string& utf8, Event*)> onTextInput;
     std::function<void(const std::string& utf8, Event*)> onTextEditing;
+};
+
+// The mouse wheel, or a touchpad's two-finger move, at a window point
+// (origin bottom-left). `notches` counts wheel notches: x to the right, y
+// away from the user (up); a touchpad gives fractions. Listeners hear it
+// front-most first; one that returns true has taken it, and none behind
+// hears it.
+class EventListenerWheel : public EventListener {
+public:
+    static EventListenerWheel* create();
+    std::function<bool(const Vec2& location, const Vec2& notches, Event*)> onWheel;
 };
 
 class Event {

@@ -54,19 +54,11 @@ unsigned modifiersOf(Uint16 mod)
     return modifiers;
 }
 
-}  // namespace
-
-void SdlEventPump::pump()
+// A point of SDL's window (origin top-left, in window pixels) in the
+// Director's window coordinates (origin bottom-left, in design pixels).
+Vec2 windowPoint(Uint32 windowId, int x, int y)
 {
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        handleEvent(event);
-}
-
-void SdlEventPump::queueMouse(Phase phase, Uint32 windowId, int x, int y)
-{
-    Director* director = Director::getInstance();
-    const Size winSize = director->getWinSize();
+    const Size winSize = Director::getInstance()->getWinSize();
     // Window pixels may differ from the design size (a scaled window); events
     // without a window (pushed by tests) are taken as design pixels.
     float scaleX = 1.f;
@@ -80,8 +72,22 @@ void SdlEventPump::queueMouse(Phase phase, Uint32 windowId, int x, int y)
             scaleY = winSize.height / float(h);
         }
     }
-    const Vec2 location(float(x) * scaleX, winSize.height - float(y) * scaleY);
-    EventDispatcher* dispatcher = director->getEventDispatcher();
+    return Vec2(float(x) * scaleX, winSize.height - float(y) * scaleY);
+}
+
+}  // namespace
+
+void SdlEventPump::pump()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handleEvent(event);
+}
+
+void SdlEventPump::queueMouse(Phase phase, Uint32 windowId, int x, int y)
+{
+    const Vec2 location = windowPoint(windowId, x, y);
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     switch (phase) {
     case Phase::BEGAN:
         dispatcher->queueTouchBegan(0, location);
@@ -93,6 +99,26 @@ void SdlEventPump::queueMouse(Phase phase, Uint32 windowId, int x, int y)
         dispatcher->queueTouchEnded(0, location);
         break;
     }
+}
+
+void SdlEventPump::queueWheel(const SDL_MouseWheelEvent& wheel)
+{
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    const Vec2 notches(wheel.preciseX, wheel.preciseY);
+#else
+    const Vec2 notches(float(wheel.x), float(wheel.y));
+#endif
+    // The pointer's place comes with the event from SDL 2.26 on.
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    const int x = wheel.mouseX;
+    const int y = wheel.mouseY;
+#else
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+#endif
+    if (notches != Vec2())
+        Director::getInstance()->getEventDispatcher()->queueWheel(windowPoint(wheel.windowID, x, y), notches);
 }
 
 void SdlEventPump::backKey(bool down)
@@ -148,6 +174,9 @@ void SdlEventPump::handleEvent(const SDL_Event& event)
         } else if (event.button.button == SDL_BUTTON_X1) {
             backKey(false);
         }
+        break;
+    case SDL_MOUSEWHEEL:
+        queueWheel(event.wheel);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

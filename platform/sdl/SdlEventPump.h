@@ -5,8 +5,10 @@
 // then released once per press); the editing keys (Backspace, Delete, Return,
 // the arrows, Home, End, and A, C, V, X for the Ctrl shortcuts) are keys of
 // their own, repeating while held, with Shift and Ctrl as modifiers; typed
-// and composed text is queued while text input is on; closing the window
-// ends the Director.
+// and composed text is queued while text input is on; the mouse wheel and a
+// touchpad's two-finger move are the wheel at the pointer, in notches (the
+// touchpad's fractions from SDL 2.0.18 on; a system set to natural
+// scrolling keeps its direction); closing the window ends the Director.
 
 #include <functional>
 
@@ -26,6 +28,7 @@ public:
 private:
     enum class Phase { BEGAN, MOVED, ENDED };
     void queueMouse(Phase phase, Uint32 windowId, int x, int y);
+    void queueWheel(const SDL_MouseWheelEvent& wheel);
     void backKey(bool down);
 
     bool m_mouseDown = false;

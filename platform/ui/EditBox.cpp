@@ -303,6 +303,19 @@ void EditBox::onTouchEnded(Touch* touch, Event* event)
     moveCaret(m_layout.indexAt(local.x - origin.x, origin.y - local.y), false);
 }
 
+bool EditBox::onWheel(const Vec2& notches)
+{
+    const float room = insideRect().size.height;
+    const float length = m_layout.height();
+    if (!isMultiline() || length <= room || notches.y == 0.f || m_layout.lineCount() == 0)
+        return false;
+    const float line = length / float(m_layout.lineCount());
+    // Turning away from the user shows the lines above.
+    m_scroll = std::clamp(m_scroll - notches.y * line, 0.f, length - room);
+    m_textLabel->setPosition(textOrigin());
+    return true;
+}
+
 bool EditBox::acceptsInput()
 {
     if (s_focused != this)

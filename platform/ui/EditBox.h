@@ -8,7 +8,9 @@
 // Home and End, Shift to select, Ctrl+A/C/X/V with the clipboard of the
 // TextInputHost, and an input method's composition shown underlined at the
 // caret (its candidate window is placed there). The text scrolls to keep the
-// caret shown, with a thin mark when it is longer than the box. Its lines
+// caret shown, with a thin mark when it is longer than the box; the wheel
+// scrolls a multi-line box's text a line a notch (the next caret move or
+// edit brings the caret back into view). Its lines
 // come from the same layout the label draws. A hidden or disabled box cannot
 // be edited.
 
@@ -139,6 +141,8 @@ public:
 protected:
     void onClicked() override;
     void onTouchEnded(Touch* touch, Event* event) override;
+    // A multi-line box whose text is taller than the box scrolls it; false otherwise.
+    bool onWheel(const Vec2& notches) override;
 
 private:
     bool acceptsInput();

@@ -196,6 +196,31 @@ void ScrollView::onTouchCancelled(Touch* touch, Event* event)
         handleReleaseLogic(touch, this, true);
 }
 
+bool ScrollView::onWheel(const Vec2& notches)
+{
+    Vec2 turn = notches;
+    if (m_direction == Direction::HORIZONTAL && turn.x == 0.f)
+        turn.x = -turn.y;
+    const Vec2 low = getMinInnerPosition();
+    const bool sideways = scrollsHorizontally() && low.x < 0.f && turn.x != 0.f;
+    const bool upDown = scrollsVertically() && low.y < 0.f && turn.y != 0.f;
+    if (!sideways && !upDown)
+        return false;
+    // A spring-back under way ends where it was going first.
+    if (m_autoScrolling)
+        stepBounceBack(kBounceDuration);
+    // Turning away from the user shows what lies above (or to the left). A
+    // container jumped past an end (a list centred on its first item) moves a
+    // line from where it stands, back towards its ends and never further out.
+    const Vec2 from = getInnerContainerPosition();
+    const auto step = [](float at, float turned, float lowEnd) {
+        return std::clamp(at - turned * kWheelLine, std::min({lowEnd, 0.f, at}), std::max(0.f, at));
+    };
+    const Vec2 to(sideways ? step(from.x, turn.x, low.x) : from.x, upDown ? step(from.y, turn.y, low.y) : from.y);
+    moveInnerContainer(to - from);
+    return true;
+}
+
 void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch)
 {
     // A press already owned by this view (its own or another child's) is not restarted.

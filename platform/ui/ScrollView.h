@@ -4,7 +4,9 @@
 // becomes a drag: the child widget that took the press gets CANCELED and the
 // view scrolls instead. With bounce on, a drag may pull past an end and the
 // container springs back when released; with bounce off it stops at the ends.
-// Added children go into the inner container.
+// The wheel (or a touchpad's two-finger move) scrolls it kWheelLine a notch,
+// within the ends; a view that scrolls only sideways takes a plain wheel's
+// turn as a sideways one. Added children go into the inner container.
 
 #include <functional>
 
@@ -36,6 +38,8 @@ public:
     static constexpr float kDragThreshold = 10.f;
     // Time the container takes to spring back after an over-pull.
     static constexpr float kBounceDuration = 0.3f;
+    // How far one wheel notch scrolls, in the view's own units: a line of text.
+    static constexpr float kWheelLine = 30.f;
 
     // A vertical view of size zero; null only when out of memory.
     static ScrollView* create();
@@ -98,6 +102,8 @@ protected:
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;
     void onTouchCancelled(Touch* touch, Event* event) override;
+    // Scrolls along the view's direction; false when the content fits the view that way.
+    bool onWheel(const Vec2& notches) override;
     // One press of the view or of a child widget (`sender`), phase by phase.
     virtual void handlePressLogic(Touch* touch, Widget* sender);
     virtual void handleMoveLogic(Touch* touch, Widget* sender);

@@ -1,5 +1,7 @@
 #include "platform/ui/Widget.h"
 
+#include <array>
+
 #include "platform/director/Director.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/render/Renderer.h"
@@ -15,8 +17,10 @@ Widget* Widget::create()
 
 Widget::~Widget()
 {
-    if (m_listener && m_listener->isRegistered())
-        Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener.get());
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    for (EventListener* listener : ownListeners())
+        if (listener && listener->isRegistered())
+            dispatcher->removeEventListener(listener);
 }
 
 bool Widget::init()
@@ -32,21 +36,30 @@ bool Widget::init()
     listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
     listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
     m_listener = listener;
+    auto* wheel = EventListenerWheel::create();
+    if (!wheel)
+        return false;
+    wheel->onWheel = [this](const Vec2& location, const Vec2& notches, Event*) { return takeWheel(location, notches); };
+    m_wheelListener = wheel;
     return true;
 }
 
 void Widget::onEnter()
 {
     Node::onEnter();
-    if (m_listener && !m_listener->isRegistered())
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_listener.get(), this);
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    for (EventListener* listener : ownListeners())
+        if (listener && !listener->isRegistered())
+            dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void Widget::onExit()
 {
     // A widget leaving the scene drops a press in progress silently.
-    if (m_listener && m_listener->isRegistered())
-        Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener.get());
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    for (EventListener* listener : ownListeners())
+        if (listener && listener->isRegistered())
+            dispatcher->removeEventListener(listener);
     m_touchId = -1;
     setHighlighted(false);
     Node::onExit();
@@ -224,6 +237,29 @@ void Widget::endPress(Touch* touch, bool cancelled)
     propagate(cancelled ? TouchEventType::CANCELED : TouchEventType::ENDED, touch);
     if (!takenOver)
         notify(cancelled ? TouchEventType::CANCELED : TouchEventType::ENDED);
+}
+
+std::array<EventListener*, 2> Widget::ownListeners() const
+{
+    return {m_listener.get(), m_wheelListener.get()};
+}
+
+bool Widget::onWheel(const Vec2&)
+{
+    return false;
+}
+
+bool Widget::takeWheel(const Vec2& location, const Vec2& notches)
+{
+    if (!canTakeTouchAt(location))
+        return false;
+    RefPtr<Widget> keep(this);
+    for (Widget* widget = this; widget; widget = widget->getWidgetParent()) {
+        if ((widget == this || widget->canTakeTouchAt(location)) && widget->onWheel(notches))
+            return true;
+    }
+    // Under the pointer, this widget covers what lies behind it, as it does for a touch.
+    return isSwallowTouches();
 }
 
 Texture* Widget::loadPicture(const std::string& name, TextureResType type)

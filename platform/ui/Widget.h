@@ -4,8 +4,13 @@
 // and swallows a touch that begins inside its content rectangle (and inside
 // every clipping ancestor), front-most widget first. Each phase it receives
 // is also offered to its widget ancestors (interceptTouchEvent), so that a
-// scrolling parent can take a drag over and cancel the press.
+// scrolling parent can take a drag over and cancel the press. The wheel goes
+// the same way: the front-most widget that would take a touch at the pointer
+// takes the wheel, and it or its nearest widget ancestor that scrolls
+// (scroll views, list views, multi-line text boxes) scrolls; a widget that
+// lets touches through lets an unused wheel through too.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -89,6 +94,9 @@ protected:
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
+    // Scrolls by the wheel's `notches` (see EventListenerWheel); false when
+    // this widget has nothing to scroll (the default).
+    virtual bool onWheel(const Vec2& notches);
     // Look changes: pressed, enabled or bright toggled.
     virtual void onStateChanged() {}
     // A press was released inside the widget (before the callbacks hear ENDED).
@@ -104,6 +112,9 @@ private:
     void propagate(TouchEventType type, Touch* touch);
     void notify(TouchEventType type);
     void endPress(Touch* touch, bool cancelled);
+    bool takeWheel(const Vec2& location, const Vec2& notches);
+    // The touch and the wheel listener (either null before init).
+    std::array<EventListener*, 2> ownListeners() const;
 
     bool m_touchEnabled = false;
     bool m_enabled = true;
@@ -113,6 +124,7 @@ private:
     bool m_cancelledByParent = false;
     int m_touchId = -1;
     RefPtr<EventListenerTouchOneByOne> m_listener;
+    RefPtr<EventListenerWheel> m_wheelListener;
     ccWidgetTouchCallback m_touchCallback;
     ccWidgetClickCallback m_clickCallback;
 };

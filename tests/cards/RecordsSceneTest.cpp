@@ -213,3 +213,33 @@ TEST_F(RecordsScene, TheTopRowsTitleAndDeleteButtonSitInsideTheRow)
         EXPECT_FALSE(row->isVisible()) << "the delete button takes the tap at its new place";
     }
 }
+
+TEST_F(RecordsScene, TheWheelScrollsTheRowsALineANotchAndFillsTheRowsItBrings)
+{
+    constexpr float kLine = platform::ui::ScrollView::kWheelLine;
+    for (const platform::Size window : {platform::Size(480.f, 800.f), platform::Size(600.f, 900.f)}) {
+        SCOPED_TRACE(window.width);
+        harness.reset();
+        harness = std::make_unique<testsupport::Harness>(window);
+        testsupport::fileUtils().setSearchPaths({fixtureDir});
+        constexpr int kRows = 8;
+        for (int n = 1; n <= kRows; ++n)
+            addTracing(&SqliteManager::insertTable_font_game617, 1, 1, "image_100_" + std::to_string(n) + ".png");
+        show(Game617RecordSence::createScene(1));
+        platform::ui::ListView* list = records()->getList();
+        const float top = list->getInnerContainerPosition().y;
+        const float end = list->getInnerContainerSize().height - list->getContentSize().height;
+        ASSERT_GT(end, 2 * kLine);
+        const auto down = [&] { return list->getInnerContainerPosition().y - top; };
+
+        app().wheel(52, 49.5f, -1);
+        EXPECT_FLOAT_EQ(down(), kLine);
+        app().wheel(52, 49.5f, -1000);
+        EXPECT_FLOAT_EQ(down(), end);
+        // The oldest row, brought into view, has its button and drawing.
+        EXPECT_FALSE(records()->getRowContainer(kRows)->getChildren().empty());
+        app().wheel(52, 49.5f, 1000);
+        EXPECT_FLOAT_EQ(down(), 0.f);
+        EXPECT_EQ(lastTransitionKind(), "none") << "the wheel over a row opens nothing";
+    }
+}

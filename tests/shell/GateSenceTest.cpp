@@ -162,5 +162,37 @@ TEST_F(GateSenceTest, SwipingTheListSelectsNothing)
     EXPECT_EQ(testsupport::recordingAudio().count("playEffect"), 0u);
 }
 
+TEST_F(GateSenceTest, TheWheelMovesTheChooserSidewaysALineANotch)
+{
+    constexpr float kLine = platform::ui::ScrollView::kWheelLine;
+    for (const platform::Size window : {platform::Size(480.f, 800.f), platform::Size(600.f, 900.f)}) {
+        SCOPED_TRACE(window.width);
+        fresh(window);
+        harness().runScene(GateSence::createScene(5, true));
+        platform::ui::ListView* list = harness().findNodes<platform::ui::ListView>().front();
+        const float start = list->getInnerContainerPosition().x;
+        const auto onwards = [&] { return start - list->getInnerContainerPosition().x; };
+        // A plain wheel towards the user, and a touchpad's move to the right, go on to later entries.
+        harness().wheel(50, 45, -1);
+        EXPECT_FLOAT_EQ(onwards(), kLine);
+        harness().wheel(50, 45, 0, 2);
+        EXPECT_FLOAT_EQ(onwards(), 3 * kLine);
+        harness().wheel(50, 45, 1);
+        EXPECT_FLOAT_EQ(onwards(), 2 * kLine);
+        EXPECT_FALSE(store().hasKey("savedItemNo")) << "the wheel over an entry opens nothing";
+        EXPECT_EQ(harness().lastTransition().kind, "none");
+
+        // Opened centred on the first entry (past the left end), it only ever comes back towards its ends.
+        harness().runScene(GateSence::createScene(1, true));
+        list = harness().findNodes<platform::ui::ListView>().front();
+        const float pastTheEnd = list->getInnerContainerPosition().x;
+        ASSERT_GT(pastTheEnd, kLine);
+        harness().wheel(50, 45, 1);
+        EXPECT_FLOAT_EQ(list->getInnerContainerPosition().x, pastTheEnd);
+        harness().wheel(50, 45, -1);
+        EXPECT_FLOAT_EQ(list->getInnerContainerPosition().x, pastTheEnd - kLine);
+    }
+}
+
 }  // namespace
 }  // namespace shelltest

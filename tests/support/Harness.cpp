@@ -86,6 +86,12 @@ void Harness::tap(float xPercent, float yPercent)
     frames(1);
 }
 
+void Harness::wheel(float xPercent, float yPercent, float notches, float sideways)
+{
+    input().queueWheel(percentToWindow(xPercent, yPercent), platform::Vec2(sideways, notches));
+    frames(1);
+}
+
 void Harness::touchDown(int id, float x, float y)
 {
     input().queueTouchBegan(id, platform::Vec2(x, y));

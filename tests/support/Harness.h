@@ -55,6 +55,10 @@ public:
     void touchUpPercent(int id, float xPercent, float yPercent);
     // Touch 0 down at the start, `moves` frames of even moves, up at the end.
     void drag(float fromXPercent, float fromYPercent, float toXPercent, float toYPercent, int moves = 5);
+    // The mouse wheel turned `notches` with the pointer at the point, then one
+    // frame: positive away from the user (up), negative towards (down);
+    // `sideways` is a touchpad's move to the right (fractions as it gives them).
+    void wheel(float xPercent, float yPercent, float notches, float sideways = 0.f);
     // The back key pressed and released, then one frame.
     void back();
     // Types into the focused edit box (no frame runs); false when none has the focus.

@@ -124,5 +124,31 @@ TEST_F(CollectInfoTest, ALongFeedbackIsCutAtItsBoxWithAnEllipsis)
     EXPECT_TRUE(value->getEllipsis());
 }
 
+TEST_F(CollectInfoTest, TheListScrollsWithTheWheelALineANotchToItsEnd)
+{
+    for (const platform::Size window : {platform::Size(480, 800), platform::Size(600, 900)}) {
+        SCOPED_TRACE(window.width);
+        fresh(window);
+        store().setStringForKey("user_comment", "反馈");
+        harness().runScene(MyCollectInfoSence::createScene());
+        platform::ui::ListView* list = page<MyCollectInfoSence>()->listView();
+        const float top = list->getInnerContainerPosition().y;
+        const float end = list->getInnerContainerSize().height - list->getContentSize().height;
+        ASSERT_GT(end, 2 * platform::ui::ScrollView::kWheelLine);
+
+        // Over a row: a notch towards the user shows a line further down.
+        harness().wheel(51.3f, 39, -1);
+        EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y - top, platform::ui::ScrollView::kWheelLine);
+        harness().wheel(51.3f, 39, -100);
+        EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y - top, end);
+        // Above the list (the heading) the wheel moves nothing.
+        harness().wheel(50, 75, 100);
+        EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y - top, end);
+        harness().wheel(51.3f, 39, 100);
+        EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, top);
+        EXPECT_NE(page<MyCollectInfoSence>(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace usercentretest

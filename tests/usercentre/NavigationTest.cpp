@@ -17,6 +17,7 @@
 #include "shell/GameUtil.h"
 #include "shell/MenuSence.h"
 #include "shell/WebPageLink.h"
+#include "tests/games/ScreenPixels.h"
 #include "tests/usercentre/UserCentreFixture.h"
 #include "usercentre/AccountUpdateSence.h"
 #include "usercentre/AccountUpdateTsjbSence.h"
@@ -122,6 +123,58 @@ TEST_F(NavigationTest, AWebPageTheSystemCannotShowLeavesANoticeWithItsAddressAnd
     platform::UrlOpener::setInstance(&testsupport::recordingUrlOpener());
     harness().tap(50, 40);
     EXPECT_EQ(noticeAbout(harness(), MySence::sharedSdkListUrl(), 0.2), "");
+}
+
+// The rows (from the top) of the first run of rows in `rect` holding a pixel
+// brighter than `luminance`: the ink height of a light text's first line.
+int firstLineInkHeight(const testsupport::ScreenPixels& shot, const platform::Rect& rect, double luminance)
+{
+    int height = 0;
+    for (int y = int(rect.getMaxY()) - 1; y >= int(rect.getMinY()); --y) {
+        bool ink = false;
+        for (int x = int(rect.getMinX()); x < int(rect.getMaxX()) && !ink; ++x) {
+            ink = shot.luminanceAt(x, y) > luminance;
+        }
+        if (ink) {
+            ++height;
+        } else if (height > 0) {
+            break;
+        }
+    }
+    return height;
+}
+
+TEST_F(NavigationTest, TheLinkNoticeIsOpaqueAndWrittenAsLargeAsThePagesBodyText)
+{
+    for (const platform::Size window : {platform::Size(480, 800), platform::Size(600, 900)}) {
+        SCOPED_TRACE(window.width);
+        fresh(window);
+        ASSERT_TRUE(platform::ConfigTable::getInstance()->loadConfigFile("strings.plist"));
+        testsupport::recordingUrlOpener().setResult(false);
+        harness().runScene(MySence::createScene());
+        harness().tap(50, 30);
+        harness().frames(2);
+        platform::Node* notice = harness().findByName(WebPageLink::kNoticeName);
+        ASSERT_NE(notice, nullptr);
+        const testsupport::ScreenPixels shot = testsupport::shootScreen(harness());
+        const platform::Rect band = testsupport::windowRect(notice);
+        ASSERT_GT(band.size.height, 0.f);
+
+        // Its rim, outside the text, is the band's own colour: nothing of the page shows through.
+        const platform::Color3B colour = notice->getColor();
+        std::size_t seeThrough = 0;
+        for (int x = int(band.getMinX()) + 2; x < int(band.getMaxX()) - 2; ++x) {
+            for (const int y : {int(band.getMaxY()) - 3, int(band.getMinY()) + 2}) {
+                const platform::Color4B pixel = shot.at(x, y);
+                seeThrough += pixel.r != colour.r || pixel.g != colour.g || pixel.b != colour.b;
+            }
+        }
+        EXPECT_EQ(seeThrough, 0u);
+
+        // The pages' body text is 19 px of the 480 x 800 design; a Chinese line's ink fills most of its size.
+        const float bodyTextPixels = 19.f * window.height / 800.f;
+        EXPECT_GE(firstLineInkHeight(shot, band, 0.6), int(bodyTextPixels * 0.75f));
+    }
 }
 
 TEST_F(NavigationTest, BackKeyAndBackControlLeadWhereEachPageSays)

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "platform/scene/Label.h"
+#include "platform/services/ConfigTable.h"
 #include "platform/services/HttpClient.h"
 #include "shell/MenuSence.h"
 #include "tests/usercentre/UserCentreFixture.h"
+#include "usercentre/AccountUpdateSence.h"
 #include "usercentre/CommentSence.h"
 #include "usercentre/DelAccountSence.h"
 #include "usercentre/JubaoSence.h"
@@ -92,6 +95,30 @@ TEST_F(PostOutcomeTest, FeedbackIsStoredAndConfirmedOnlyWhenTheServerTookIt)
     }
 }
 
+TEST_F(PostOutcomeTest, AFailureSaysOnlyThatThePostMayNotHaveReachedTheServer)
+{
+    for (const FateCase& c : kFates) {
+        if (c.reached) {
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        fresh();
+        ASSERT_TRUE(platform::ConfigTable::getInstance()->loadConfigFile("strings.plist"));
+        arrange(server(), c.fate);
+        harness().runScene(CommentSence::createScene());
+        auto* form = page<FormPageSence>();
+        typeInto(form->contentBox(), "反馈");
+        tapNode(form->okButton());
+        settle();
+        ASSERT_EQ(form->dialog().look(), FormDialog::Look::Failed);
+        // After a 500 or an answer that never came the server may well hold the post.
+        const auto labels = harness().findNodes<platform::Label>(harness().findByName("dialogFailed"));
+        ASSERT_FALSE(labels.empty());
+        EXPECT_NE(labels.front()->getString().find("可能没有送到服务器"), std::string::npos)
+            << labels.front()->getString();
+    }
+}
+
 TEST_F(PostOutcomeTest, ComplaintAndDeletionChangeTheStoredTextsOnlyAfterSuccess)
 {
     for (const FateCase& c : kFates) {
@@ -138,52 +165,73 @@ TEST_F(PostOutcomeTest, AnAnswerAfterThePageWasLeftStoresTheTextAndTouchesNoPage
     EXPECT_NE(page<MySence>(), nullptr);
 }
 
-// Sends a feedback, a complaint or the information deletion from its page.
-enum class Post { Feedback, Complaint, Deletion };
+// Sends a feedback, a feedback correction, a complaint or the information deletion from its page.
+enum class Post { Feedback, Correction, Complaint, Deletion };
 
 struct LateCase {
     const char* name;
     Post first;
+    const char* firstText;
     Post second;
+    const char* secondText;
+    // The second post is answered 500 instead of 200.
+    bool secondFails;
     const char* comment;
     const char* complaint;
 };
 
-TEST_F(PostOutcomeTest, ALateAnswerWritesOnlyTheTextsNoLaterPostTouched)
+TEST_F(PostOutcomeTest, ALateAnswerWritesTheTextsNoLaterTakenPostTouched)
 {
-    // The first post is answered only after the second one was answered and applied.
+    // The first post is answered 200 only after the second one was answered (and, when taken, applied).
     const LateCase cases[] = {
-        {"feedback, then deletion", Post::Feedback, Post::Deletion, "", ""},
-        {"deletion, then feedback", Post::Deletion, Post::Feedback, "新的反馈", ""},
-        {"feedback, then complaint", Post::Feedback, Post::Complaint, "新的反馈", "新的举报"},
-        {"complaint, then feedback", Post::Complaint, Post::Feedback, "新的反馈", "新的举报"},
+        {"feedback, then deletion", Post::Feedback, "新的反馈", Post::Deletion, nullptr, false, "", ""},
+        {"deletion, then feedback", Post::Deletion, nullptr, Post::Feedback, "新的反馈", false, "新的反馈", ""},
+        {"feedback, then complaint", Post::Feedback, "新的反馈", Post::Complaint, "新的举报", false, "新的反馈",
+         "新的举报"},
+        {"complaint, then feedback", Post::Complaint, "新的举报", Post::Feedback, "新的反馈", false, "新的反馈",
+         "新的举报"},
+        {"feedback, then correction", Post::Feedback, "CCC", Post::Correction, "DDD", false, "DDD", "旧举报"},
+        // The server holds the first post and not the second: the device keeps what the server holds.
+        {"feedback, then failing correction", Post::Feedback, "CCC", Post::Correction, "DDD", true, "CCC", "旧举报"},
+        {"feedback, then failing deletion", Post::Feedback, "新的反馈", Post::Deletion, nullptr, true, "新的反馈",
+         "旧举报"},
+        {"deletion, then failing complaint", Post::Deletion, nullptr, Post::Complaint, "新的举报", true, "", ""},
     };
     const auto pathOf = [](Post post) {
-        return post == Post::Feedback ? "/app/addComment.php"
-               : post == Post::Complaint ? "/app/addJubao.php"
-                                         : "/app/delAccount.php";
+        return post == Post::Feedback     ? "/app/addComment.php"
+               : post == Post::Correction ? "/app/accountUpdate.php"
+               : post == Post::Complaint  ? "/app/addJubao.php"
+                                          : "/app/delAccount.php";
     };
     for (const LateCase& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
         store().setStringForKey("user_comment", "旧反馈");
         store().setStringForKey("user_jubao_content", "旧举报");
-        const auto send = [this](Post post) {
+        const auto send = [this](Post post, const char* typed) {
             if (post == Post::Deletion) {
                 harness().runScene(DelAccountSence::createScene());
                 harness().tap(30, 13);
                 return;
             }
-            harness().runScene(post == Post::Feedback ? CommentSence::createScene() : JubaoSence::createScene());
+            harness().runScene(post == Post::Feedback     ? CommentSence::createScene()
+                               : post == Post::Correction ? AccountUpdateSence::createScene()
+                                                          : JubaoSence::createScene());
             auto* form = page<FormPageSence>();
-            typeInto(form->contentBox(), post == Post::Feedback ? "新的反馈" : "新的举报");
+            // The correction page starts from the stored text: clear it first.
+            typeInto(form->contentBox(), "");
+            while (form->contentBox()->deleteBackward()) {
+            }
+            harness().typeText(typed);
             tapNode(form->okButton());
         };
         server().stallPath(pathOf(c.first));
-        send(c.first);
+        send(c.first, c.firstText);
         ASSERT_TRUE(server().waitForRequests(1));
-        send(c.second);
+        server().setFailing(c.secondFails);
+        send(c.second, c.secondText);
         settleUntilPending(1);
+        server().setFailing(false);
         server().releasePath(pathOf(c.first));
         settle();
         ASSERT_EQ(server().requests().size(), 2u);

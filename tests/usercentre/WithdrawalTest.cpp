@@ -8,7 +8,9 @@
 #include "platform/scene/Label.h"
 #include "platform/services/ConfigTable.h"
 #include "platform/services/HttpClient.h"
+#include "platform/services/Settings.h"
 #include "shell/MenuSence.h"
+#include "tests/support/LabelContrast.h"
 #include "tests/usercentre/UserCentreFixture.h"
 #include "usercentre/CheHuiYszcSence.h"
 
@@ -150,7 +152,9 @@ TEST_F(WithdrawalTest, AFailedRequestSaysConsentIsWithdrawnHereAndOffersSendingA
         ASSERT_EQ(shown.size(), 3u);
         EXPECT_EQ(shown[0], texts->getValue("chtyyszc_failed_content", platform::Value()).asString());
         EXPECT_NE(shown[0].find("本机已撤回同意"), std::string::npos);
-        EXPECT_NE(shown[0].find("服务器还不知道"), std::string::npos);
+        // After a 500 or a stalled answer the server may well hold the request: only that it may not.
+        EXPECT_NE(shown[0].find("可能没有送到服务器"), std::string::npos);
+        EXPECT_EQ(shown[0].find("服务器还不知道"), std::string::npos);
         EXPECT_EQ(shown[1], "重新发送");
         EXPECT_EQ(shown[2], "退出应用");
         std::size_t thinkAgain = 0;
@@ -188,6 +192,51 @@ TEST_F(WithdrawalTest, AFailedRequestSaysConsentIsWithdrawnHereAndOffersSendingA
         EXPECT_TRUE(platform::Director::getInstance()->hasEnded());
         EXPECT_EQ(server().requests().size(), c.sendAgain ? 2u : 1u);
     }
+}
+
+// The pixels of two shots that differ.
+std::size_t differingPixels(const platform::Image& a, const platform::Image& b)
+{
+    EXPECT_EQ(a.rgba.size(), b.rgba.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+        if (a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2]) {
+            ++differing;
+        }
+    }
+    return differing;
+}
+
+TEST_F(WithdrawalTest, SendingAgainWithNoServerShowsTheSendingLookThenTheFailureAgain)
+{
+    server().stop();
+    harness().runScene(CheHuiYszcSence::createScene());
+    auto* withdrawal = page<CheHuiYszcSence>();
+    harness().tap(25, 13);
+    settle();
+    ASSERT_EQ(withdrawal->dialog().look(), FormDialog::Look::Failed);
+    harness().frames(1);
+    const platform::Image failed = testsupport::screenshotImage(harness(), "failed.png");
+    ASSERT_FALSE(failed.empty());
+
+    // The refusal comes at once; the screen still shows that a sending is under way.
+    harness().tap(30, 41);
+    settle();
+    EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Sending);
+    const platform::Image sending = testsupport::screenshotImage(harness(), "sending.png");
+    EXPECT_GT(differingPixels(failed, sending), 1000u);
+
+    harness().step(FormDialog::kResendShownSeconds);
+    EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Failed);
+    harness().frames(1);
+    EXPECT_EQ(differingPixels(failed, testsupport::screenshotImage(harness(), "failed-again.png")), 0u);
+
+    // A success after sending again shows at once.
+    server().start();
+    platform::Settings::getInstance()->setFormServerBaseUrl(server().baseUrl());
+    harness().tap(30, 41);
+    settle();
+    EXPECT_EQ(withdrawal->dialog().look(), FormDialog::Look::Sent);
 }
 
 TEST_F(WithdrawalTest, TheNextStartOnTheSameFolderFindsNoConsent)

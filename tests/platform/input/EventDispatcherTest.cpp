@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -296,3 +297,41 @@ TEST_F(EventDispatcherTest, InputWaitsForTheNextFrameAndDisabledDispatcherDropsI
 }
 
 }  // namespace
+
+TEST_F(EventDispatcherTest, TheWheelGoesFrontMostFirstUntilAListenerTakesIt)
+{
+    struct Case {
+        const char* name;
+        bool frontTakes;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"front takes it", true, {"front 12,34 0,-1.5"}},
+        {"front passes it on", false, {"front 12,34 0,-1.5", "back 12,34 0,-1.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        scene->removeAllChildren();
+        Node* back = addNode(scene, 0);
+        Node* front = addNode(scene, 1);
+        const auto listenToWheel = [this](Node* node, const std::string& name, bool takes) {
+            auto* wheel = EventListenerWheel::create();
+            wheel->onWheel = [this, name, takes](const Vec2& at, const Vec2& notches, Event*) {
+                std::ostringstream line;
+                line << name << " " << at.x << "," << at.y << " " << notches.x << "," << notches.y;
+                log.push_back(line.str());
+                return takes;
+            };
+            dispatcher().addEventListenerWithSceneGraphPriority(wheel, node);
+        };
+        listenToWheel(back, "back", true);
+        listenToWheel(front, "front", c.frontTakes);
+        // Touch and key listeners never hear the wheel.
+        listenOn(front, "touch", true, true);
+        dispatcher().queueWheel(Vec2(12, 34), Vec2(0, -1.5f));
+        EXPECT_TRUE(log.empty()) << "delivered before the frame";
+        frames(1);
+        EXPECT_EQ(log, c.heard);
+    }
+}

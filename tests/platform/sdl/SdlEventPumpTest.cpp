@@ -33,6 +33,21 @@ SDL_Event mouseMotion(int x, int y)
     return e;
 }
 
+// A wheel turn (whole notches) or touchpad move (`precise`) with the pointer at (x, y).
+SDL_Event mouseWheel(int x, int y, float preciseX, float preciseY, Uint32 direction = SDL_MOUSEWHEEL_NORMAL)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.x = int(preciseX);
+    e.wheel.y = int(preciseY);
+    e.wheel.preciseX = preciseX;
+    e.wheel.preciseY = preciseY;
+    e.wheel.direction = direction;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    return e;
+}
+
 SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0, Uint16 mod = KMOD_NONE)
 {
     SDL_Event e{};
@@ -85,9 +100,15 @@ protected:
         keys->onKeyReleased = [this](platform::KeyCode k, platform::Event* e) { recordKey("released", k, e); };
         keys->onTextInput = [this](const std::string& text, platform::Event*) { log << "text " << text << ";"; };
         keys->onTextEditing = [this](const std::string& text, platform::Event*) { log << "editing " << text << ";"; };
+        auto* wheel = platform::EventListenerWheel::create();
+        wheel->onWheel = [this](const platform::Vec2& at, const platform::Vec2& notches, platform::Event*) {
+            log << "wheel " << at.x << "," << at.y << " " << notches.x << "," << notches.y << ";";
+            return true;
+        };
         auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
         dispatcher->addEventListenerWithSceneGraphPriority(touches, scene);
         dispatcher->addEventListenerWithSceneGraphPriority(keys, scene);
+        dispatcher->addEventListenerWithSceneGraphPriority(wheel, scene);
     }
 
     void TearDown() override { platform::sdl::stopTextInput(); }
@@ -126,7 +147,7 @@ struct PumpCase {
 
 class SdlEventPumpInput : public SdlEventPumpTest, public testing::WithParamInterface<PumpCase> {};
 
-TEST_P(SdlEventPumpInput, BecomesTouchesAndKeys)
+TEST_P(SdlEventPumpInput, BecomesTouchesKeysAndTheWheel)
 {
     EXPECT_EQ(feed(GetParam().events), GetParam().expected);
 }
@@ -167,6 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
                   key(SDL_KEYDOWN, SDLK_KP_ENTER), key(SDL_KEYDOWN, SDLK_HOME, 0, KMOD_LSHIFT | KMOD_LCTRL)},
                  "pressed 103 mods 1;pressed 103 mods 1;released 103 mods 1;pressed 111 mods 2;pressed 102;"
                  "pressed 107 mods 3;"},
+        PumpCase{"wheelIsTheWheelAtThePointerFromTheBottom", {mouseWheel(100, 200, 0, -1), mouseWheel(5, 6, 0, 2)},
+                 "wheel 100,600 0,-1;wheel 5,794 0,2;"},
+        PumpCase{"touchpadMovesKeepTheirFractions", {mouseWheel(10, 10, 0.25f, -0.5f)}, "wheel 10,790 0.25,-0.5;"},
+        PumpCase{"naturalScrollingKeepsTheSystemsDirection",
+                 {mouseWheel(10, 10, 0, 1, SDL_MOUSEWHEEL_FLIPPED)},
+                 "wheel 10,790 0,1;"},
+        PumpCase{"aWheelEventOfNoMoveIsIgnored", {mouseWheel(10, 10, 0, 0)}, ""},
         PumpCase{"releaseWithoutPressIsIgnored", {key(SDL_KEYUP, SDLK_ESCAPE)}, ""},
         PumpCase{"otherKeysAreIgnored", {key(SDL_KEYDOWN, SDLK_F1), key(SDL_KEYUP, SDLK_q)}, ""}),
     [](const testing::TestParamInfo<PumpCase>& info) { return std::string(info.param.name); });

@@ -264,6 +264,42 @@ TEST_F(EditBoxEditing, ALongTextScrollsToItsEndAndBack)
     EXPECT_FLOAT_EQ(box->getScrollOffset(), scrolledToEnd);
 }
 
+TEST_F(EditBoxEditing, TheWheelScrollsALongTextALineANotchUntilTheCaretMovesAgain)
+{
+    std::string text;
+    for (int i = 1; i <= 20; ++i)
+        text += "第" + std::to_string(i) + "行\n";
+    harness.typeText(text);
+    const float end = box->getScrollOffset();
+    const std::vector<platform::TextLineBox>& lines = box->getTextLabel()->getLines();
+    ASSERT_GT(lines.size(), 2u);
+    ASSERT_GT(end, 3 * (lines[1].top - lines[0].top));
+    const float line = (lines.back().top + lines.back().height - lines.front().top) / float(lines.size());
+
+    struct Turn {
+        float notches;
+        float offset;
+    };
+    // Away from the user shows the lines above; the top and the end stop it.
+    const Turn turns[] = {{1, end - line}, {0.5f, end - 1.5f * line}, {-1, end - 0.5f * line},
+                          {100, 0}, {-2, 2 * line}, {-100, end}, {3, end - 3 * line}};
+    for (const Turn& t : turns) {
+        harness.wheel(50, 55, t.notches);
+        EXPECT_NEAR(box->getScrollOffset(), t.offset, 0.01f) << t.notches;
+    }
+    // Elsewhere the wheel leaves the box alone; a caret move brings the caret back into view.
+    harness.wheel(50, 10, 1);
+    EXPECT_NEAR(box->getScrollOffset(), end - 3 * line, 0.01f);
+    harness.pressKey(KeyCode::RIGHT_ARROW);
+    EXPECT_FLOAT_EQ(box->getScrollOffset(), end);
+
+    // A one-line box has no lines to scroll.
+    box->setInputMode(EditBox::InputMode::SINGLE_LINE);
+    const float oneLine = box->getScrollOffset();
+    harness.wheel(50, 55, 1);
+    EXPECT_FLOAT_EQ(box->getScrollOffset(), oneLine);
+}
+
 // The first window row (from the bottom) and column of a pixel darker than
 // `limit` inside the window rectangle, counted; the screen is read as drawn.
 int darkPixels(const platform::Rect& windowRect, int limit = 100)
