@@ -91,8 +91,8 @@ public:
     // Clears the drawing surface and disables clear and save.
     void clear();
     // The save (see above); does nothing while a save moves on, after back,
-    // when all names of this second are taken or when the file is not written
-    // (the drawing then stays, so the child can try again).
+    // when all names of this second are taken or when its note, its file or
+    // its row is not written (the drawing then stays, so the child can try again).
     void save();
     // Back: nothing while a save moves on or once leaving; otherwise the click,
     // the scene `target` builds and the change to it.
