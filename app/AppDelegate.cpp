@@ -27,7 +27,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     }
     director->setDisplayStats(false);
     director->setAnimationInterval(0.025);
-    // An end inside a save's move-on leaves a picture without its row, or a temporary.
+    // An end inside a save leaves its note, which the sweep completes, or a temporary.
     StartupCleanup::run(SavedTracing::isFileName);
     installAppOpeners();
     director->runWithScene(LoadingSence::createScene());

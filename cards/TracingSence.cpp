@@ -12,9 +12,9 @@
 TracingSence::TracingSence(const WordCardModule& module)
     : module(module),
       pad(TracingPadRules{
-          module.insertRow, "->", "ef_success.mp3", platform::Vec2(0.5f, 0.31f),
+          "t_font_game" + std::to_string(module.number), "->", "ef_success.mp3", platform::Vec2(0.5f, 0.31f),
           [&module] { return TracingRowKey{*module.writeItemNo, *module.writeFontIndex}; },
-          [this](const TracingRowKey& saved) { return changeToNext(saved); }, module.createTable})
+          [this](const TracingRowKey& saved) { return changeToNext(saved); }})
 {
 }
 

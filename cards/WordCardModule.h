@@ -20,7 +20,6 @@ struct WordCardModule {
     const char* recordBackPicture = "btn_fallback4.png";
 
     bool (SqliteManager::*createTable)() = nullptr;
-    bool (SqliteManager::*insertRow)(int, int, std::string, std::string) = nullptr;
     bool (SqliteManager::*deleteRow)(int) = nullptr;
 
     // The statics of the module's classes (they outlive every screen).

@@ -16,7 +16,6 @@
 // The store operations of a module's table of saved tracings and its records back picture.
 struct TracingTable {
     bool (SqliteManager::*create)();
-    bool (SqliteManager::*insert)(int, int, std::string, std::string);
     bool (SqliteManager::*remove)(int);
     const char* backPicture;
 };
@@ -118,35 +117,27 @@ using Game625RecordSence = RecordSence<625>;
 
 template <>
 inline constexpr TracingTable tracingTable<617>{&SqliteManager::createTable_font_game617,
-                                                &SqliteManager::insertTable_font_game617,
                                                 &SqliteManager::deleteTable_font_game617, "btn_fallback4.png"};
 template <>
 inline constexpr TracingTable tracingTable<618>{&SqliteManager::createTable_font_game618,
-                                                &SqliteManager::insertTable_font_game618,
                                                 &SqliteManager::deleteTable_font_game618, "btn_fallback.png"};
 template <>
 inline constexpr TracingTable tracingTable<619>{&SqliteManager::createTable_font_game619,
-                                                &SqliteManager::insertTable_font_game619,
                                                 &SqliteManager::deleteTable_font_game619, "btn_fallback3.png"};
 template <>
 inline constexpr TracingTable tracingTable<620>{&SqliteManager::createTable_font_game620,
-                                                &SqliteManager::insertTable_font_game620,
                                                 &SqliteManager::deleteTable_font_game620, "btn_fallback5.png"};
 template <>
 inline constexpr TracingTable tracingTable<621>{&SqliteManager::createTable_font_game621,
-                                                &SqliteManager::insertTable_font_game621,
                                                 &SqliteManager::deleteTable_font_game621, "btn_fallback4.png"};
 template <>
 inline constexpr TracingTable tracingTable<622>{&SqliteManager::createTable_font_game622,
-                                                &SqliteManager::insertTable_font_game622,
                                                 &SqliteManager::deleteTable_font_game622, "btn_fallback4.png"};
 template <>
 inline constexpr TracingTable tracingTable<623>{&SqliteManager::createTable_font_game623,
-                                                &SqliteManager::insertTable_font_game623,
                                                 &SqliteManager::deleteTable_font_game623, "btn_fallback.png"};
 template <>
 inline constexpr TracingTable tracingTable<625>{&SqliteManager::createTable_font_game625,
-                                                &SqliteManager::insertTable_font_game625,
                                                 &SqliteManager::deleteTable_font_game625, "btn_fallback4.png"};
 
 // The module row of N, built once from its classes.
@@ -158,7 +149,6 @@ const WordCardModule& wordCardModule()
         WordCardModule m;
         m.number = N;
         m.createTable = tracingTable<N>.create;
-        m.insertRow = tracingTable<N>.insert;
         m.deleteRow = tracingTable<N>.remove;
         m.recordBackPicture = tracingTable<N>.backPicture;
         m.writeItemNo = &WriteSence<N>::itemNo;

@@ -7,7 +7,6 @@
 #include "platform/ui/Button.h"
 #include "shell/SenceEffects.h"
 #include "shell/SenceScene.h"
-#include "store/SqliteManager.h"
 
 using namespace platform;
 
@@ -27,12 +26,11 @@ GameSence404Write* GameSence404Write::create()
 }
 
 GameSence404Write::GameSence404Write()
-    : pad(TracingPadRules{&SqliteManager::insertTable_font_game404, "-> ", "ef_right.mp3", Vec2(0.5f, 0.25f),
+    : pad(TracingPadRules{"t_font_game404", "-> ", "ef_right.mp3", Vec2(0.5f, 0.25f),
                           [] { return TracingRowKey{typeId, id}; },
                           [](const TracingRowKey& saved) {
                               return TracingNext{GameSence404Record::createScene(saved.first, saved.second), true};
-                          },
-                          &SqliteManager::createTable_font_game404})
+                          }})
 {
 }
 

@@ -14,13 +14,25 @@ bool noParameters(sqlite3_stmt*)
     return true;
 }
 
-// A row handler that appends the first cell's text (NULL as "") to `cells`.
-std::function<void(sqlite3_stmt*)> appendFirstCell(std::vector<std::string>& cells)
+// The saved-tracing tables and the column of each row's first number.
+struct SavedTracingTable {
+    const char* name;
+    const char* firstColumn;
+};
+constexpr SavedTracingTable kSavedTracingTables[] = {
+    {"t_font_game617", "item_no"}, {"t_font_game618", "item_no"}, {"t_font_game619", "item_no"},
+    {"t_font_game620", "item_no"}, {"t_font_game621", "item_no"}, {"t_font_game622", "item_no"},
+    {"t_font_game623", "item_no"}, {"t_font_game625", "item_no"}, {"t_font_game404", "font_type"},
+};
+
+// The first column of the saved-tracing table `table`; null for any other name.
+const char* savedTracingFirstColumn(const std::string& table)
 {
-    return [&cells](sqlite3_stmt* row) {
-        const unsigned char* text = sqlite3_column_text(row, 0);
-        cells.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-    };
+    for (const SavedTracingTable& known : kSavedTracingTables) {
+        if (table == known.name)
+            return known.firstColumn;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -53,20 +65,6 @@ bool SqliteManager::openOrCreateSqliteDatebase()
 {
     m_resultCode = SqliteFile::openChecked(kDatabaseName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, m_db);
     return m_resultCode == SQLITE_OK;
-}
-
-bool SqliteManager::openSetAsideCopy(const std::string& name)
-{
-    m_resultCode = SqliteFile::open(name.c_str(), SQLITE_OPEN_READONLY, m_db);
-    // SQLite reads a file shorter than one page as an empty database; a copy
-    // was only set aside for holding something, so that is not a reading of it.
-    std::vector<std::string> pages;
-    if (m_resultCode != SQLITE_OK || !runBound("pragma page_count", noParameters, appendFirstCell(pages)) ||
-        pages.empty() || pages[0] == "0") {
-        closeDataBase();
-        return false;
-    }
-    return true;
 }
 
 void SqliteManager::closeDataBase()
@@ -219,28 +217,34 @@ std::vector<SqliteRow> SqliteManager::searchData(std::string sql)
     return rows;
 }
 
-bool SqliteManager::listSavedFilePaths(std::vector<std::string>& paths)
+bool SqliteManager::isSavedTracingTable(const std::string& table)
 {
-    paths.clear();
-    // One read transaction: the tables and their rows are one snapshot.
-    if (!runStatement("begin"))
+    return savedTracingFirstColumn(table) != nullptr;
+}
+
+bool SqliteManager::recordSavedTracing(const std::string& table, int first, int second, const std::string& title,
+                                       const std::string& path)
+{
+    const char* firstColumn = savedTracingFirstColumn(table);
+    if (!firstColumn) {
+        m_resultCode = SQLITE_MISUSE;
         return false;
-    std::vector<std::string> tables;
-    bool read = runBound(
-        "select name from sqlite_master where type='table' and name like 't\\_font\\_game%' escape '\\'",
-        noParameters, appendFirstCell(tables));
-    for (std::size_t i = 0; read && i < tables.size(); ++i) {
-        // Table names come from the database itself and are quoted as identifiers.
-        std::string quoted;
-        for (char c : tables[i])
-            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        read = runBound("select file_path from \"" + quoted + "\"", noParameters, appendFirstCell(paths));
     }
-    read = read && runStatement("commit");
-    if (!read) {
-        if (!sqlite3_get_autocommit(m_db))
-            sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
-        paths.clear();
-    }
-    return read;
+    // One write transaction: a row that another run wrote for the same
+    // picture in the meantime is seen, so a picture never gets two.
+    if (!runStatement("begin immediate"))
+        return false;
+    bool listed = false;
+    const bool recorded =
+        createFontTable(table.c_str(), firstColumn) &&
+        runBound(
+            "select 1 from " + table + " where file_path=? limit 1",
+            [&](sqlite3_stmt* s) {
+                return sqlite3_bind_text(s, 1, path.c_str(), int(path.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+            },
+            [&listed](sqlite3_stmt*) { listed = true; }) &&
+        (listed || insertFontRow(table.c_str(), first, second, title, path)) && runStatement("commit");
+    if (!recorded && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
+    return recorded;
 }

@@ -38,10 +38,6 @@ public:
     // file is set aside and a fresh one begins; false (a locked file included)
     // leaves nothing open.
     bool openOrCreateSqliteDatebase();
-    // Opens the set-aside copy `name` of the writable folder read-only and as
-    // it is (no check, nothing set aside or created); false, leaving nothing
-    // open, when it does not open or SQLite finds no database page in it.
-    bool openSetAsideCopy(const std::string& name);
     // Closes the connection; harmless when closed.
     void closeDataBase();
     // Whether a connection is open.
@@ -92,10 +88,15 @@ public:
     // Runs a query and returns its rows in order (those gathered before a
     // failure; empty when closed or the statement does not compile).
     std::vector<SqliteRow> searchData(std::string sql);
-    // The file_path of every row of every saved-tracing table, read in one
-    // transaction; false (and an empty list) when closed or when any part of
-    // the listing fails (a locked or damaged file included).
-    bool listSavedFilePaths(std::vector<std::string>& paths);
+    // Whether `table` is one of the saved-tracing tables (the eight word-card
+    // tables and the pinyin table).
+    static bool isSavedTracingTable(const std::string& table);
+    // The row of the saved tracing at `path` in `table` (created when absent),
+    // written in one transaction unless a row of that table already lists
+    // `path`; true when such a row is there afterwards. False when closed,
+    // when `table` is no saved-tracing table or when SQLite fails.
+    bool recordSavedTracing(const std::string& table, int first, int second, const std::string& title,
+                            const std::string& path);
 
 private:
     bool runStatement(const std::string& sql);

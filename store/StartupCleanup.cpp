@@ -10,6 +10,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/services/FileUtils.h"
+#include "store/PendingSave.h"
 #include "store/SqliteManager.h"
 
 namespace StartupCleanup {
@@ -35,14 +36,8 @@ bool isAtomicWriteTemporary(const std::string& name)
     return true;
 }
 
-std::string fileNameOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Files changed this close to now may belong to a save that another running
-// instance has not finished yet (the picture is written before its row).
+// instance has not finished yet (the note is written before the picture).
 constexpr std::int64_t kRecentMicros = 10LL * 60LL * 1000000LL;
 
 struct FolderFile {
@@ -67,42 +62,16 @@ std::vector<FolderFile> regularFilesIn(const std::string& folder)
     return files;
 }
 
-// "user_record.db3.damaged-<n>", without the journals that moved with it.
-bool isSetAsideCopy(const std::string& name)
+// Whether the note `notePicture` names can go: its save is now recorded, or
+// it never wrote its picture (and is not recent). Writes the row on the way.
+bool finishSave(SqliteManager& store, const std::string& folder, const std::string& notePicture, bool pictureThere,
+                bool recent)
 {
-    const std::string prefix = std::string(SqliteManager::kDatabaseName) + ".damaged-";
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
-        return false;
-    return name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
-}
-
-// Adds the file names that the rows behind an open `store` list; false when
-// they cannot all be read.
-bool addListedNames(SqliteManager& store, std::set<std::string>& listed)
-{
-    std::vector<std::string> paths;
-    const bool read = store.listSavedFilePaths(paths);
-    store.closeDataBase();
-    for (const std::string& path : paths)
-        listed.insert(fileNameOf(path));
-    return read;
-}
-
-// The file names that the rows of the open `store` and of every set-aside
-// copy among `files` list; false when any of them cannot be read, since its
-// rows may name any picture.
-bool listedNames(SqliteManager& store, const std::vector<FolderFile>& files, std::set<std::string>& listed)
-{
-    if (!addListedNames(store, listed))
-        return false;
-    for (const FolderFile& file : files) {
-        if (!isSetAsideCopy(file.name))
-            continue;
-        SqliteManager copy;
-        if (!copy.openSetAsideCopy(file.name) || !addListedNames(copy, listed))
-            return false;
-    }
-    return true;
+    if (!pictureThere)
+        return !recent;
+    PendingSave note;
+    return PendingSave::read(PendingSave::noteOf(folder + notePicture), note) &&
+           store.recordSavedTracing(note.table, note.first, note.second, note.title, folder + notePicture);
 }
 
 }  // namespace
@@ -113,31 +82,27 @@ int run(const std::function<bool(const std::string&)>& isSavedTracingName)
     const std::string folder = files ? files->getWritablePath() : std::string();
     if (folder.empty() || folder.back() != '/')
         return 0;
+    const std::vector<FolderFile> folderFiles = regularFilesIn(folder);
+    std::set<std::string> names;
+    for (const FolderFile& file : folderFiles)
+        names.insert(file.name);
+    const std::int64_t now = platform::Clock::nowMicros();
     SqliteManager store;
     const bool storeOpen = store.openOrCreateSqliteDatebase();
-    // Listed after the open, which may set a damaged store aside.
-    const std::vector<FolderFile> folderFiles = regularFilesIn(folder);
-    const std::int64_t now = platform::Clock::nowMicros();
     std::vector<std::string> doomed;
-    std::vector<std::string> tracings;
     for (const FolderFile& file : folderFiles) {
         const std::string& name = file.name;
-        if (std::abs(now - file.modifiedMicros) < kRecentMicros)
-            continue;
-        if (isAtomicWriteTemporary(name) ||
-            (endsWith(name, ".tmp") && isSavedTracingName(name.substr(0, name.size() - 4))))
-            doomed.push_back(name);
-        else if (isSavedTracingName(name))
-            tracings.push_back(name);
-    }
-    // The rows are read only when some tracing could go.
-    std::set<std::string> listed;
-    if (!tracings.empty() && storeOpen && listedNames(store, folderFiles, listed)) {
-        for (const std::string& name : tracings) {
-            if (listed.count(name) == 0)
+        const bool recent = std::abs(now - file.modifiedMicros) < kRecentMicros;
+        const std::string notePicture = PendingSave::pictureOf(name);
+        if (!notePicture.empty() && isSavedTracingName(notePicture)) {
+            if (storeOpen && finishSave(store, folder, notePicture, names.count(notePicture) > 0, recent))
                 doomed.push_back(name);
+        } else if (!recent && (isAtomicWriteTemporary(name) ||
+                               (endsWith(name, ".tmp") && isSavedTracingName(name.substr(0, name.size() - 4))))) {
+            doomed.push_back(name);
         }
     }
+    store.closeDataBase();
     int removed = 0;
     for (const std::string& name : doomed) {
         if (files->removeFile(folder + name))

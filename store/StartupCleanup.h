@@ -1,21 +1,26 @@
 #pragma once
-// Start-up tidying of the writable folder after an end inside a save: saved
-// tracings that no row lists and temporaries of atomic writes are removed.
-// Only regular files directly inside the writable folder are touched.
+// Start-up tidying of the writable folder after an end inside a save: the
+// saves that their notes show cut short are completed and the temporaries of
+// atomic writes are removed. No saved tracing is ever removed here: a picture
+// without a row costs a few KB, a lost drawing costs the child, and a store
+// found damaged cannot say which pictures are still wanted. Only regular
+// files directly inside the writable folder are touched.
 
 #include <functional>
 #include <string>
 
 namespace StartupCleanup {
 
-// Removes stale temporaries ("<name>.tmp" of a saved tracing, "<name>.tmp-XXXXXX"
-// of any atomic write) and the saved tracings (names for which
-// `isSavedTracingName` holds) that no row lists by file name: neither a row of
-// the user-record tables nor one of a set-aside damaged copy of them. The
-// tracings are all left alone when the database does not open or any part of
-// it or of a set-aside copy cannot be read. A file modified within ten minutes
-// of now (the wall clock) is never removed: a save may still be under way in
-// another running instance. Returns the number of files removed.
+// For every save note (see PendingSave) of a saved tracing (names for which
+// `isSavedTracingName` holds): when its picture is there, writes the row the
+// note holds unless one already lists the picture, then removes the note;
+// when the picture is not there, removes the note. A note that cannot be read
+// or whose row cannot be written stays, and so does its picture; nothing is
+// done with notes while the record store does not open. Also removes stale
+// temporaries ("<name>.tmp" of a saved tracing, "<name>.tmp-XXXXXX" of any
+// atomic write). A temporary or a note without its picture that was modified
+// within ten minutes of now (the wall clock) stays: a save may still be under
+// way in another running instance. Returns the number of files removed.
 int run(const std::function<bool(const std::string&)>& isSavedTracingName);
 
 }  // namespace StartupCleanup

@@ -27,6 +27,7 @@
 #include "platform/ui/Button.h"
 #include "shell/DateUtils.h"
 #include "shell/SenceEffects.h"
+#include "store/PendingSave.h"
 #include "store/SqliteManager.h"
 #include "tracing/SavedTracing.h"
 #include "tracing/TracingStroke.h"
@@ -87,31 +88,43 @@ void TracingPad::save()
 {
     if (saveMovingOn || leaving || !drawingSurface) return;
     auto* files = platform::FileUtils::getInstance();
+    const std::string folder = files->getWritablePath();
     const std::string name = SavedTracing::freeFileName(
-        files->getWritablePath(), DateUtils::getMillSecond(), [] { return SenceEffects::rangeRandom(1, 100); },
+        folder, DateUtils::getMillSecond(), [] { return SenceEffects::rangeRandom(1, 100); },
         [files](const std::string& path) { return files->isFileExist(path); });
     if (name.empty()) return;
     const TracingRowKey key = rules.pressKey ? rules.pressKey() : TracingRowKey{};
+    const std::string title = recordTitle();
+    // A save that cannot leave its note could leave a picture no start would give a row.
+    if (!PendingSave{rules.table, key.first, key.second, title}.write(folder + name)) return;
     platform::RefPtr<platform::Layer> keep(layer);
-    drawingSurface->saveToFile(name, true, [this, keep, key](const std::string& path, bool written) {
-        onImageSaved(path, written, key);
+    drawingSurface->saveToFile(name, true, [this, keep, key, title](const std::string& path, bool written) {
+        onImageSaved(path, written, key, title);
     });
     if (platform::Renderer* renderer = platform::Director::getInstance()->getRenderer()) renderer->flush();
-    // A file that was not written keeps the drawing on the surface, so the child can try again.
+    // A save without its row keeps the drawing on the surface, so the child can try again.
     if (!saveMovingOn) return;
     clear();
     platform::AudioEngine::getInstance()->playEffect(rules.saveSound);
 }
 
-bool TracingPad::onImageSaved(const std::string& path, bool written, const TracingRowKey& key)
+bool TracingPad::onImageSaved(const std::string& path, bool written, const TracingRowKey& key,
+                              const std::string& title)
 {
-    if (!written || saveMovingOn) return false;
-    auto* picture = platform::Sprite::create(path);
-    if (!picture->getTexture()) {
-        // A file no screen could show would be left without a row: remove it.
-        platform::FileUtils::getInstance()->removeFile(path);
+    // A file not written whole, one no screen could show, or one a second save made while a
+    // save moves on never gets a row: it goes with its note.
+    auto* picture = written && !saveMovingOn ? platform::Sprite::create(path) : nullptr;
+    if (!picture || !picture->getTexture()) {
+        dropFile(path);
         return false;
     }
+    // The row comes now, before any animation, so an end of the app from here on keeps the tracing.
+    if (!recordRow(key, title, path)) {
+        dropFile(path);
+        keepUnsavedDrawing();
+        return false;
+    }
+    PendingSave::remove(path);
     savedPath = path;
     pending = key;
     saveMovingOn = true;
@@ -120,6 +133,22 @@ bool TracingPad::onImageSaved(const std::string& path, bool written, const Traci
     layer->addChild(picture, 0);
     writeImageRunAction(picture);
     return true;
+}
+
+void TracingPad::dropFile(const std::string& path)
+{
+    platform::FileUtils::getInstance()->removeFile(path);
+    PendingSave::remove(path);
+}
+
+bool TracingPad::recordRow(const TracingRowKey& key, const std::string& title, const std::string& path)
+{
+    if (!recordStore) recordStore = std::make_unique<SqliteManager>();
+    if (!recordStore->openOrCreateSqliteDatebase()) return false;
+    // The table is made when absent: a damaged file set aside since it was made leaves a fresh one without it.
+    const bool stored = recordStore->recordSavedTracing(rules.table, key.first, key.second, title, path);
+    recordStore->closeDataBase();
+    return stored;
 }
 
 void TracingPad::writeImageRunAction(platform::Sprite* picture)
@@ -138,19 +167,6 @@ void TracingPad::writeImageRunActionCallback(platform::Node* picture)
     // The picture was the only user of its window-sized texture.
     platform::TextureCache::getInstance()->removeTextureForKey(savedPath);
 
-    if (!recordStore) recordStore = std::make_unique<SqliteManager>();
-    bool stored = false;
-    if (rules.insertRow && recordStore->openOrCreateSqliteDatebase()) {
-        // A damaged file set aside since the table was made leaves a fresh one without it.
-        stored = (!rules.createTable || (recordStore.get()->*rules.createTable)()) &&
-                 (recordStore.get()->*rules.insertRow)(pending.first, pending.second, recordTitle(), savedPath);
-        recordStore->closeDataBase();
-    }
-    if (!stored) {
-        keepUnsavedDrawing();
-        return;
-    }
-
     const TracingNext next = rules.next ? rules.next(pending) : TracingNext{};
     if (!next.scene) {
         // Nowhere to go: the scene stays usable for another save.
@@ -163,18 +179,7 @@ void TracingPad::writeImageRunActionCallback(platform::Node* picture)
 
 void TracingPad::keepUnsavedDrawing()
 {
-    // The drawing goes back on the pad from its file, which no row lists and so must go.
-    auto* picture = platform::Sprite::create(savedPath);
-    if (drawingSurface && picture->getTexture()) {
-        const platform::Size win = platform::Director::getInstance()->getWinSize();
-        picture->setPosition(Vec2(win.width / 2.f, win.height / 2.f));
-        drawingSurface->begin();
-        drawingSurface->drawNode(picture);
-        drawingSurface->end();
-    }
-    platform::FileUtils::getInstance()->removeFile(savedPath);
-    savedPath.clear();
-    saveMovingOn = false;
+    // The surface was never cleared: the drawing is still on it.
     setButtonsEnabled(true, true);
     const std::string text =
         platform::ConfigTable::getInstance()->getValue("write_not_saved", platform::Value("")).asString();

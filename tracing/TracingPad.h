@@ -6,12 +6,16 @@
 // the four-frame effect, the row of the module's table, and the move on.
 //
 // One save makes one file, one row and one change of screen: the row's key
-// is taken at the press; while a save moves on (about 1.5 s) save stays
-// disabled and a second save or back does nothing; once back has started
-// leaving, save does nothing. A save whose row could not be written puts the
-// drawing back on the pad, removes its file, tells the child it was not saved
-// (the "write_not_saved" text) and stays; a file that did not decode never
-// gets a row.
+// and title are taken at the press and written with the picture's name into
+// a save note (PendingSave) before the picture; the row follows as soon as
+// the picture is written and the note goes once the row is in, so an end of
+// the app at any moment leaves nothing the next start cannot complete. Then
+// the picture hops and shrinks and the scene moves on (about 1.5 s, then a
+// 1 s fade); meanwhile save stays disabled and a second save or back does
+// nothing; once back has started leaving, save does nothing. A save whose
+// row could not be written keeps the drawing on the pad, removes its file,
+// tells the child it was not saved (the "write_not_saved" text) and stays; a
+// file that did not decode never gets a row.
 //
 // A scene owns one pad as a member, builds its own layout and hands the pad
 // its drawing-pad picture and its clear and save buttons; the rules say what
@@ -52,8 +56,8 @@ struct TracingNext {
 
 // What a module's tracing scene makes different.
 struct TracingPadRules {
-    // The module's row insert: (key.first, key.second, title, full path).
-    bool (SqliteManager::*insertRow)(int, int, std::string, std::string) = nullptr;
+    // The module's table of saved tracings ("t_font_game617"), created when absent.
+    std::string table;
     // Between the "write_record" text and the time in the row's title.
     std::string titleArrow = "->";
     // The effect played as the file is written.
@@ -65,8 +69,6 @@ struct TracingPadRules {
     std::function<TracingRowKey()> pressKey;
     // The screen after a recorded save (through a 1 s fade).
     std::function<TracingNext(const TracingRowKey&)> next;
-    // The module's table create, run before the insert (none: the insert alone).
-    bool (SqliteManager::*createTable)() = nullptr;
 };
 
 class TracingPad {
@@ -89,8 +91,8 @@ public:
     // Clears the drawing surface and disables clear and save.
     void clear();
     // The save (see above); does nothing while a save moves on, after back,
-    // when all names of this second are taken or when the file is not written
-    // (the drawing then stays, so the child can try again).
+    // when all names of this second are taken or when its note, its file or
+    // its row is not written (the drawing then stays, so the child can try again).
     void save();
     // Back: nothing while a save moves on or once leaving; otherwise the click,
     // the scene `target` builds and the change to it.
@@ -114,14 +116,19 @@ public:
     platform::ui::Button* getSaveButton() const { return saveBtn; }
 
 private:
-    // The save's completion: true when the saved picture now lies on the pad.
-    bool onImageSaved(const std::string& path, bool written, const TracingRowKey& key);
+    // The save's completion: the row of the written picture, then its hop;
+    // true when the saved picture now lies on the pad.
+    bool onImageSaved(const std::string& path, bool written, const TracingRowKey& key, const std::string& title);
+    // Writes the row of the picture at `path`; false when it is not in the table.
+    bool recordRow(const TracingRowKey& key, const std::string& title, const std::string& path);
     // The hop and shrink of the saved picture, then the move on.
     void writeImageRunAction(platform::Sprite* picture);
-    // The effect, the removal of the saved picture, the row and the move on.
+    // The effect, the removal of the saved picture and the move on.
     void writeImageRunActionCallback(platform::Node* picture);
     void setButtonsEnabled(bool clearEnabled, bool saveEnabled);
-    // The row was not written: the drawing back, the file gone, the notice shown.
+    // Removes the file at `path` and its save note.
+    void dropFile(const std::string& path);
+    // The row was not written: the drawing left on the pad, the notice shown.
     void keepUnsavedDrawing();
 
     TracingPadRules rules;

@@ -6,6 +6,7 @@
 #include "platform/director/Director.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/ClippingRectangleNode.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
@@ -124,6 +125,7 @@ void TracingRecordList::fillRow(int tag)
         sprite->setPosition(position);
         sprite->setScale(scaleX, scaleY);
         container->addChild(sprite);
+        return sprite;
     };
 
     auto* button = platform::ui::Button::create(rules.rowPicture, rules.rowPressedPicture);
@@ -146,7 +148,8 @@ void TracingRecordList::fillRow(int tag)
 
     addPicture(rules.modelPanel, inRow(25.f, 45.f), 0.45f, 0.42f);
     if (rules.addModel) rules.addModel(row, container, inRow(25.f, 45.f));
-    addPicture(rules.drawingPanel, inRow(73.f, 45.f), rules.drawingPanelScale.x, rules.drawingPanelScale.y);
+    platform::Sprite* drawingPanel =
+        addPicture(rules.drawingPanel, inRow(73.f, 45.f), rules.drawingPanelScale.x, rules.drawingPanelScale.y);
 
     if (!row.filePath.empty() && platform::FileUtils::getInstance()->isFileExist(row.filePath)) {
         // A texture reduced by the whole factor that still covers the shown size.
@@ -162,7 +165,11 @@ void TracingRecordList::fillRow(int tag)
             drawing->setScale(
                 rules.drawingScale * thumbnail.originalSize.width / (small.width * SenceEffects::scaleX()),
                 rules.drawingScale * thumbnail.originalSize.height / (small.height * SenceEffects::scaleY()));
-            container->addChild(drawing);
+            // The saved picture is the whole window: only its part on the panel shows, so
+            // nothing of it lies over the row's borders, title or the other panel.
+            auto* onPanel = platform::ClippingRectangleNode::create(drawingPanel->getBoundingBox());
+            onPanel->addChild(drawing);
+            container->addChild(onPanel);
         }
     }
 

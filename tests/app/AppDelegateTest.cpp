@@ -1,10 +1,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/Application.h"
 #include "platform/services/ConfigTable.h"
 #include "shell/LoadingSence.h"
+#include "store/PendingSave.h"
 #include "store/SqliteManager.h"
 #include "tests/shell/ShellApp.h"
 
@@ -33,7 +35,7 @@ TEST_F(AppDelegateTest, LaunchKeepsTheViewLoadsTheTextsAndRunsTheLoadingScreen)
     EXPECT_TRUE(stepUntil([this]() { return layer<MenuSence>() != nullptr; }));
 }
 
-TEST_F(AppDelegateTest, LaunchRemovesPicturesWithoutARowAndStaleTemporaries)
+TEST_F(AppDelegateTest, LaunchCompletesSavesCutShortAndRemovesStaleTemporaries)
 {
     const std::string folder = harness().writableDir();
     {
@@ -42,12 +44,24 @@ TEST_F(AppDelegateTest, LaunchRemovesPicturesWithoutARowAndStaleTemporaries)
         ASSERT_TRUE(store.createTable_font_game617());
         ASSERT_TRUE(store.insertTable_font_game617(1, 1, "t", folder + "image_7_1.png"));
     }
-    for (const char* name : {"image_7_1.png", "image_7_2.png", "image_7_3.png.tmp"})
+    for (const char* name : {"image_7_1.png", "image_7_2.png", "image_7_3.png.tmp", "image_7_4.png"})
         std::ofstream(folder + name) << "png";
+    ASSERT_TRUE((PendingSave{"t_font_game617", 2, 3, "t"}.write(folder + "image_7_4.png")));
     ASSERT_TRUE(harness().bootApp());
     EXPECT_TRUE(std::filesystem::exists(folder + "image_7_1.png"));
-    EXPECT_FALSE(std::filesystem::exists(folder + "image_7_2.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "image_7_2.png")) << "a picture without a note stays";
     EXPECT_FALSE(std::filesystem::exists(folder + "image_7_3.png.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "image_7_4.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "image_7_4.png.saving"));
+    {
+        SqliteManager store;
+        ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+        std::vector<std::string> paths;
+        for (const SqliteRow& row : store.searchData("select * from t_font_game617"))
+            paths.push_back(row.at("file_path"));
+        EXPECT_EQ(paths, (std::vector<std::string>{folder + "image_7_1.png", folder + "image_7_4.png"}))
+            << "the save is completed from its note";
+    }
     EXPECT_TRUE(stepUntil([this]() { return layer<MenuSence>() != nullptr; }));
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +17,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 #include "tests/cards/CardsFixture.h"
+#include "tests/support/LabelContrast.h"
 #include "tests/support/TestServices.h"
 
 class RecordsScene : public CardsFixture {
@@ -241,5 +244,46 @@ TEST_F(RecordsScene, TheWheelScrollsTheRowsALineANotchAndFillsTheRowsItBrings)
         app().wheel(52, 49.5f, 1000);
         EXPECT_FLOAT_EQ(down(), 0.f);
         EXPECT_EQ(lastTransitionKind(), "none") << "the wheel over a row opens nothing";
+    }
+}
+
+// A saved picture inked all over (the worst a window-sized file can hold)
+// still leaves the row's top and bottom borders showing in the drawing's
+// column as in the row's bare middle, with the pack's own row pictures.
+TEST_F(RecordsScene, TheSavedDrawingLeavesTheRowsBordersShowing)
+{
+    for (const platform::Size window : {platform::Size(480.f, 800.f), platform::Size(600.f, 900.f)}) {
+        SCOPED_TRACE(window.width);
+        harness.reset();
+        harness = std::make_unique<testsupport::Harness>(window);
+        testsupport::fileUtils().setSearchPaths({testsupport::Harness::resourceDir()});
+        const std::string path = addTracing(&SqliteManager::insertTable_font_game617, 1, 1, "image_100_1.png");
+        platform::Image inked;
+        inked.width = int(window.width);
+        inked.height = int(window.height);
+        inked.rgba.assign(std::size_t(inked.width) * std::size_t(inked.height) * 4, 255);
+        ASSERT_TRUE(platform::ImageCodec::get()->writePng(inked, path));
+        show(Game617RecordSence::createScene(1));
+        app().frames(1);
+        const platform::Image shot = testsupport::screenshotImage(app(), "record-row-borders.png");
+        ASSERT_FALSE(shot.empty());
+        const platform::ui::Layout* row = records()->getRowContainer(1);
+        ASSERT_NE(row, nullptr);
+        const platform::Size size = row->getContentSize();
+        const auto colourAt = [&](float xShare, float y) {
+            const platform::Vec2 p = row->convertToWorldSpace(platform::Vec2(size.width * xShare, y));
+            const std::uint8_t* c = &shot.rgba[(std::size_t(shot.height - 1 - int(p.y)) * shot.width + int(p.x)) * 4];
+            return std::array<int, 3>{c[0], c[1], c[2]};
+        };
+        const float band = size.height * 0.06f;
+        for (const float from : {1.f, size.height - band}) {
+            int covered = 0;
+            for (float y = from; y < from + band - 1.f; y += 1.f) {
+                const std::array<int, 3> bare = colourAt(0.5f, y), underDrawing = colourAt(0.73f, y);
+                for (int channel = 0; channel < 3; ++channel)
+                    if (std::abs(underDrawing[channel] - bare[channel]) > 12) ++covered;
+            }
+            EXPECT_EQ(covered, 0) << "pixels of the band from y " << from << " unlike the row's bare middle";
+        }
     }
 }

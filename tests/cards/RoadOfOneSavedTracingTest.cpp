@@ -57,7 +57,7 @@ TEST_F(RoadOfOneSavedTracing, FromTheChooserToTheRecordsScene)
     EXPECT_EQ(alphaAt(png, Vec2(240.f, 248.f)), 0) << "the pad is not part of the file";
     EXPECT_EQ(played("playEffect", "ef_success.mp3"), 1u);
     EXPECT_FALSE(tracing->getSaveButton()->isEnabled());
-    EXPECT_TRUE(rows("t_font_game617").empty()) << "the row comes when the picture has hopped";
+    EXPECT_EQ(rows("t_font_game617").size(), 1u) << "the row comes with the file, before the picture hops";
 
     const double pressSeconds = DateUtils::getMillSecond();
     app().step(1.6);

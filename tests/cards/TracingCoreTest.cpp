@@ -83,7 +83,7 @@ public:
     static inline std::vector<TracingRowKey> movedOn;
 
     GroupTracing()
-        : pad(TracingPadRules{&SqliteManager::insertTable_font_game404, "-> ", "ef_right.mp3", Vec2(0.5f, 0.25f),
+        : pad(TracingPadRules{"t_font_game404", "-> ", "ef_right.mp3", Vec2(0.5f, 0.25f),
                               [] { return TracingRowKey{typeId, id}; },
                               [](const TracingRowKey& saved) {
                                   movedOn.push_back(saved);

@@ -16,6 +16,9 @@
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
+#include "store/PendingSave.h"
+#include "store/StartupCleanup.h"
+#include "tracing/SavedTracing.h"
 #include "tests/cards/CardsFixture.h"
 #include "tests/support/TestServices.h"
 
@@ -222,7 +225,7 @@ TEST_F(TracingScene, AnUnwrittenRowKeepsTheDrawingAndTellsTheChild)
     const int inked = inkedPixels();
     ASSERT_GT(inked, 0);
     pressSave();
-    ASSERT_EQ(savedFiles().size(), 1u);
+    EXPECT_TRUE(savedFiles().empty()) << "the file and its note go as soon as the row fails";
     TracingSence* scene = tracing();
     app().step(1.6);
     ASSERT_EQ(tracing(), scene);
@@ -293,4 +296,66 @@ TEST_F(TracingScene, BackReturnsToTheSameCardWithAutoPlayOff)
     ASSERT_NE(layer<WordCardSence>(), nullptr);
     EXPECT_EQ(layer<WordCardSence>()->getCurrentCardId(), 2);
     EXPECT_FALSE(Game617GameSence::isAutoPlay);
+}
+
+// The app ends at some moment of a save, then starts again: from the moment
+// the picture is written the tracing is in the list, and nothing of the save
+// is left over. The moments inside the save's own call are the files it
+// leaves there; the later ones are real ends during the hop and the fade.
+TEST_F(TracingScene, AnEndOfTheAppAtAnyMomentOfASaveKeepsTheTracing)
+{
+    const std::string picture = "image_1709280000_9.png";
+    struct Moment {
+        const char* what;
+        double secondsAfterThePress;  // negative: a moment inside the save's call
+        bool picture, row;
+        bool listed;
+    };
+    const Moment moments[] = {
+        {"its note written", -1, false, false, false},
+        {"its picture written", -1, true, false, true},
+        {"its row written", -1, true, true, true},
+        {"the press's frame", 0, true, true, true},
+        {"the hop", 0.5, true, true, true},
+        {"the shrink", 1.3, true, true, true},
+        {"the fade", 1.8, true, true, true},
+        {"the next character", 3.0, true, true, true},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        TearDown();
+        SetUp();
+        std::string path;
+        if (m.secondsAfterThePress < 0) {
+            path = app().writableDir() + picture;
+            ASSERT_TRUE((PendingSave{"t_font_game617", 1, 1, "写字记录->2024-3-1 8:0"}.write(path)));
+            if (m.picture) addTracingFile(picture);
+            if (m.row) {
+                SqliteManager store;
+                ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+                ASSERT_TRUE(store.recordSavedTracing("t_font_game617", 1, 1, "写字记录->2024-3-1 8:0", path));
+            }
+        } else {
+            show(Game617WriteSence::createScene(1, 1));
+            drawSomething();
+            pressSave();
+            path = tracing()->getSavedPath();
+            app().step(m.secondsAfterThePress);
+        }
+        // The end: the scenes go with their actions, whatever they were doing.
+        platform::Director::getInstance()->reset();
+        StartupCleanup::run(SavedTracing::isFileName);
+        show(Game617RecordSence::createScene(1));
+        const std::vector<SqliteRow>& listed = layer<RecordsSence>()->getRows();
+        if (!m.listed) {
+            EXPECT_TRUE(listed.empty());
+            EXPECT_TRUE(savedFiles().empty()) << "the note of a save without a picture goes";
+            continue;
+        }
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0].at("file_path"), path);
+        EXPECT_EQ(listed[0].at("item_no"), "1");
+        EXPECT_EQ(listed[0].at("font_index"), "1");
+        EXPECT_EQ(savedFiles(), std::vector<std::string>{path}) << "the picture, and no note";
+    }
 }

@@ -8,6 +8,7 @@
 #include "pinyin/GameSence404Record.h"
 #include "pinyin/GameSence404Write.h"
 #include "pinyin/PinyinGroups.h"
+#include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/Sprite.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 #include "store/SqliteManager.h"
+#include "store/StartupCleanup.h"
+#include "tracing/SavedTracing.h"
 #include "tests/pinyin/PinyinFixture.h"
 #include "tests/support/LabelContrast.h"
 #include "tests/support/TestServices.h"
@@ -307,6 +310,27 @@ TEST_F(PinyinTracingTest, TracingAndRecordsLayoutAtBothWindowShapes)
         expectAt(records->getBackControl(), 10, 5, 1, 1);
         expectAt(records->getRecords().getList(), 52, 49.5f, 1, 1);
     }
+}
+
+// The app ends while the saved picture still hops; at the next start the
+// syllable's tracing is in its list.
+TEST_F(PinyinTracingTest, AnEndOfTheAppDuringTheHopKeepsTheTracing)
+{
+    show(GameSence404Write::createScene(2, 5));
+    auto* tracing = layer<GameSence404Write>();
+    stroke(app(), app().percentToWindow(45, 20), app().percentToWindow(55, 30));
+    tapNode(tracing->getPad().getSaveButton());
+    const std::string path = tracing->getPad().getSavedPath();
+    app().step(0.5);
+    platform::Director::getInstance()->reset();
+    StartupCleanup::run(SavedTracing::isFileName);
+    show(GameSence404Record::createScene(2, 5));
+    const std::vector<SqliteRow>& listed = layer<GameSence404Record>()->getRecords().getRows();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].at("file_path"), path);
+    EXPECT_EQ(listed[0].at("font_type"), "2");
+    EXPECT_EQ(listed[0].at("font_index"), "5");
+    EXPECT_EQ(savedFiles(app().writableDir()), std::vector<std::string>{path});
 }
 
 }  // namespace

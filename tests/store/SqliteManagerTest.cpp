@@ -200,28 +200,49 @@ TEST_F(SqliteManagerTest, ALockedFileIsLeftAloneAndTheOperationSkipped)
     EXPECT_EQ(store.searchData("select * from t_font_game617").size(), 1u);
 }
 
-TEST_F(SqliteManagerTest, SavedFilePathsComeFromEveryTableOrNotAtAll)
+TEST_F(SqliteManagerTest, ASavedTracingGetsOneRowInItsOwnTableOnly)
 {
+    struct Case {
+        const char* table;
+        const char* firstColumn;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"t_font_game617", "item_no", true},   {"t_font_game618", "item_no", true},
+        {"t_font_game619", "item_no", true},   {"t_font_game620", "item_no", true},
+        {"t_font_game621", "item_no", true},   {"t_font_game622", "item_no", true},
+        {"t_font_game623", "item_no", true},   {"t_font_game625", "item_no", true},
+        {"t_font_game404", "font_type", true}, {"t_font_game624", "item_no", false},
+        {"t_record", "record_name", false},    {"t_font_game617; drop table t_font", "item_no", false},
+    };
     SqliteManager store;
     ASSERT_TRUE(store.openOrCreateSqliteDatebase());
-    ASSERT_TRUE(store.createTable_font_game617());
-    ASSERT_TRUE(store.createTable_font_game404());
-    ASSERT_TRUE(store.createTable_record());
-    ASSERT_TRUE(store.insertTable_font_game617(1, 1, "t", "/w/image_1_1.png"));
-    ASSERT_TRUE(store.insertTable_font_game404(1, 1, "t", "/w/image_1_2.png"));
-    std::vector<std::string> paths;
-    ASSERT_TRUE(store.listSavedFilePaths(paths));
-    std::sort(paths.begin(), paths.end());
-    EXPECT_EQ(paths, (std::vector<std::string>{"/w/image_1_1.png", "/w/image_1_2.png"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(SqliteManager::isSavedTracingTable(c.table), c.recorded);
+        const std::string path = std::string("/w/image_1_1.png of ") + c.table;
+        // The second call finds the row of the first (a start completing a save already recorded).
+        for (int call = 0; call < 2; ++call)
+            EXPECT_EQ(store.recordSavedTracing(c.table, 3, 4, "title", path), c.recorded) << "call " << call;
+        if (!c.recorded)
+            continue;
+        const std::vector<SqliteRow> rows = store.searchData(std::string("select * from ") + c.table);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].at(c.firstColumn), "3");
+        EXPECT_EQ(rows[0].at("font_index"), "4");
+        EXPECT_EQ(rows[0].at("font_title"), "title");
+        EXPECT_EQ(rows[0].at("file_path"), path);
+    }
+    EXPECT_TRUE(store.recordSavedTracing("t_font_game617", 5, 6, "another picture", "/w/image_1_2.png"));
+    EXPECT_EQ(store.searchData("select * from t_font_game617").size(), 2u);
 
-    // Another connection takes the file between the open and the listing.
+    // Another connection holds the file: nothing is written and the caller hears of it.
     testsupport::ExclusiveLock lock(dbPath());
     ASSERT_TRUE(lock.held());
-    EXPECT_FALSE(store.listSavedFilePaths(paths));
-    EXPECT_TRUE(paths.empty());
+    EXPECT_FALSE(store.recordSavedTracing("t_font_game617", 7, 8, "locked out", "/w/image_1_3.png"));
     lock.release();
-    EXPECT_TRUE(store.listSavedFilePaths(paths));
-    EXPECT_EQ(paths.size(), 2u);
+    EXPECT_EQ(store.searchData("select * from t_font_game617").size(), 2u);
+    EXPECT_TRUE(store.recordSavedTracing("t_font_game617", 7, 8, "free again", "/w/image_1_3.png"));
 }
 
 TEST_F(SqliteManagerTest, QueryCellsNullRepeatedColumnsAndMissingTables)

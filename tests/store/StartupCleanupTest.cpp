@@ -5,12 +5,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <random>
 #include <sqlite3.h>
 #include <string>
+#include <vector>
 
 #include "platform/base/Clock.h"
 #include "tracing/SavedTracing.h"
+#include "store/PendingSave.h"
 #include "store/SqliteManager.h"
 #include "tests/support/ServicesFixture.h"
 #include "tests/support/SqliteFiles.h"
@@ -55,12 +60,12 @@ protected:
     int run() { return StartupCleanup::run(SavedTracing::isFileName); }
 };
 
-TEST_F(StartupCleanupTest, OrphanTracingsAndStaleTemporariesGoAndEverythingElseStays)
+TEST_F(StartupCleanupTest, StaleTemporariesGoAndEverythingElseStays)
 {
     writeRows();
     m_dir.write("image_100_1.png", "listed");
     m_dir.write("image_100_2.png", "listed by the pinyin table");
-    m_dir.write("image_100_3.png", "no row");
+    m_dir.write("image_100_3.png", "no row and no note: an older version's orphan");
     m_dir.write("image_100_4.png.tmp", "half a picture");
     m_dir.write("store.sqlite.tmp-Ab12Cd", "half a file");
     m_dir.write("notes.txt", "not ours");
@@ -70,12 +75,12 @@ TEST_F(StartupCleanupTest, OrphanTracingsAndStaleTemporariesGoAndEverythingElseS
     std::string outside = m_dir.write("outside/image_100_6.png", "reached through a link");
     fs::create_symlink(outside, m_dir.file("image_100_6.png"));
 
-    EXPECT_EQ(run(), 3);
-    for (const char* kept : {"image_100_1.png", "image_100_2.png", "notes.txt", "image_100_0.png",
+    EXPECT_EQ(run(), 2);
+    for (const char* kept : {"image_100_1.png", "image_100_2.png", "image_100_3.png", "notes.txt", "image_100_0.png",
                              "inner/image_100_5.png", "outside/image_100_6.png", "user_record.db3"})
         EXPECT_TRUE(m_dir.exists(kept)) << kept;
     EXPECT_TRUE(fs::is_symlink(m_dir.file("image_100_6.png")));
-    for (const char* gone : {"image_100_3.png", "image_100_4.png.tmp", "store.sqlite.tmp-Ab12Cd"})
+    for (const char* gone : {"image_100_4.png.tmp", "store.sqlite.tmp-Ab12Cd"})
         EXPECT_FALSE(m_dir.exists(gone)) << gone;
     EXPECT_EQ(run(), 0);
 }
@@ -87,11 +92,12 @@ TEST_F(StartupCleanupTest, FilesOfTheLastTenMinutesStayForARunningSave)
         std::int64_t minutesOld;
         bool kept;
     };
+    // Notes of saves whose pictures never came, temporaries.
     const Case cases[] = {
-        {"image_200_1.png", 0, true},      {"image_200_2.png", 9, true},
-        {"image_200_3.png", 11, false},    {"image_200_4.png", -5, true},
-        {"image_200_5.png", -60, false},   {"image_200_6.png.tmp", 1, true},
-        {"image_200_7.png.tmp", 30, false}, {"store.sqlite.tmp-Zz99Yy", 2, true},
+        {"image_200_1.png.saving", 0, true},   {"image_200_2.png.saving", 9, true},
+        {"image_200_3.png.saving", 11, false}, {"image_200_4.png.saving", -5, true},
+        {"image_200_5.png.saving", -60, false}, {"image_200_6.png.tmp", 1, true},
+        {"image_200_7.png.tmp", 30, false},    {"store.sqlite.tmp-Zz99Yy", 2, true},
     };
     writeRows();
     const std::int64_t now = platform::Clock::nowMicros();
@@ -102,7 +108,7 @@ TEST_F(StartupCleanupTest, FilesOfTheLastTenMinutesStayForARunningSave)
         EXPECT_EQ(m_dir.exists(c.name), c.kept) << c.name << ", " << c.minutesOld << " minutes old";
 }
 
-TEST_F(StartupCleanupTest, ReadableSetAsideCopiesKeepTheTracingsTheyList)
+TEST_F(StartupCleanupTest, ASetAsideCopyLeavesEveryTracing)
 {
     writeRows();
     fs::rename(m_dir.file("user_record.db3"), m_dir.file("user_record.db3.damaged-1"));
@@ -114,9 +120,9 @@ TEST_F(StartupCleanupTest, ReadableSetAsideCopiesKeepTheTracingsTheyList)
     }
     for (const char* name : {"image_100_1.png", "image_100_2.png", "image_100_3.png", "image_100_7.png"})
         m_dir.write(name, "picture");
-    EXPECT_EQ(run(), 1);
-    EXPECT_FALSE(m_dir.exists("image_100_3.png"));
-    for (const char* kept : {"image_100_1.png", "image_100_2.png", "image_100_7.png", "user_record.db3.damaged-1"})
+    EXPECT_EQ(run(), 0);
+    for (const char* kept : {"image_100_1.png", "image_100_2.png", "image_100_3.png", "image_100_7.png",
+                             "user_record.db3.damaged-1"})
         EXPECT_TRUE(m_dir.exists(kept)) << kept;
 }
 
@@ -211,10 +217,11 @@ TEST_F(StartupCleanupTest, AStoreLockedBetweenTheOpenAndTheListingLeavesTheTraci
     writeRows();
     for (const char* name : {"image_100_1.png", "image_100_2.png", "image_100_3.png"})
         m_dir.write(name, "picture");
+    ASSERT_TRUE((PendingSave{"t_font_game617", 1, 2, "t"}.write(m_dir.file("image_100_3.png"))));
     LockAfterTheOpen lock(m_dir.file("user_record.db3"));
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(lock.locked());
-    for (const char* kept : {"image_100_1.png", "image_100_2.png", "image_100_3.png"})
+    for (const char* kept : {"image_100_1.png", "image_100_2.png", "image_100_3.png", "image_100_3.png.saving"})
         EXPECT_TRUE(m_dir.exists(kept)) << kept;
 }
 
@@ -230,3 +237,168 @@ TEST_F(StartupCleanupTest, ALockedDatabaseLeavesTheTracings)
 }
 
 }  // namespace
+
+namespace {
+
+constexpr long kPage = 4096;
+
+// A page number of `file` from `first` to its last whole page.
+long randomPage(const std::string& file, std::mt19937& random, long first)
+{
+    return std::uniform_int_distribution<long>(first, long(file.size()) / kPage - 1)(random);
+}
+
+// The rows of `table` listing `path`.
+std::size_t rowsListing(const std::string& table, const std::string& path)
+{
+    SqliteManager store;
+    if (!store.openOrCreateSqliteDatebase())
+        return 0;
+    std::size_t count = 0;
+    for (const SqliteRow& row : store.searchData("select * from " + table))
+        count += row.at("file_path") == path;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(StartupCleanupTest, SavesCutShortAreCompletedFromTheirNotes)
+{
+    struct Case {
+        const char* what;
+        const char* picture;
+        const char* note;  // null: a note of this table, numbers 3 and 4, title "t"
+        bool pictureThere;
+        bool rowThere;
+        const char* table;
+        bool noteGoes;
+        std::size_t rowsAfter;
+    };
+    const Case cases[] = {
+        {"after the picture", "image_300_1.png", nullptr, true, false, "t_font_game617", true, 1},
+        {"after the picture, pinyin", "image_300_2.png", nullptr, true, false, "t_font_game404", true, 1},
+        {"after the row", "image_300_3.png", nullptr, true, true, "t_font_game618", true, 1},
+        {"before the picture", "image_300_4.png", nullptr, false, false, "t_font_game617", true, 0},
+        {"a note that cannot be read", "image_300_5.png", "t_font_game617\nthree\n4\nt", true, false,
+         "t_font_game617", false, 0},
+        {"a note naming another table", "image_300_6.png", "t_record\n3\n4\nt", true, false, "t_record", false, 0},
+        {"a note of no saved tracing", "notes.txt", nullptr, true, false, "t_font_game617", false, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string picture = m_dir.file(c.picture);
+        if (c.pictureThere)
+            m_dir.write(c.picture, "picture");
+        if (c.note)
+            m_dir.write(PendingSave::noteOf(c.picture), c.note);
+        else
+            ASSERT_TRUE((PendingSave{c.table, 3, 4, "t"}.write(picture))) << c.what;
+        if (c.rowThere) {
+            SqliteManager store;
+            ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+            ASSERT_TRUE(store.recordSavedTracing(c.table, 3, 4, "t", picture));
+        }
+    }
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "the first start" : "a start after it");
+        run();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(m_dir.exists(PendingSave::noteOf(c.picture)), !c.noteGoes);
+            EXPECT_EQ(m_dir.exists(c.picture), c.pictureThere) << "no picture is ever removed";
+            if (SqliteManager::isSavedTracingTable(c.table))
+                EXPECT_EQ(rowsListing(c.table, m_dir.file(c.picture)), c.rowsAfter);
+        }
+    }
+    SqliteManager store;
+    ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+    const std::vector<SqliteRow> pinyin = store.searchData("select * from t_font_game404");
+    ASSERT_EQ(pinyin.size(), 1u);
+    EXPECT_EQ(pinyin[0].at("font_type"), "3");
+    EXPECT_EQ(pinyin[0].at("font_index"), "4");
+    EXPECT_EQ(pinyin[0].at("font_title"), "t");
+}
+
+// A store of 200 rows damaged one way, then a start, many rounds: not one
+// picture goes, whatever the damage did to the rows (and whether or not the
+// quick check of the open saw it). Among the pictures are saves cut short
+// after their picture and after their row.
+TEST_F(StartupCleanupTest, NoPictureGoesAtAStartWithADamagedStore)
+{
+    constexpr int kRows = 200;
+    using Bytes = std::string;
+    struct Damage {
+        const char* name;
+        void (*apply)(Bytes& file, std::mt19937& random);
+    };
+    const Damage damages[] = {
+        {"a zeroed page",
+         [](Bytes& file, std::mt19937& random) {
+             std::fill_n(file.begin() + randomPage(file, random, 0) * kPage, kPage, '\0');
+         }},
+        {"a garbage header",
+         [](Bytes& file, std::mt19937& random) {
+             for (int i = 0; i < 100; ++i)
+                 file[std::size_t(i)] = char(random());
+         }},
+        {"ten random bytes",
+         [](Bytes& file, std::mt19937& random) {
+             for (int i = 0; i < 10; ++i)
+                 file[std::uniform_int_distribution<std::size_t>(0, file.size() - 1)(random)] = char(random());
+         }},
+        {"a torn tail",
+         [](Bytes& file, std::mt19937& random) {
+             file.resize(std::uniform_int_distribution<std::size_t>(file.size() / 2, file.size() - 1)(random));
+         }},
+        {"two pages swapped",
+         [](Bytes& file, std::mt19937& random) {
+             const long a = randomPage(file, random, 1);
+             long b = randomPage(file, random, 1);
+             if (b == a)
+                 b = a == 1 ? 2 : 1;
+             std::swap_ranges(file.begin() + a * kPage, file.begin() + (a + 1) * kPage, file.begin() + b * kPage);
+         }},
+    };
+    const char* tables[] = {"t_font_game617", "t_font_game618", "t_font_game619", "t_font_game620", "t_font_game621",
+                            "t_font_game622", "t_font_game623", "t_font_game625", "t_font_game404"};
+    // The folder before the damage, built once: the pictures, the notes, the store.
+    std::map<std::string, Bytes> folder;
+    {
+        SqliteManager store;
+        ASSERT_TRUE(store.openOrCreateSqliteDatebase());
+        for (int n = 1; n <= kRows; ++n) {
+            const std::string name = "image_" + std::to_string(1000 + n) + "_" + std::to_string(n % 100 + 1) + ".png";
+            ASSERT_TRUE(store.recordSavedTracing(tables[n % 9], n, n % 7,
+                                                 "写字记录->2024-3-1 8:" + std::to_string(n), m_dir.file(name)));
+            folder[name] = "picture";
+        }
+        // Two saves cut short after their picture, two after their row.
+        for (int n = 1; n <= 4; ++n) {
+            const std::string name = "image_2000_" + std::to_string(n) + ".png";
+            folder[name] = "picture";
+            ASSERT_TRUE((PendingSave{"t_font_game617", 1, n, "t"}.write(m_dir.file(name))));
+            folder[PendingSave::noteOf(name)] = m_dir.read(PendingSave::noteOf(name));
+            if (n > 2)
+                ASSERT_TRUE(store.recordSavedTracing("t_font_game617", 1, n, "t", m_dir.file(name)));
+        }
+    }
+    const Bytes whole = m_dir.read("user_record.db3");
+    ASSERT_GE(whole.size(), std::size_t(4 * kPage));
+    std::mt19937 random(20240301u);
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        int removed = 0;
+        for (int round = 0; round < 20; ++round) {
+            for (const auto& entry : fs::directory_iterator(m_dir.path()))
+                fs::remove_all(entry.path());
+            for (const auto& [name, bytes] : folder)
+                m_dir.write(name, bytes);
+            Bytes file = whole;
+            damage.apply(file, random);
+            m_dir.write("user_record.db3", file);
+            run();
+            for (const auto& entry : folder)
+                removed += PendingSave::pictureOf(entry.first).empty() && !m_dir.exists(entry.first);
+        }
+        EXPECT_EQ(removed, 0);
+    }
+}
