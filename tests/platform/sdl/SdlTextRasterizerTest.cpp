@@ -62,8 +62,8 @@ protected:
 
 TEST_F(SdlTextRasterizerTest, FindsBothFaces)
 {
-    EXPECT_NE(rasterizer.sansFile().find("Liberation"), std::string::npos) << rasterizer.sansFile();
-    EXPECT_NE(rasterizer.cjkFile().find("CJK"), std::string::npos) << rasterizer.cjkFile();
+    EXPECT_NE(rasterizer.faces().sansFile().find("Liberation"), std::string::npos) << rasterizer.faces().sansFile();
+    EXPECT_NE(rasterizer.faces().cjkFile().find("CJK"), std::string::npos) << rasterizer.faces().cjkFile();
 }
 
 TEST_F(SdlTextRasterizerTest, ChineseAndLatinMixDrawsRealGlyphs)
