@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/SdlTextRasterizer.h"
-#include "tests/platform/sdl/TextInk.h"
+#include "tests/support/TextInk.h"
 #include "tests/support/Harness.h"
 
 using platform::Image;

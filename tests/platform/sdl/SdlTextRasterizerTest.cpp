@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/sdl/TextInk.h"
+#include "tests/support/TextInk.h"
 #include "tests/support/Harness.h"
 
 using platform::Image;
