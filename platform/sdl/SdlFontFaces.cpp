@@ -77,25 +77,33 @@ void SdlFontFaces::setPixelSize(int pixels)
     m_pixels = std::max(1, pixels);
 }
 
-FontFace* SdlFontFaces::open(const FontFile& file)
+FontFace* SdlFontFaces::open(FontFile& file)
 {
-    if (file.file.empty())
-        return nullptr;
-    auto it = m_faces.find({file.file, file.index});
-    if (it == m_faces.end()) {
-        auto face = std::make_unique<FontFace>();
-        face->strikePixels = file.strikePixels;
-        // A bitmap face opens at its first (here: only) strike and stays there.
-        face->font = TTF_OpenFontIndex(file.file.c_str(), file.strikePixels ? 0 : m_pixels, file.index);
-        face->sizedTo = file.strikePixels ? 0 : m_pixels;
-        it = m_faces.emplace(std::make_pair(file.file, file.index), std::move(face)).first;
+    if (!file.asked) {
+        file.asked = true;
+        if (file.file.empty())
+            return nullptr;
+        // Two names may lead to the same file: it is still opened once.
+        auto it = m_faces.find({file.file, file.index});
+        if (it == m_faces.end()) {
+            auto face = std::make_unique<FontFace>();
+            face->strikePixels = file.strikePixels;
+            // A bitmap face opens at its first (here: only) strike and stays there.
+            face->font = TTF_OpenFontIndex(file.file.c_str(), file.strikePixels ? 0 : m_pixels, file.index);
+            face->sizedTo = file.strikePixels ? 0 : m_pixels;
+            it = m_faces.emplace(std::make_pair(file.file, file.index), std::move(face)).first;
+        }
+        file.face = it->second->font ? it->second.get() : nullptr;
     }
-    FontFace* face = it->second.get();
-    if (!face->font)
-        return nullptr;
-    if (!face->strikePixels && face->sizedTo != m_pixels && TTF_SetFontSize(face->font, m_pixels) == 0)
+    FontFace* face = file.face;
+    if (face && !face->strikePixels && face->sizedTo != m_pixels && TTF_SetFontSize(face->font, m_pixels) == 0)
         face->sizedTo = m_pixels;
     return face;
+}
+
+std::size_t SdlFontFaces::openFaces() const
+{
+    return std::size_t(std::count_if(m_faces.begin(), m_faces.end(), [](const auto& entry) { return entry.second->font; }));
 }
 
 FontFace* SdlFontFaces::main()
@@ -107,7 +115,7 @@ FontFace* SdlFontFaces::main()
 
 FontFace* SdlFontFaces::faceFor(char32_t c)
 {
-    for (const FontFile* file : {&m_sans, &m_cjk, &m_emoji}) {
+    for (FontFile* file : {&m_sans, &m_cjk, &m_emoji}) {
         FontFace* face = open(*file);
         if (face && TTF_GlyphIsProvided32(face->font, Uint32(c)))
             return face;

@@ -46,17 +46,20 @@ public:
     const std::string& cjkFile() const { return m_cjk.file; }
     const std::string& emojiFile() const { return m_emoji.file; }
     // How many font files are open.
-    std::size_t openFaces() const { return m_faces.size(); }
+    std::size_t openFaces() const;
 
 private:
     struct FontFile {
         std::string file;
         int index = 0;
         int strikePixels = 0;
+        // Its face once asked for (null: it could not be opened), so the open faces are looked up once.
+        FontFace* face = nullptr;
+        bool asked = false;
     };
 
     // The face of `file`, opened on first use (null when it cannot be opened), sized to now.
-    FontFace* open(const FontFile& file);
+    FontFace* open(FontFile& file);
     // The installed file that fontconfig finds for `c` outside the three named faces.
     FontFile findFileFor(char32_t c) const;
 
