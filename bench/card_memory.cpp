@@ -1,8 +1,8 @@
 // The card scene's memory: with the app launched headless to its main menu,
 // the time and resident memory that opening module 617's card scene (76
-// cards) adds (goal: at most 20 MB), what stays after leaving it, and the
-// peak resident memory of the whole headless tour run as its own process
-// (goal: at most 150 MB).
+// cards) adds (goal: at most 20 MB), what stays after leaving it (goal: back
+// at the menu within 5 MB of before), and the peak resident memory of the
+// whole headless tour run as its own process (goal: at most 110 MB).
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -79,13 +79,13 @@ int main()
         std::printf("module 617's card scene (76 cards): open and first frame %.1f ms, resident +%.1f MB "
                     "(goal <= 20 MB), textures %zu -> %zu\n",
                     openMs, open - before, texturesBefore, texturesOpen);
-        std::printf("back at the main menu: resident +%.1f MB over before, %zu textures cached\n", after - before,
-                    cache->size());
+        std::printf("back at the main menu: resident %+.1f MB over before (goal within 5 MB), %zu textures cached\n",
+                    after - before, cache->size());
     }
     const double peak = tourPeakMegabytes();
     if (peak < 0)
         std::printf("the tour did not run\n");
     else
-        std::printf("the whole headless tour: peak resident %.1f MB (goal <= 150 MB)\n", peak);
+        std::printf("the whole headless tour: peak resident %.1f MB (goal <= 110 MB)\n", peak);
     return 0;
 }

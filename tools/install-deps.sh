@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git ca-certificates
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfontconfig-dev fonts-noto-cjk fonts-liberation2
+  libfontconfig-dev fonts-noto-cjk fonts-liberation2 fonts-noto-color-emoji
   libcurl4-openssl-dev libpugixml-dev zlib1g-dev libpng-dev
   libsqlite3-dev libgif-dev libjpeg-dev libbox2d-dev libcairo2-dev librsvg2-dev
   libgtest-dev libgmock-dev googletest libcpp-httplib-dev

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/action/ActionManager.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/director/Scheduler.h"
 #include "platform/director/TransitionScene.h"
 #include "platform/input/EventDispatcher.h"
@@ -183,8 +184,17 @@ void Director::completeFinishedTransition()
         transition->onExit();
         transition->cleanup();
         transition->release();
+        releaseMemoryOfLeftScene();
     }
     incoming->onEnterTransitionDidFinish();
+}
+
+void Director::releaseMemoryOfLeftScene()
+{
+    // The scene's nodes go with this frame's autorelease pool and the work its
+    // exit posted (dropping the pictures only it showed) runs first next
+    // frame; this runs after both.
+    postToMainThread(releaseFreedMemory);
 }
 
 void Director::applySceneReplacement()
@@ -215,6 +225,7 @@ void Director::applySceneReplacement()
         outgoing->onExit();
         outgoing->cleanup();
         outgoing->release();
+        releaseMemoryOfLeftScene();
     }
     next->onEnter();
     next->onEnterTransitionDidFinish();

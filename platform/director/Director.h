@@ -100,6 +100,8 @@ private:
     void runMainThreadQueue();
     void applySceneReplacement();
     void completeFinishedTransition();
+    // Hands the memory a scene just let go held back to the system, once all of it is freed.
+    void releaseMemoryOfLeftScene();
     void drawScene();
 
     Size m_winSize{480.f, 800.f};

@@ -3,129 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
-
 namespace platform::sdl {
 
-namespace {
+SdlTextRasterizer::SdlTextRasterizer() = default;
 
-constexpr const char* SANS_FAMILY = "Liberation Sans";
-constexpr const char* CJK_FAMILY = "Noto Sans CJK SC";
+SdlTextRasterizer::~SdlTextRasterizer() = default;
 
-// The file fontconfig picks for `family`; empty when fontconfig has none.
-std::string matchFont(const char* family, const char* lang, int& index)
+float SdlTextRasterizer::measure(const std::u32string& line) const
 {
-    std::string file;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    if (!pattern)
-        return file;
-    if (lang)
-        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-            file = reinterpret_cast<const char*>(path);
-        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch)
-            index = 0;
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return file;
+    return float(m_runs.measure(line));
 }
 
-}  // namespace
-
-SdlTextRasterizer::SdlTextRasterizer()
+bool SdlTextRasterizer::useSizeOf(const TextStyle& style)
 {
-    m_fontconfigStarted = FcInit();
-    if (m_fontconfigStarted) {
-        m_sans.file = matchFont(SANS_FAMILY, nullptr, m_sans.index);
-        m_cjk.file = matchFont(CJK_FAMILY, "zh-cn", m_cjk.index);
-    }
+    m_faces.setPixelSize(std::max(1, int(std::lround(style.fontSize))));
+    return m_faces.main() != nullptr;
 }
 
-SdlTextRasterizer::~SdlTextRasterizer()
+void SdlTextRasterizer::lineMetrics(const std::u32string& line, int& ascent, int& height) const
 {
-    for (auto& [size, fonts] : m_fonts) {
-        if (fonts.cjk && fonts.cjk != fonts.sans)
-            TTF_CloseFont(fonts.cjk);
-        if (fonts.sans)
-            TTF_CloseFont(fonts.sans);
-    }
-    // Nothing else in the program asks fontconfig; its configuration would
-    // otherwise stay allocated until exit.
-    if (m_fontconfigStarted)
-        FcFini();
+    m_runs.lineMetrics(m_runs.split(line), ascent, height);
 }
 
-SdlTextRasterizer::FontPair SdlTextRasterizer::fontsForSize(int pixels)
-{
-    auto it = m_fonts.find(pixels);
-    if (it != m_fonts.end())
-        return it->second;
-    FontPair fonts;
-    if (!m_sans.file.empty())
-        fonts.sans = TTF_OpenFontIndex(m_sans.file.c_str(), pixels, m_sans.index);
-    if (!m_cjk.file.empty())
-        fonts.cjk = TTF_OpenFontIndex(m_cjk.file.c_str(), pixels, m_cjk.index);
-    // With one face missing the other draws everything it can.
-    if (!fonts.sans)
-        fonts.sans = fonts.cjk;
-    if (!fonts.cjk)
-        fonts.cjk = fonts.sans;
-    if (fonts.sans)
-        m_fonts.emplace(pixels, fonts);
-    return fonts;
-}
-
-std::vector<SdlTextRasterizer::Run> SdlTextRasterizer::splitRuns(const std::u32string& line,
-                                                                 const FontPair& fonts) const
-{
-    std::vector<Run> runs;
-    for (char32_t c : line) {
-        const bool sansHasIt = TTF_GlyphIsProvided32(fonts.sans, Uint32(c)) != 0;
-        TTF_Font* font = sansHasIt || !TTF_GlyphIsProvided32(fonts.cjk, Uint32(c)) ? fonts.sans : fonts.cjk;
-        if (runs.empty() || runs.back().font != font)
-            runs.push_back(Run{font, std::string()});
-        runs.back().utf8 += TextLayout::encodeUtf8(std::u32string(1, c));
-    }
-    return runs;
-}
-
-float SdlTextRasterizer::measure(const std::u32string& line, const FontPair& fonts) const
-{
-    int total = 0;
-    for (const Run& run : splitRuns(line, fonts)) {
-        int w = 0;
-        if (TTF_SizeUTF8(run.font, run.utf8.c_str(), &w, nullptr) == 0)
-            total += w;
-    }
-    return float(total);
-}
-
-SdlTextRasterizer::FontPair SdlTextRasterizer::fontsFor(const TextStyle& style)
-{
-    return fontsForSize(std::max(1, int(std::lround(style.fontSize))));
-}
-
-void SdlTextRasterizer::lineMetrics(const std::u32string& line, const FontPair& fonts, int& ascent, int& height) const
-{
-    // A line is as tall as the tallest face it uses; an empty one as the sans face.
-    ascent = TTF_FontAscent(fonts.sans);
-    height = TTF_FontLineSkip(fonts.sans);
-    for (const Run& run : splitRuns(line, fonts)) {
-        ascent = std::max(ascent, TTF_FontAscent(run.font));
-        height = std::max(height, TTF_FontLineSkip(run.font));
-    }
-}
-
-void SdlTextRasterizer::cutToBox(std::u32string& text, std::vector<LineRange>& ranges, const TextStyle& style,
-                                 const FontPair& fonts) const
+void SdlTextRasterizer::cutToBox(std::u32string& text, std::vector<LineRange>& ranges,
+                                 const TextStyle& style) const
 {
     const int boxW = std::max(0, int(std::lround(style.dimensions.width)));
     const int boxH = std::max(0, int(std::lround(style.dimensions.height)));
@@ -136,7 +37,7 @@ void SdlTextRasterizer::cutToBox(std::u32string& text, std::vector<LineRange>& r
     for (int used = 0; fitting < lines.size(); ++fitting) {
         int ascent = 0;
         int height = 0;
-        lineMetrics(lines[fitting], fonts, ascent, height);
+        lineMetrics(lines[fitting], ascent, height);
         if (used + height > boxH)
             break;
         used += height;
@@ -144,7 +45,7 @@ void SdlTextRasterizer::cutToBox(std::u32string& text, std::vector<LineRange>& r
     if (fitting == lines.size())
         return;
     TextLayout::cutWithEllipsis(lines, fitting, float(boxW),
-                                [&](const std::u32string& piece) { return measure(piece, fonts); });
+                                [&](const std::u32string& piece) { return measure(piece); });
     // Every kept line fits the width, so each stays one line of the text they join into.
     text.clear();
     ranges.clear();
@@ -158,8 +59,7 @@ void SdlTextRasterizer::cutToBox(std::u32string& text, std::vector<LineRange>& r
 
 std::vector<TextLineBox> SdlTextRasterizer::placeLines(const std::u32string& text,
                                                        const std::vector<LineRange>& ranges, const TextStyle& style,
-                                                       const FontPair& fonts, bool everyStop, int& imageWidth,
-                                                       int& imageHeight) const
+                                                       bool everyStop, int& imageWidth, int& imageHeight) const
 {
     const int boxW = std::max(0, int(std::lround(style.dimensions.width)));
     const int boxH = std::max(0, int(std::lround(style.dimensions.height)));
@@ -173,13 +73,13 @@ std::vector<TextLineBox> SdlTextRasterizer::placeLines(const std::u32string& tex
         box.end = range.end;
         int ascent = 0;
         int height = 0;
-        lineMetrics(line, fonts, ascent, height);
+        lineMetrics(line, ascent, height);
         box.top = float(textH);
         box.height = float(height);
         box.baseline = float(textH + ascent);
         // Caret stops from the widths of the line's beginnings, as the line breaking measured them.
         for (std::size_t k = everyStop ? 0 : line.size(); k <= line.size(); ++k)
-            box.caretX.push_back(float(std::lround(measure(line.substr(0, k), fonts))));
+            box.caretX.push_back(float(std::lround(measure(line.substr(0, k)))));
         if (!everyStop)
             box.caretX.insert(box.caretX.begin(), 0.f);
         textW = std::max(textW, int(box.caretX.back()));
@@ -233,67 +133,30 @@ bool SdlTextRasterizer::draw(const std::string& utf8, const TextStyle& style, Im
             out.rgba.assign(std::size_t(boxW) * std::size_t(boxH) * 4, 0);
         }
         // No pixels, but its one empty line still places a caret.
-        const FontPair fonts = laidOut ? fontsFor(style) : FontPair();
-        if (fonts.sans) {
+        if (laidOut && useSizeOf(style)) {
             int width = 0;
             int height = 0;
-            *laidOut = placeLines(std::u32string(), {LineRange{}}, style, fonts, true, width, height);
+            *laidOut = placeLines(std::u32string(), {LineRange{}}, style, true, width, height);
         }
         return true;
     }
-    const FontPair fonts = fontsFor(style);
-    if (!fonts.sans)
+    if (!useSizeOf(style))
         return false;
 
     std::u32string text = TextLayout::decodeUtf8(utf8);
     std::vector<LineRange> ranges =
-        TextLayout::breakLines(text, float(boxW), [&](const std::u32string& piece) { return measure(piece, fonts); });
+        TextLayout::breakLines(text, float(boxW), [&](const std::u32string& piece) { return measure(piece); });
     if (style.ellipsis && boxH > 0)
-        cutToBox(text, ranges, style, fonts);
+        cutToBox(text, ranges, style);
     Image image;
-    std::vector<TextLineBox> lines =
-        placeLines(text, ranges, style, fonts, laidOut != nullptr, image.width, image.height);
+    std::vector<TextLineBox> lines = placeLines(text, ranges, style, laidOut != nullptr, image.width, image.height);
     image.rgba.assign(std::size_t(image.width) * std::size_t(image.height) * 4, 0);
-    const SDL_Color white{255, 255, 255, 255};
     for (const TextLineBox& line : lines) {
+        // Each run advances by its measured width, the one the line breaking and the caret stops used.
         int x = int(line.caretX.front());
-        for (const Run& run : splitRuns(text.substr(line.begin, line.end - line.begin), fonts)) {
-            SDL_Surface* drawn = TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), white);
-            if (!drawn)
-                continue;
-            SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(drawn);
-            if (!argb)
-                continue;
-            const int top = int(line.baseline) - TTF_FontAscent(run.font);
-            SDL_LockSurface(argb);
-            for (int row = 0; row < argb->h; ++row) {
-                const int outY = top + row;
-                if (outY < 0 || outY >= image.height)
-                    continue;
-                const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                                  std::size_t(argb->pitch) * std::size_t(row));
-                for (int col = 0; col < argb->w; ++col) {
-                    const int outX = x + col;
-                    if (outX < 0 || outX >= image.width)
-                        continue;
-                    const unsigned coverage = src[col] >> 24;
-                    if (coverage == 0)
-                        continue;
-                    std::uint8_t* px = &image.rgba[(std::size_t(outY) * std::size_t(image.width) + std::size_t(outX)) * 4];
-                    const auto alpha = static_cast<std::uint8_t>(coverage * style.color.a / 255);
-                    px[0] = style.color.r;
-                    px[1] = style.color.g;
-                    px[2] = style.color.b;
-                    px[3] = std::max(px[3], alpha);
-                }
-            }
-            SDL_UnlockSurface(argb);
-            SDL_FreeSurface(argb);
-            // Advance by the measured width, the same one the line breaking used.
-            int advance = 0;
-            TTF_SizeUTF8(run.font, run.utf8.c_str(), &advance, nullptr);
-            x += advance;
+        for (const TextRun& run : m_runs.split(text.substr(line.begin, line.end - line.begin))) {
+            m_runs.draw(run, x, int(line.baseline), style.color, image);
+            x += run.width;
         }
     }
     out = std::move(image);

@@ -8,6 +8,7 @@
 #include "platform/scene/Label.h"
 #include "platform/services/ConfigTable.h"
 #include "platform/ui/ListView.h"
+#include "tests/support/TextInk.h"
 #include "tests/usercentre/UserCentreFixture.h"
 #include "usercentre/CheHuiYszcSence.h"
 #include "usercentre/MyCollectInfoSence.h"
@@ -122,6 +123,47 @@ TEST_F(CollectInfoTest, ALongFeedbackIsCutAtItsBoxWithAnEllipsis)
     EXPECT_NE(value->getString().find(feedback), std::string::npos);
     EXPECT_EQ(value->getDimensions().width, 720.f);
     EXPECT_TRUE(value->getEllipsis());
+}
+
+// The pixels of the feedback row's value as the list draws it.
+platform::Image feedbackPixels(MyCollectInfoSence* list)
+{
+    const auto& children = list->listView()->getItems()[2]->getChildren();
+    auto* value = dynamic_cast<platform::Label*>(children.back());
+    platform::Texture* texture = value ? value->getTexture() : nullptr;
+    if (!texture || !texture->restorePixels())
+        return platform::Image();
+    return texture->getImage();
+}
+
+TEST_F(CollectInfoTest, PastedCharactersOfEveryKindShowInTheList)
+{
+    store().setStringForKey("user_comment", "x");
+    harness().runScene(MyCollectInfoSence::createScene());
+    const Ink plain = inkOf(feedbackPixels(page<MyCollectInfoSence>()));
+    ASSERT_GT(plain.pixels, 0);
+    struct Case {
+        const char* name;
+        std::string pasted;
+        bool coloured;
+    };
+    const Case cases[] = {
+        {"emoji", "\U0001F600", true},
+        {"supplementary-plane Chinese", "\U00020BB7", false},
+        {"no font has it", "\u0378", false},
+        {"a tab before a bar", "\t|", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().setStringForKey("user_comment", "x" + c.pasted);
+        harness().runScene(MyCollectInfoSence::createScene());
+        const platform::Image image = feedbackPixels(page<MyCollectInfoSence>());
+        const Ink ink = inkOf(image);
+        // Each pasted character adds ink of its own, to the right of the "x".
+        EXPECT_GT(ink.pixels, plain.pixels + 15);
+        EXPECT_GT(ink.maxX, plain.maxX + 8);
+        EXPECT_EQ(colouredPixels(image) > 20, c.coloured);
+    }
 }
 
 TEST_F(CollectInfoTest, TheListScrollsWithTheWheelALineANotchToItsEnd)

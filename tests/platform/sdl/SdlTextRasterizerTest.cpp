@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TextInk.h"
 #include "tests/support/Harness.h"
 
 using platform::Image;
@@ -10,26 +11,6 @@ using platform::TextStyle;
 using platform::TextVAlignment;
 
 namespace {
-
-struct Ink {
-    int pixels = 0;
-    int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;  // image rows, top-down
-};
-
-Ink inkOf(const Image& image)
-{
-    Ink ink;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            if (image.rgba[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4 + 3] > 64) {
-                ++ink.pixels;
-                ink.minX = std::min(ink.minX, x);
-                ink.maxX = std::max(ink.maxX, x);
-                ink.minY = std::min(ink.minY, y);
-                ink.maxY = std::max(ink.maxY, y);
-            }
-    return ink;
-}
 
 // Horizontal bands of rows holding ink, separated by blank rows.
 int inkBands(const Image& image)
@@ -62,8 +43,8 @@ protected:
 
 TEST_F(SdlTextRasterizerTest, FindsBothFaces)
 {
-    EXPECT_NE(rasterizer.sansFile().find("Liberation"), std::string::npos) << rasterizer.sansFile();
-    EXPECT_NE(rasterizer.cjkFile().find("CJK"), std::string::npos) << rasterizer.cjkFile();
+    EXPECT_NE(rasterizer.faces().sansFile().find("Liberation"), std::string::npos) << rasterizer.faces().sansFile();
+    EXPECT_NE(rasterizer.faces().cjkFile().find("CJK"), std::string::npos) << rasterizer.faces().cjkFile();
 }
 
 TEST_F(SdlTextRasterizerTest, ChineseAndLatinMixDrawsRealGlyphs)

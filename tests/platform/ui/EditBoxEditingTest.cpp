@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -393,6 +394,77 @@ TEST_F(EditBoxEditing, TheCandidateWindowFollowsTheCaret)
     harness.typeText("中文");
     EXPECT_NEAR(rects.back().getMaxY(), start.getMaxY(), 0.5f) << "still on the first line";
     EXPECT_GT(rects.back().getMinX(), start.getMinX());
+}
+
+// The columns [left, right] of the window rectangle holding ink on the box's
+// white (any channel under 200), with how many of its pixels are coloured.
+struct ScreenInk {
+    int left = 1 << 30;
+    int right = -1;
+    int coloured = 0;
+};
+
+ScreenInk inkOnScreen(const platform::Rect& windowRect)
+{
+    ScreenInk ink;
+    platform::Image screen;
+    if (!platform::sdl::readScreen(screen))
+        return ink;
+    for (int y = std::max(0, int(windowRect.getMinY())); y < std::min(screen.height, int(windowRect.getMaxY())); ++y)
+        for (int x = std::max(0, int(windowRect.getMinX())); x < std::min(screen.width, int(windowRect.getMaxX()));
+             ++x) {
+            const std::uint8_t* px =
+                &screen.rgba[(std::size_t(screen.height - 1 - y) * std::size_t(screen.width) + std::size_t(x)) * 4];
+            if (std::min({px[0], px[1], px[2]}) >= 200)
+                continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            if (std::max({px[0], px[1], px[2]}) - std::min({px[0], px[1], px[2]}) > 40)
+                ++ink.coloured;
+        }
+    return ink;
+}
+
+TEST_F(EditBoxEditing, PastedTextShowsWhatWasPastedWithTheCaretAfterIt)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        bool coloured;
+    };
+    const Case cases[] = {
+        {"emoji", "\U0001F600\U0001F431", true},
+        {"supplementary-plane Chinese", "\U00020BB7\U0002A6A5", false},
+        {"a tab", "\t|", false},
+        {"no font has it", "\u0378", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->setText("");
+        testsupport::textInputHost().setClipboardText("x" + c.text);
+        harness.pressKey(KeyCode::V, CTRL);
+        ASSERT_EQ(box->getText(), "x" + c.text);
+        const platform::Rect caret = caretInWindow();
+        // The blink's hidden half, so that only the text is ink.
+        harness.step(0.55);
+        ASSERT_FALSE(box->isCaretShown());
+        // The line inside the box, clear of its focus border.
+        const float left = box->getBoundingBox().getMinX() + 10.f;
+        const platform::Rect line(left, caret.getMinY(), caret.getMaxX() + 40.f - left, caret.size.height);
+        const ScreenInk ink = inkOnScreen(line);
+        EXPECT_EQ(ink.coloured > 20, c.coloured);
+        // The pasted characters are drawn up to the caret, and a tab leaves its room blank before the bar.
+        EXPECT_NEAR(float(ink.right), caret.getMinX(), 6.f);
+        harness.step(0.5);
+    }
+    box->setText("");
+    testsupport::textInputHost().setClipboardText("x    |");
+    harness.pressKey(KeyCode::V, CTRL);
+    const float afterSpaces = caretInWindow().getMinX();
+    box->setText("");
+    testsupport::textInputHost().setClipboardText("x\t|");
+    harness.pressKey(KeyCode::V, CTRL);
+    EXPECT_NEAR(caretInWindow().getMinX(), afterSpaces, 2.f) << "a tab advances as four spaces";
 }
 
 class EditBoxEditingOddWindow : public EditBoxEditing {
