@@ -28,6 +28,16 @@ struct GifCompositorState {
     int lastDrawnIndex = -1; // the frame the canvas shows; -1 before the first composition
     Rgba fillColor;          // this decoder's fill; transparent black until frame 0 sets it
     GifFramePalette palette; // the last frame's, kept while frames share their map and transparency
+
+    // Back to the state before the first composition (the backup's pixels
+    // freed), keeping the fill.
+    void restart()
+    {
+        backup.resetBitmap();
+        usesBackup = false;
+        lastDrawnIndex = -1;
+        palette = GifFramePalette{};
+    }
 };
 
 class GifCompositor {
