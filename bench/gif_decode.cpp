@@ -1,6 +1,8 @@
-// Decoding and composing every frame of a stroke-order style GIF, against
-// giflib's own DGifSlurp of the same file, in the same run. Prints the median
-// of each and their ratio (goal: at most 1.5).
+// Decoding and composing every frame of a stroke-order GIF, against giflib's
+// own DGifSlurp of the same file, in the same run: the resource pack's five
+// largest animations (from the pack of this build, or of the folder given as
+// the one argument) and synthetic ones of up to 240 frames. Prints the median
+// and spread of each and of their ratio (goal: at most 1.25).
 
 #include <gif_lib.h>
 
@@ -12,12 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Spread.h"
 #include "gif/GIFMovieData.h"
 #include "platform/services/DesktopFileUtils.h"
 
 namespace {
 
-constexpr int kRuns = 21;
+constexpr int kRuns = 101;
 
 // A grey character outline on white, then one frame per stroke segment: a
 // small rectangle, mostly transparent, with a thick red dab moving along a
@@ -63,17 +66,14 @@ bool writeStrokeGif(const std::string& path, int side, int frames)
     return EGifCloseFile(gif, &error) == GIF_OK && ok;
 }
 
+// Milliseconds of `count` calls of `work`.
 template <class F>
-double medianMillis(F&& work)
+double millisOf(int count, F&& work)
 {
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i)
         work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool slurpOnly(const std::string& path)
@@ -98,31 +98,106 @@ bool decodeAndCompose(const std::string& path)
     return true;
 }
 
+struct Figures {
+    bench::Spread slurp;
+    bench::Spread ours;
+    bench::Spread ratio;
+};
+
+// Runs alternate giflib's slurp and our decoder on the same file (which goes
+// first alternates too), so a slow spell of the shared machine hits both;
+// each run repeats the work for at least about 2 ms.
+Figures measure(const std::string& path)
+{
+    const double once = std::max(millisOf(1, [&] { slurpOnly(path); }), 1e-3);
+    const int repeats = std::clamp(int(2.0 / once), 1, 1000);
+    std::vector<double> slurp;
+    std::vector<double> ours;
+    std::vector<double> ratio;
+    for (int run = 0; run < kRuns; ++run) {
+        double s = 0;
+        double o = 0;
+        if (run % 2 == 0) {
+            s = millisOf(repeats, [&] { slurpOnly(path); });
+            o = millisOf(repeats, [&] { decodeAndCompose(path); });
+        } else {
+            o = millisOf(repeats, [&] { decodeAndCompose(path); });
+            s = millisOf(repeats, [&] { slurpOnly(path); });
+        }
+        slurp.push_back(s / repeats);
+        ours.push_back(o / repeats);
+        ratio.push_back(o / s);
+    }
+    return {bench::spreadOf(slurp), bench::spreadOf(ours), bench::spreadOf(ratio)};
+}
+
+struct Case {
+    std::string name;
+    std::string path;
+};
+
+// The pack's largest stroke-order animations by file size, the ones that
+// cost most to open.
+std::vector<Case> largestPackAnimations(const std::filesystem::path& folder, std::size_t count)
+{
+    std::vector<std::pair<std::uintmax_t, std::filesystem::path>> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".gif")
+            files.emplace_back(entry.file_size(), entry.path());
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    files.resize(std::min(files.size(), count));
+    std::vector<Case> cases;
+    for (const auto& [size, path] : files)
+        cases.push_back({"pack " + path.filename().string(), path.string()});
+    return cases;
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_gif_decode";
     std::filesystem::create_directories(dir);
     platform::DesktopFileUtils files(dir.string(), {dir.string() + "/"});
     platform::FileUtils::setInstance(&files);
 
-    struct Case {
+    const std::filesystem::path pack =
+        std::filesystem::path(argc > 1 ? argv[1] : QUMFEN_DEFAULT_RESOURCE_DIR) / "bihua";
+    std::vector<Case> cases = largestPackAnimations(pack, 5);
+    int status = 0;
+    if (cases.empty()) {
+        std::printf("no stroke-order animations in %s\n", pack.string().c_str());
+        status = 1;
+    }
+    struct Synthetic {
         int side;
         int frames;
     };
-    int status = 0;
-    for (const Case c : {Case{480, 60}, Case{240, 120}}) {
-        const std::string path = (dir / ("stroke_" + std::to_string(c.side) + ".gif")).string();
-        if (!writeStrokeGif(path, c.side, c.frames) || !slurpOnly(path) || !decodeAndCompose(path)) {
-            std::printf("%dx%d, %d frames: could not build or decode the file\n", c.side, c.side, c.frames);
+    for (const Synthetic s : {Synthetic{480, 60}, Synthetic{240, 120}, Synthetic{240, 240}}) {
+        const std::string name = "synthetic";
+        const std::string path = (dir / ("stroke_" + std::to_string(s.side) + "_" + std::to_string(s.frames) +
+                                         ".gif")).string();
+        if (writeStrokeGif(path, s.side, s.frames)) {
+            cases.push_back({name, path});
+        } else {
+            std::printf("%s, %d frames: could not write the file\n", name.c_str(), s.frames);
+            status = 1;
+        }
+    }
+    std::printf("gif_decode: median (first-third quartile) of %d runs; goal: ratio at most 1.25\n", kRuns);
+    for (const Case& c : cases) {
+        GIFMovieData movie;
+        if (!slurpOnly(c.path) || !movie.init(c.path.c_str()) || !decodeAndCompose(c.path)) {
+            std::printf("%s: could not decode the file\n", c.name.c_str());
             status = 1;
             continue;
         }
-        const double slurp = medianMillis([&] { slurpOnly(path); });
-        const double ours = medianMillis([&] { decodeAndCompose(path); });
-        std::printf("%dx%d, %d frames: DGifSlurp median %.3f ms, decode+compose median %.3f ms, ratio %.2f\n",
-                    c.side, c.side, c.frames, slurp, ours, ours / slurp);
+        const GifFileType* gif = movie.getGifFile();
+        const Figures f = measure(c.path);
+        std::printf("%s, %dx%d, %d frames: DGifSlurp %s ms, decode+compose %s ms, ratio %s\n", c.name.c_str(),
+                    gif->SWidth, gif->SHeight, gif->ImageCount, f.slurp.describe().c_str(),
+                    f.ours.describe().c_str(), f.ratio.describe("%.2f").c_str());
     }
     platform::FileUtils::setInstance(nullptr);
     std::filesystem::remove_all(dir);

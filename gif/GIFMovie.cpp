@@ -18,10 +18,11 @@ bool GIFMovie::init(const char* path)
 
 bool GIFMovie::init(FILE* file)
 {
-    if (!file)
-        return false;
-    GifFileType* gif = GifUtils::openAndSlurp(file, gifStdioRead);
-    std::fclose(file);
+    GifFileType* gif = nullptr;
+    if (file) {
+        gif = GifUtils::openAndSlurp(file, gifStdioRead);
+        std::fclose(file);
+    }
     adoptGif(gif);
     return gif != nullptr;
 }

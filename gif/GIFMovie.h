@@ -9,7 +9,7 @@ class GIFMovie : public GifMovieBase {
 public:
     // Opens `path` ("rb") and decodes it; false when it cannot be opened or decoded.
     virtual bool init(const char* path);
-    // Decodes the whole file and closes it in every case; false for a null
-    // file or when decoding fails.
+    // Decodes the whole file and closes it in every case; false, leaving the
+    // decoder closed, for a null file or when decoding fails.
     virtual bool init(FILE* file);
 };

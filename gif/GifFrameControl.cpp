@@ -33,8 +33,10 @@ unsigned GifFrameControl::durationOf(const GifFileType& gif)
 
 GifFrameControl GifFrameControl::of(const SavedImage& frame)
 {
+    // A later block replaces an earlier one whole: mixing their fields would
+    // draw the frame as neither block says.
     GifFrameControl control;
-    for (int i = 0; i < frame.ExtensionBlockCount; ++i) {
+    for (int i = frame.ExtensionBlockCount - 1; i >= 0; --i) {
         const ExtensionBlock& block = frame.ExtensionBlocks[i];
         if (!isControlBlock(block) || block.ByteCount != 4)
             continue;
@@ -43,8 +45,8 @@ GifFrameControl GifFrameControl::of(const SavedImage& frame)
         control.disposal = int((packed >> 2) & 0x07u);
         if (control.transparent)
             control.transparentIndex = block.Bytes[3];
-        if (control.disposal == 2 || control.disposal == 3)
-            control.wipedLater = true;
+        control.wipedLater = control.disposal == 2 || control.disposal == 3;
+        break;
     }
     return control;
 }

@@ -14,13 +14,14 @@ public:
     static unsigned delayOf(const SavedImage& frame);
     // Sum of all frames' delays (unsigned 32-bit arithmetic); 0 without frames.
     static unsigned durationOf(const GifFileType& gif);
-    // The drawing controls: flag and disposal from the last 4-byte block, the
-    // transparent index from the last 4-byte block that sets the flag.
+    // The drawing controls, all from one block: the last 4-byte block before
+    // the image, as it is the one a writer put last; the defaults without one.
     static GifFrameControl of(const SavedImage& frame);
 
     bool transparent = false;
     int disposal = 0;
+    // -1 unless the flag is set.
     int transparentIndex = -1;
-    // Some 4-byte block asks for disposal 2 or 3, so a later frame wipes it.
+    // Disposal 2 or 3: a later frame wipes this one.
     bool wipedLater = false;
 };

@@ -12,6 +12,11 @@ void GifMovieBase::adoptGif(GifFileType* gif)
 {
     GifUtils::closeGif(m_gif);
     m_gif = gif;
+    // What the decoder knew belongs to the file before: a canvas kept for a
+    // smaller screen would be painted past its end.
+    restart();
+    m_currentIndex = -1;
+    m_compositor.restart();
 }
 
 int GifMovieBase::getFrameCount() const

@@ -27,7 +27,8 @@ public:
     const GifFileType* getGifFile() const { return m_gif; }
 
 protected:
-    // Takes ownership of a decoded handle (closing any earlier one).
+    // Takes ownership of a decoded handle (null for none), closing any
+    // earlier one and starting afresh: no time, no info, nothing drawn.
     void adoptGif(GifFileType* gif);
 
     bool onGetInfo(Info* info) override;

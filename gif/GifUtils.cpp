@@ -42,27 +42,32 @@ GifImageDesc keptPart(const GifFileType& gif, const GifImageDesc& desc)
     return kept;
 }
 
-// The rows of a frame in the order the file stores them.
-std::vector<int> storedRowOrder(const GifImageDesc& desc)
+// Calls `row(y)` for the rows of a frame in the order the file stores them,
+// stopping at the first false.
+template <class RowReader>
+bool forEachStoredRow(const GifImageDesc& desc, RowReader&& row)
 {
-    std::vector<int> rows;
-    rows.reserve(std::size_t(desc.Height));
     if (!desc.Interlace) {
         for (int y = 0; y < desc.Height; ++y)
-            rows.push_back(y);
-        return rows;
+            if (!row(y))
+                return false;
+        return true;
     }
     static constexpr int kOffsets[] = {0, 4, 2, 1};
     static constexpr int kJumps[] = {8, 8, 4, 2};
     for (int pass = 0; pass < 4; ++pass)
         for (int y = kOffsets[pass]; y < desc.Height; y += kJumps[pass])
-            rows.push_back(y);
-    return rows;
+            if (!row(y))
+                return false;
+    return true;
 }
 
-// Decodes the frame line by line, keeping the part inside the screen as the
-// frame's raster; the frame's rectangle becomes that part.
-bool readRaster(GifFileType* gif, SavedImage& frame)
+// Decodes the frame, keeping the part inside the screen as the frame's
+// raster; the frame's rectangle becomes that part. Rows that fit whole go
+// straight into the raster (a frame inside the screen stored row after row
+// in one call); only rows cut at the screen's edge pass through `line`,
+// which serves every frame of the file.
+bool readRaster(GifFileType* gif, SavedImage& frame, std::vector<GifByteType>& line)
 {
     const GifImageDesc declared = frame.ImageDesc;
     const GifImageDesc kept = keptPart(*gif, declared);
@@ -74,14 +79,23 @@ bool readRaster(GifFileType* gif, SavedImage& frame)
     }
     frame.ImageDesc.Width = kept.Width;
     frame.ImageDesc.Height = kept.Height;
-    std::vector<GifByteType> line(std::size_t(declared.Width));
-    for (int y : storedRowOrder(declared)) {
+    const bool wholeRows = kept.Width == declared.Width;
+    const bool allRows = kept.Height == declared.Height;
+    // The pixel budget keeps width x height of a frame within int.
+    if (wholeRows && allRows && !declared.Interlace)
+        return DGifGetLine(gif, frame.RasterBits, declared.Width * declared.Height) == GIF_OK;
+    if (!wholeRows || !allRows)
+        line.resize(std::size_t(declared.Width));
+    return forEachStoredRow(declared, [&](int y) {
+        GifByteType* row = y < kept.Height ? frame.RasterBits + std::size_t(y) * keptWidth : nullptr;
+        if (row && wholeRows)
+            return DGifGetLine(gif, row, declared.Width) == GIF_OK;
         if (DGifGetLine(gif, line.data(), declared.Width) != GIF_OK)
             return false;
-        if (y < kept.Height)
-            std::memcpy(frame.RasterBits + std::size_t(y) * keptWidth, line.data(), keptWidth);
-    }
-    return true;
+        if (row)
+            std::memcpy(row, line.data(), keptWidth);
+        return true;
+    });
 }
 
 // Collects an extension record's blocks on the handle, where the next frame takes them over.
@@ -108,6 +122,7 @@ bool readExtension(GifFileType* gif)
 bool readAllRecords(GifFileType* gif)
 {
     std::size_t decodedPixels = 0;
+    std::vector<GifByteType> line;
     GifRecordType record = UNDEFINED_RECORD_TYPE;
     do {
         if (DGifGetRecordType(gif, &record) != GIF_OK)
@@ -119,7 +134,7 @@ bool readAllRecords(GifFileType* gif)
             if (frame.ImageDesc.Width < 1 || frame.ImageDesc.Height < 1)
                 return false;
             decodedPixels += std::size_t(frame.ImageDesc.Width) * std::size_t(frame.ImageDesc.Height);
-            if (decodedPixels > GifUtils::kMaxDecodedPixels || !readRaster(gif, frame))
+            if (decodedPixels > GifUtils::kMaxDecodedPixels || !readRaster(gif, frame, line))
                 return false;
             frame.ExtensionBlocks = gif->ExtensionBlocks;
             frame.ExtensionBlockCount = gif->ExtensionBlockCount;

@@ -6,6 +6,14 @@ void Movie::ensureInfo()
         m_info = Info{};
 }
 
+void Movie::restart()
+{
+    m_bitmap.resetBitmap();
+    m_info = Info{kUnset, 0, 0, false};
+    m_currentTime = kUnset;
+    m_needsBitmap = true;
+}
+
 std::uint32_t Movie::duration()
 {
     ensureInfo();

@@ -40,6 +40,9 @@ protected:
     virtual bool onSetTime(std::uint32_t time) = 0;
     virtual bool onGetBitmap(Bitmap* canvas) = 0;
     Bitmap& canvas() { return m_bitmap; }
+    // Forgets the info, the time and the picture (its pixels freed), as after
+    // construction: for a decoder given another file.
+    void restart();
 
 private:
     void ensureInfo();

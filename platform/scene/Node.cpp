@@ -147,8 +147,7 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
     child->m_name = name;
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = nextOrderOfArrival();
-    m_children.push_back(child);
-    placeChildByOrder(child);
+    insertInOrder(child);
     if (m_running) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -161,12 +160,25 @@ void Node::placeChildByOrder(Node* child)
     if (it == m_children.end())
         return;
     m_children.erase(it);
-    auto pos = std::upper_bound(m_children.begin(), m_children.end(), child, [](const Node* a, const Node* b) {
+    insertInOrder(child);
+}
+
+void Node::insertInOrder(Node* child)
+{
+    const auto drawsBefore = [](const Node* a, const Node* b) {
         if (a->m_localZOrder != b->m_localZOrder)
             return a->m_localZOrder < b->m_localZOrder;
         return a->m_orderOfArrival < b->m_orderOfArrival;
-    });
-    m_children.insert(pos, child);
+    };
+    // The child has the newest arrival, so it goes after every sibling of its
+    // z: at the end when no sibling has a higher z, as for the tiles of a map
+    // or the nodes of a screen, where a search and a move would make loading
+    // quadratic.
+    if (m_children.empty() || !drawsBefore(child, m_children.back())) {
+        m_children.push_back(child);
+        return;
+    }
+    m_children.insert(std::upper_bound(m_children.begin(), m_children.end(), child, drawsBefore), child);
 }
 
 Node* Node::getChildByTag(int tag) const

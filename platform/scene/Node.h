@@ -157,7 +157,10 @@ protected:
 private:
     void insertChild(Node* child, int localZOrder, int tag, const std::string& name);
     void detachChild(Node* child, std::size_t index, bool cleanup);
+    // Moves a child whose z or arrival changed to its place.
     void placeChildByOrder(Node* child);
+    // Puts a child that is not in the list at its place by z, then arrival.
+    void insertInOrder(Node* child);
     void markTransformDirty();
     // Stops this node's own actions, timers and listeners (not its children's).
     void stopOwnWork(bool stopActions);

@@ -433,6 +433,35 @@ TEST_F(GifDecoderTest, FramesTogetherHaveAPixelBudget)
     EXPECT_FALSE(three.init(write("three.gif", gif).c_str()));
 }
 
+TEST_F(GifDecoderTest, ADecoderGivenAnotherFileShowsThatFile)
+{
+    // A 4 x 3 file shown at its second frame, then a 12 x 10 blue one of
+    // 200 ms in the same decoder, then a missing one.
+    const std::string small = write("small.gif", threeColours(10, 10, 10));
+    const std::string big = write("big.gif", TestGif{12, 10, kFourColours, 3, {solidFrame(0, 0, 12, 10, 2, 20)}});
+    auto expectBigThenNothing = [&](auto& movie) {
+        ASSERT_TRUE(movie.init(small.c_str()));
+        movie.setTime(150);
+        ASSERT_NE(movie.bitmap(), nullptr);
+        ASSERT_TRUE(movie.init(big.c_str()));
+        EXPECT_EQ(movie.duration(), 200u);
+        EXPECT_EQ(movie.getTime(), Movie::kUnset);
+        const Bitmap* canvas = movie.bitmap();
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_EQ(canvas->getWidth(), 12);
+        ASSERT_EQ(canvas->getHeight(), 10);
+        EXPECT_EQ(pixelAt(*canvas, 0, 0), kBlue);
+        EXPECT_EQ(pixelAt(*canvas, 11, 9), kBlue);
+        EXPECT_FALSE(movie.init(path("missing.gif").c_str()));
+        EXPECT_EQ(movie.duration(), 0u);
+        EXPECT_EQ(movie.bitmap(), nullptr);
+    };
+    GIFMovieData data;
+    expectBigThenNothing(data);
+    GIFMovie stdio;
+    expectBigThenNothing(stdio);
+}
+
 TEST_F(GifDecoderTest, FileWithoutFramesGivesNoPictureOrTexture)
 {
     // giflib refuses a file without frames; every request on the closed decoder fails softly.

@@ -51,6 +51,12 @@ bool writeFrame(GifFileType* out, const TestFrame& frame)
         if (EGifPutExtension(out, GRAPHICS_EXT_FUNC_CODE, int(block.size()), block.data()) != GIF_OK)
             return false;
     ColorMapObject* local = makeMap(frame.localMap);
+    // giflib's encoder forgets, without freeing, the last frame's own map
+    // when a frame has none.
+    if (!local && out->Image.ColorMap) {
+        GifFreeMapObject(out->Image.ColorMap);
+        out->Image.ColorMap = nullptr;
+    }
     const int put = EGifPutImageDesc(out, frame.left, frame.top, frame.width, frame.height, frame.interlaced, local);
     GifFreeMapObject(local);
     if (put != GIF_OK)

@@ -86,6 +86,40 @@ TEST(LevelCompilerTest, HeaderMistakesAreRefused)
     }
 }
 
+// kHeader takes lines 1-18, so the line under test is line 19.
+TEST(LevelCompilerTest, ValuesGivenTwiceAndNumbersPastTheLimitAreRefusedWithTheirLine)
+{
+    const std::string level = "####\n#S*#\n####\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"an object value twice", "object * stars name=star type=1 name=moon\nlevel 1\n" + level,
+         "d.levels:19: the value \"name\" is given twice"},
+        {"a layer twice on one line", "cell o backs=floor walls=wall backs=floor\nlevel 1\n" + level,
+         "d.levels:19: cell 'o' is given a tile on \"backs\" twice"},
+        {"a layer the cell has from an earlier line", "cell # walls=wall\nlevel 1\n" + level,
+         "d.levels:19: cell '#' is given a tile on \"walls\" twice"},
+        {"level 0", "level 0\n" + level, "d.levels:19: \"level\" wants a number from 1 to 4096"},
+        {"level 4097", "level 4097\n" + level, "d.levels:19: \"level\" wants a number from 1 to 4096"},
+        {"a count past the limit", "require stars 4097+\nlevel 1\n" + level,
+         "d.levels:19: \"require\" wants a count from 1 to 4096, optionally with +"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> errors;
+        packgen::LevelSet set;
+        EXPECT_FALSE(packgen::LevelCompiler::parse(kHeader + c.text, "d.levels", set, errors));
+        EXPECT_EQ(errors, std::vector<std::string>{c.message});
+    }
+    std::vector<std::string> errors;
+    packgen::LevelSet set;
+    EXPECT_TRUE(packgen::LevelCompiler::parse(kHeader + "level 4096\n" + level, "d.levels", set, errors))
+        << errors.front();
+}
+
 // A value name becomes an XML attribute name of the object: one XML cannot
 // carry makes a map the reader refuses, and one of the map's own moves or
 // reshapes the object.

@@ -25,10 +25,13 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
+// Largest number a source may give (levels, counts, sizes).
+constexpr long kLargestNumber = 4096;
+
 bool positive(const std::string& text, int& out) {
     char* end = nullptr;
     const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || v < 1 || v > 4096) return false;
+    if (text.empty() || *end != '\0' || v < 1 || v > kLargestNumber) return false;
     out = static_cast<int>(v);
     return true;
 }
@@ -158,7 +161,8 @@ bool LevelCompiler::parse(const std::string& text, const std::string& origin, Le
         const std::vector<std::string> w = words(line);
         if (!w.empty() && w[0] == "level") {
             int n = 0;
-            if (w.size() != 2 || !positive(w[1], n)) fail("\"level\" wants a number from 1");
+            if (w.size() != 2 || !positive(w[1], n))
+                fail("\"level\" wants a number from 1 to " + std::to_string(kLargestNumber));
             out.levels.push_back(LevelGrid{n, {}, lineNo});
             grid = &out.levels.back();
             continue;
@@ -200,7 +204,8 @@ bool LevelCompiler::parse(const std::string& text, const std::string& origin, Le
                     if (eq == std::string::npos) fail("\"" + w[i] + "\" is not name=value");
                     else if (!attributeName(name)) fail("\"" + name + "\" is not a value name ([A-Za-z_][A-Za-z0-9_-]*)");
                     else if (placementName(name)) fail("\"" + name + "\" is the map's own; the cell places the object");
-                    else object.values[name] = w[i].substr(eq + 1);
+                    else if (!object.values.emplace(name, w[i].substr(eq + 1)).second)
+                        fail("the value \"" + name + "\" is given twice");
                 }
                 if (indexOf(out.groups, object.group) < 0) out.groups.push_back(object.group);
                 cell.objects.push_back(object);
@@ -212,12 +217,14 @@ bool LevelCompiler::parse(const std::string& text, const std::string& origin, Le
                 const std::string tile = eq == std::string::npos ? "" : w[i].substr(eq + 1);
                 if (indexOf(out.layers, layer) < 0) fail("cell names the undeclared layer \"" + layer + "\"");
                 else if (indexOf(out.tileNames, tile) < 0) fail("cell names the undeclared tile \"" + tile + "\"");
-                else cell.tiles[layer] = tile;
+                else if (!cell.tiles.emplace(layer, tile).second)
+                    fail("cell '" + w[1] + "' is given a tile on \"" + layer + "\" twice");
             }
         } else if (key == "require" && w.size() == 3) {
             LevelRule rule{w[1], 0, w[2].ends_with("+"), lineNo};
             const std::string count = rule.atLeast ? w[2].substr(0, w[2].size() - 1) : w[2];
-            if (!positive(count, rule.count)) fail("\"require\" wants a count from 1, optionally with +");
+            if (!positive(count, rule.count))
+                fail("\"require\" wants a count from 1 to " + std::to_string(kLargestNumber) + ", optionally with +");
             out.rules.push_back(rule);
         } else if (key == "enclosed" && w.size() == 3) {
             out.enclosures.push_back(LevelEnclosure{w[1], w[2], lineNo});

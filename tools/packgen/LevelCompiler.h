@@ -12,16 +12,19 @@
 //   tile floor floor #9ccc65  a tile: name, thing drawn (ThingPainter), colour;
 //                             tile numbers count from 1 in this order
 //   cell # backs=floor walls=wall   what a grid character puts on which layer
+//                             (one tile a layer)
 //   object * stars name=star type=1 an object of group "stars" on that cell;
-//                             value names are [A-Za-z_][A-Za-z0-9_-]*, and
-//                             not id, x, y, width, height, gid or template
-//                             (the cell gives the object its place and size)
+//                             value names are [A-Za-z_][A-Za-z0-9_-]*, each
+//                             once, and not id, x, y, width, height, gid or
+//                             template (the cell gives the object its place
+//                             and size)
 //   require heros 1           exactly one tile on layer (or object in group)
 //                             "heros" in every level; "2+" means at least two
 //   enclosed walls heros      from every tile of "heros", walking through
 //                             cells with a tile and none on "walls" never
 //                             reaches an empty cell or the map's edge
-//   level 1                   then the grid, one character a cell, row 0 first
+//   level 1                   then the grid, one character a cell, row 0
+//                             first; numbers (here and above) run 1 to 4096
 //
 // A space is an empty cell; a header line starting with '#' is a comment.
 

@@ -152,6 +152,49 @@ TEST_F(NodeTest, ChildrenDrawByZThenInsertionOrderAndZCanChangeLater)
     EXPECT_EQ(drawnIds(), (std::vector<int>{6, 2, 5, 4, 1, 3}));
 }
 
+TEST_F(NodeTest, ChildrenKeepZThenInsertionOrderHoweverTheyArrive)
+{
+    // Each step adds a child (name, z) or, for a name already added, sets its z.
+    struct Step {
+        std::string name;
+        int z;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"one z, as a tile map adds", {{"a", 0}, {"b", 0}, {"c", 0}, {"d", 0}}, {"a", "b", "c", "d"}},
+        {"rising z", {{"a", -2}, {"b", 0}, {"c", 3}, {"d", 3}}, {"a", "b", "c", "d"}},
+        {"falling z", {{"a", 3}, {"b", 1}, {"c", 0}, {"d", -4}}, {"d", "c", "b", "a"}},
+        {"into the middle and after its equals",
+         {{"a", 0}, {"b", 5}, {"c", 0}, {"d", 5}, {"e", 2}, {"f", 0}, {"g", 5}},
+         {"a", "c", "f", "e", "b", "d", "g"}},
+        {"below zero among others", {{"a", 1}, {"b", -1}, {"c", 0}, {"d", -1}, {"e", 1}}, {"b", "d", "c", "a", "e"}},
+        {"a z set again goes after its new equals, and later adds after it",
+         {{"a", 0}, {"b", 0}, {"c", 1}, {"a", 0}, {"b", 2}, {"d", 0}, {"e", 2}},
+         {"a", "d", "c", "b", "e"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* parent = Node::create();
+        for (const Step& step : c.steps) {
+            if (Node* existing = parent->getChildByName(step.name)) {
+                existing->setLocalZOrder(step.z);
+                continue;
+            }
+            Node* child = Node::create();
+            child->setName(step.name);
+            parent->addChild(child, step.z);
+        }
+        std::vector<std::string> order;
+        for (const Node* child : parent->getChildren())
+            order.push_back(child->getName());
+        EXPECT_EQ(order, c.order);
+    }
+}
+
 TEST_F(NodeTest, ChildrenBelowZeroDrawBehindTheirParent)
 {
     useRecordingRenderer();
