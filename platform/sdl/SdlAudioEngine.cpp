@@ -124,8 +124,7 @@ bool SdlAudioEngine::startOpening()
 
 void SdlAudioEngine::finishOpening(bool opened)
 {
-    // The thread posted this as its last act: it has ended, or is about to.
-    joinOpening();
+    // The thread is at its end; it is joined at destruction, so no frame waits here.
     m_state = opened ? State::open : State::failed;
     const std::vector<std::string> preloads = std::exchange(m_pendingPreloads, {});
     const std::vector<EffectRequest> effects = std::exchange(m_pendingEffects, {});
