@@ -215,11 +215,14 @@ private:
 // those whose completions come after its own.
 TEST_F(TextureCacheTest, EveryPictureOfABatchIsCachedBeforeItsCompletionsRun)
 {
-    ASSERT_TRUE(platform::ImageCodec::get()->writePng(solidImage(2, 2, 0, 255, 0, 255), harness.writableDir() + "green.png"));
+    ASSERT_TRUE(platform::ImageCodec::get()->writePng(solidImage(2, 2, 0, 255, 0, 255),
+                                                      harness.writableDir() + "green.png"));
     CountingCodec codec;
     std::vector<std::string> seen;
     auto completion = [&](const std::string& other) {
-        return [&seen, other, this](Texture*) { seen.push_back(cache->getTextureForKey(other) ? "cached" : "missing"); };
+        return [&seen, other, this](Texture*) {
+            seen.push_back(cache->getTextureForKey(other) ? "cached" : "missing");
+        };
     };
     cache->addImageAsync("red.png", completion("green.png"));
     cache->addImageAsync("green.png", completion("red.png"));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,7 +86,8 @@ protected:
     {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         m_dir.write("voice.wav", silentWav(30));
-        m_files = std::make_unique<platform::DesktopFileUtils>(m_dir.file("writable"), std::vector<std::string>{m_dir.path()});
+        m_files = std::make_unique<platform::DesktopFileUtils>(m_dir.file("writable"),
+                                                               std::vector<std::string>{m_dir.path()});
         platform::FileUtils::setInstance(m_files.get());
     }
     void TearDown() override { platform::FileUtils::setInstance(nullptr); }
