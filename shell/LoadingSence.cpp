@@ -89,6 +89,13 @@ bool LoadingSence::init()
         TextureCache::getInstance()->keepShared(name);
         TextureCache::getInstance()->addImageAsync(name, [self](Texture* texture) { self->loadingCallBack(texture); });
     }
+    // The menu comes at the last completion and loads its own pictures then,
+    // one by one on the main thread; asked for after the preload, the loader
+    // threads decode them meanwhile and the menu finds them cached. They are
+    // not counted and their completions do nothing.
+    for (const std::string& name : MenuSence::ownPictures()) {
+        TextureCache::getInstance()->addImageAsync(name, nullptr);
+    }
     AudioEngine::getInstance()->preloadEffect("ef_btn.mp3");
     return true;
 }

@@ -2,6 +2,7 @@
 // The loading screen: requests the 67 pictures later screens take from the
 // texture cache, shows the progress as a percentage and replaces itself with
 // the main menu, without a transition, when the 67th load has completed.
+// After the 67 it has the menu's own pictures decoded ahead, uncounted.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "shell/MenuSence.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "platform/action/CallFunc.h"
@@ -40,6 +41,16 @@ struct TitleSlot {
 
 const TitleSlot kTitleSlots[7] = {{14, 80}, {38, 80}, {62, 80}, {86, 80}, {26, 65}, {50, 65}, {74, 65}};
 
+// The main screen's, the dialogs' and the parental check pad's, in the order the menu builds them.
+const char* const kOwnPictures[] = {
+    "my_menu_btn.png", "c_jubao_show_btn.png", "app_beian_number_bg.png", "my_btn_bg.png",
+    "yszc_base_use.png", "yszc_base_showprivce.png", "validate_code_oss.png", "validate_box.png",
+    "validate_wrong.png", "validate_right.png", "validate_clear.png", "comment_btn_cancel.png",
+    "validate_num0.png", "validate_num1.png", "validate_num2.png", "validate_num3.png",
+    "validate_num4.png", "validate_num5.png", "validate_num6.png", "validate_num7.png",
+    "validate_num8.png", "validate_num9.png", "validate_loading1.png",
+};
+
 const char* const kClickSound = "ef_btn.mp3";
 const char* const kMenuMusic = "bgmusic_menu.mp3";
 
@@ -53,6 +64,11 @@ Scene* MenuSence::createScene()
 MenuSence* MenuSence::create()
 {
     return createWithInit<MenuSence>();
+}
+
+std::vector<std::string> MenuSence::ownPictures()
+{
+    return std::vector<std::string>(std::begin(kOwnPictures), std::end(kOwnPictures));
 }
 
 bool MenuSence::init()

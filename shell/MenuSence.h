@@ -34,6 +34,9 @@ public:
     static platform::Scene* createScene();
     // Builds a menu layer; null when the layer set-up fails.
     static MenuSence* create();
+    // The pictures the menu loads itself when it is built (the others come
+    // from the loading screen's preload), those it shows first first.
+    static std::vector<std::string> ownPictures();
     // Builds the screen and runs the start decision; false only when the layer fails.
     bool init() override;
 

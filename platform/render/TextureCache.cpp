@@ -32,7 +32,7 @@ struct TextureCache::AsyncLoader {
     static unsigned decoderCount()
     {
         const unsigned cores = std::thread::hardware_concurrency();
-        return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+        return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 8u);
     }
 
     std::vector<std::thread> threads;
@@ -204,15 +204,23 @@ void TextureCache::finishDecodedRequests()
         m_loader->drainToken.reset();
         results.swap(m_loader->results);
     }
-    for (AsyncLoader::Result& result : results) {
-        auto node = m_loader->waiting.extract(result.key);
+    // Every picture of this batch is cached before any completion runs, so a
+    // completion that builds the next screen finds the others there too.
+    std::vector<RefPtr<Texture>> textures(results.size());
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        AsyncLoader::Result& result = results[i];
+        if (m_loader->waiting.count(result.key) == 0)
+            continue;
+        textures[i] = getTextureForKey(result.key);
+        if (!textures[i] && result.decoded)
+            textures[i] = insert(result.key, createFromFile(std::move(result.image), std::move(result.bytes)));
+    }
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        auto node = m_loader->waiting.extract(results[i].key);
         if (node.empty())
             continue;
-        RefPtr<Texture> texture(getTextureForKey(result.key));
-        if (!texture && result.decoded)
-            texture = insert(result.key, createFromFile(std::move(result.image), std::move(result.bytes)));
         for (auto& done : node.mapped())
-            done(texture.get());
+            done(textures[i].get());
     }
 }
 

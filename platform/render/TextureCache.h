@@ -3,7 +3,8 @@
 // installed ImageCodec; addImageAsync() decodes on a few loader threads and
 // calls `done` on the main thread on a later frame for every request (a
 // failure with null, a cached picture, a duplicate request alike), in the
-// order the decodes finish.
+// order the decodes finish; the pictures handed in on one frame are all cached
+// before the first of their completions runs.
 
 #include <functional>
 #include <map>

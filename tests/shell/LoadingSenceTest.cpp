@@ -1,10 +1,17 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
+#include "platform/sdl/SdlAudioEngine.h"
 #include "platform/services/FileUtils.h"
 #include "shell/LoadingSence.h"
 #include "tests/shell/ShellApp.h"
@@ -23,6 +30,51 @@ std::string percentText(testsupport::Harness& harness)
     }
     return "";
 }
+
+// Decodes through the installed codec and notes which of the watched
+// pictures (known by their bytes) a thread other than the main one decoded.
+class WatchingCodec : public platform::ImageCodec {
+public:
+    explicit WatchingCodec(const std::vector<std::string>& names) : m_inner(platform::ImageCodec::get())
+    {
+        platform::FileUtils* files = platform::FileUtils::getInstance();
+        for (const std::string& name : names) {
+            std::vector<std::uint8_t> bytes;
+            files->getDataFromFile(files->fullPathForFilename(name), bytes);
+            m_watched[bytes] = name;
+        }
+        platform::ImageCodec::install(this);
+    }
+    ~WatchingCodec() override { platform::ImageCodec::install(m_inner); }
+
+    bool decode(const std::vector<std::uint8_t>& bytes, platform::Image& out) override
+    {
+        auto watched = m_watched.find(bytes);
+        if (watched != m_watched.end() && std::this_thread::get_id() != m_mainThread) {
+            std::lock_guard lock(m_mutex);
+            m_offMain.insert(watched->second);
+        }
+        return m_inner->decode(bytes, out);
+    }
+    bool writePng(const platform::Image& image, const std::string& path) override
+    {
+        return m_inner->writePng(image, path);
+    }
+    void releaseThreadState() override { m_inner->releaseThreadState(); }
+
+    std::set<std::string> decodedOffMain()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_offMain;
+    }
+
+private:
+    platform::ImageCodec* m_inner;
+    std::thread::id m_mainThread = std::this_thread::get_id();
+    std::map<std::vector<std::uint8_t>, std::string> m_watched;
+    std::mutex m_mutex;
+    std::set<std::string> m_offMain;
+};
 
 TEST_F(LoadingSenceTest, RequestsTheSixtySevenPicturesOnce)
 {
@@ -62,6 +114,69 @@ TEST_F(LoadingSenceTest, PercentageFollowsTheCompletionsAndTheMenuComesOnce)
     // The real completions that still arrive bring no second menu.
     harness().step(1.0);
     EXPECT_EQ(layer<MenuSence>(), menu);
+}
+
+// The list the loading screen has decoded ahead is exactly what the menu
+// loads beyond the preload.
+TEST_F(LoadingSenceTest, TheMenusOwnPicturesAreWhatItLoadsBeyondThePreload)
+{
+    platform::TextureCache* cache = platform::TextureCache::getInstance();
+    for (const std::string& name : LoadingSence::preloadNames()) {
+        ASSERT_NE(cache->addImage(name), nullptr) << name;
+    }
+    const std::vector<std::string> preloaded = cache->keys();
+    harness().runScene(MenuSence::createScene());
+    ASSERT_NE(layer<MenuSence>(), nullptr);
+    std::set<std::string> loaded;
+    for (const std::string& key : cache->keys()) {
+        if (std::find(preloaded.begin(), preloaded.end(), key) == preloaded.end()) {
+            loaded.insert(key);
+        }
+    }
+    const std::vector<std::string> own = MenuSence::ownPictures();
+    EXPECT_EQ(std::set<std::string>(own.begin(), own.end()), loaded);
+    EXPECT_EQ(own.size(), loaded.size());
+}
+
+// Beyond its 67 counted loads the loading screen has the loader threads
+// decode the menu's own pictures, uncounted: the menu still comes at the
+// 67th completion, and each of those pictures is decoded off the main thread.
+TEST_F(LoadingSenceTest, TheLoaderThreadsDecodeTheMenusPicturesAhead)
+{
+    WatchingCodec codec(MenuSence::ownPictures());
+    ASSERT_TRUE(harness().bootApp());
+    ASSERT_TRUE(stepUntil([this]() { return layer<MenuSence>() != nullptr; }));
+    EXPECT_EQ(harness().lastTransition().kind, "none");
+    const std::vector<std::string> own = MenuSence::ownPictures();
+    EXPECT_TRUE(stepUntil([&]() { return codec.decodedOffMain().size() == own.size(); }));
+    for (const std::string& name : own) {
+        EXPECT_NE(platform::TextureCache::getInstance()->getTextureForKey(name), nullptr) << name;
+    }
+}
+
+// The launch, the menu and a way on from it run while the audio device is
+// still opening (held back here until the end): no frame waits for it.
+TEST_F(LoadingSenceTest, TheLaunchNeverWaitsForTheAudioDevice)
+{
+    testsupport::store().setBoolForKey("isUserAgreeYszc", true);
+    std::promise<void> gate;
+    {
+        platform::sdl::SdlAudioEngine audio([held = gate.get_future().share()] {
+            held.wait();
+            return false;
+        });
+        platform::AudioEngine::setInstance(&audio);
+        bootToMenu();
+        EXPECT_FALSE(audio.isDeviceOpen());
+        // The menu's music counts as playing while the device opens.
+        EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+        harness().tap(50, 23);
+        harness().step(1.1);
+        EXPECT_FALSE(harness().findNodes<GateSence>().empty());
+        platform::AudioEngine::setInstance(&testsupport::recordingAudio());
+        gate.set_value();
+    }
+    harness().frames(1);
 }
 
 TEST_F(LoadingSenceTest, MissingPicturesCountAsCompletions)

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <string>
+#include <vector>
 #include <fstream>
 #include <thread>
 
@@ -185,6 +188,51 @@ TEST_F(TextureCacheTest, AsyncRequestsSurviveADroppedMainThreadQueue)
     cache->addImageAsync("red.png", [&second](Texture* texture) { second = texture; });
     runFramesUntil([&] { return second != nullptr; });
     EXPECT_NE(second, nullptr) << "a later request for the same picture is not left waiting";
+}
+
+// Decodes through the installed codec and counts the decodes that finished.
+class CountingCodec : public platform::ImageCodec {
+public:
+    CountingCodec() : m_inner(platform::ImageCodec::get()) { platform::ImageCodec::install(this); }
+    ~CountingCodec() override { platform::ImageCodec::install(m_inner); }
+    bool decode(const std::vector<std::uint8_t>& bytes, Image& out) override
+    {
+        const bool decoded = m_inner->decode(bytes, out);
+        ++m_finished;
+        return decoded;
+    }
+    bool writePng(const Image& image, const std::string& path) override { return m_inner->writePng(image, path); }
+    void releaseThreadState() override { m_inner->releaseThreadState(); }
+    int finished() const { return m_finished; }
+
+private:
+    platform::ImageCodec* m_inner;
+    std::atomic<int> m_finished{0};
+};
+
+// A completion that builds the next screen (the loading screen's last one
+// builds the menu) finds every picture decoded by then already cached, also
+// those whose completions come after its own.
+TEST_F(TextureCacheTest, EveryPictureOfABatchIsCachedBeforeItsCompletionsRun)
+{
+    ASSERT_TRUE(platform::ImageCodec::get()->writePng(solidImage(2, 2, 0, 255, 0, 255),
+                                                      harness.writableDir() + "green.png"));
+    CountingCodec codec;
+    std::vector<std::string> seen;
+    auto completion = [&](const std::string& other) {
+        return [&seen, other, this](Texture*) {
+            seen.push_back(cache->getTextureForKey(other) ? "cached" : "missing");
+        };
+    };
+    cache->addImageAsync("red.png", completion("green.png"));
+    cache->addImageAsync("green.png", completion("red.png"));
+    while (codec.finished() < 2)
+        std::this_thread::yield();
+    // Both decoded; a moment more for the loader to hand them over, and the
+    // next frame takes them in as one batch.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    harness.frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"cached", "cached"}));
 }
 
 }  // namespace
