@@ -1,17 +1,20 @@
 // The maze-escape view at the top of every maze: the last corridors and the
 // exit show below the top bar and the back control, and the window above
 // the maze is covered by the game's ground, at the design size and at an
-// odd-ratio window.
+// odd-ratio window; enemies start on their corridors' floor.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "games/game11/Game11Hero.h"
 #include "games/game11/GameSence11.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Sprite.h"
+#include "platform/tilemap/TileLayer.h"
 #include "platform/tilemap/TileMap.h"
 #include "tests/games/ScreenPixels.h"
 #include "tests/support/GamesFixture.h"
@@ -68,6 +71,34 @@ TEST_P(Game11ViewTest, AtTheTopTheExitAndTheLastRowsClearTheHud)
         platform::Vec2 bare;
         EXPECT_FALSE(testsupport::shootScreen(app()).hasBareSquare(12, bare))
             << "nothing drawn around (" << bare.x << ", " << bare.y << ")";
+    }
+}
+
+// Where an enemy starts, the floor shows its corridor's tint: the cell's
+// floor tile is one of its neighbours', so no odd square stays behind when
+// the enemy walks away.
+TEST_P(Game11ViewTest, EnemyStartCellsShowTheirCorridorsFloor)
+{
+    ASSERT_TRUE(level(11, levelId()));
+    platform::TileMap* map = layer<GameSence11>()->board()->map();
+    ASSERT_NE(map, nullptr);
+    platform::TileLayer* backs = map->getLayer("backs");
+    ASSERT_NE(backs, nullptr);
+    const platform::Size tile = map->getTileSize();
+    const int rows = int(backs->getLayerSize().height);
+    const auto& enemies = map->getObjectGroup("enemys")->getObjects();
+    ASSERT_FALSE(enemies.empty());
+    for (const platform::ValueMap& enemy : enemies) {
+        // Objects are placed by their bottom-left corner, y up.
+        const int column = int(enemy.at("x").asFloat() / tile.width);
+        const int row = rows - 1 - int(enemy.at("y").asFloat() / tile.height);
+        SCOPED_TRACE(testing::Message() << "enemy at column " << column << ", row " << row);
+        const std::uint32_t own = backs->getTileGIDAt(platform::Vec2(float(column), float(row)));
+        EXPECT_NE(own, 0u);
+        bool matches = false;
+        for (const auto& [dc, dr] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+            matches = matches || backs->getTileGIDAt(platform::Vec2(float(column + dc), float(row + dr))) == own;
+        EXPECT_TRUE(matches) << "floor tile " << own << " differs from every neighbour's";
     }
 }
 
