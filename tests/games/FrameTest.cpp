@@ -369,18 +369,6 @@ TEST_F(FrameTest, StarCountStandsClearOfTheStarIcon)
     }
 }
 
-// Whether every pixel within `margin` of (x, y) is set in the mask.
-bool wellInside(const std::vector<bool>& mask, int w, int h, int x, int y, int margin)
-{
-    for (int dy = -margin; dy <= margin; ++dy)
-        for (int dx = -margin; dx <= margin; ++dx) {
-            const int px = x + dx, py = y + dy;
-            if (px < 0 || py < 0 || px >= w || py >= h || !mask[std::size_t(py) * std::size_t(w) + std::size_t(px)])
-                return false;
-        }
-    return true;
-}
-
 // Every game's result panel, won, won at the last level and lost, at the
 // design size and at an odd-ratio window: each button is drawn inside the
 // panel's drawn area, 3 px or more from its edge, and the panel's title
@@ -425,7 +413,7 @@ TEST_F(FrameTest, ResultPanelsHoldTheirButtonsUnderTheirTitle)
                             if (!drawn[std::size_t(y) * std::size_t(w) + std::size_t(x)]) continue;
                             ++pixels;
                             buttonsTop = std::max(buttonsTop, y);
-                            outside += wellInside(panelArea, w, h, x, y, kMargin) ? 0 : 1;
+                            outside += testsupport::setAround(panelArea, w, h, x, y, kMargin) ? 0 : 1;
                         }
                     EXPECT_GT(pixels, 0);
                     EXPECT_EQ(outside, 0) << b->getTexture()->getCacheKey() << " reaches the panel's edge";
@@ -437,7 +425,7 @@ TEST_F(FrameTest, ResultPanelsHoldTheirButtonsUnderTheirTitle)
                 int ink = 0;
                 for (int y = buttonsTop + 1; y < h; ++y)
                     for (int x = 0; x < w; ++x)
-                        if (wellInside(panelArea, w, h, x, y, kMargin) && std::abs(bare.luminanceAt(x, y) - fill) > 0.3) {
+                        if (testsupport::setAround(panelArea, w, h, x, y, kMargin) && std::abs(bare.luminanceAt(x, y) - fill) > 0.3) {
                             ++ink;
                             inkRows += y;
                         }

@@ -93,6 +93,20 @@ inline std::vector<bool> changedPixels(const ScreenPixels& a, const ScreenPixels
     return mask;
 }
 
+// Whether every pixel within `margin` of window point (x, y) lies in the
+// shot and is set in `mask` (one of changedPixels).
+inline bool setAround(const std::vector<bool>& mask, int width, int height, int x, int y, int margin)
+{
+    for (int dy = -margin; dy <= margin; ++dy)
+        for (int dx = -margin; dx <= margin; ++dx) {
+            const int px = x + dx, py = y + dy;
+            if (px < 0 || py < 0 || px >= width || py >= height ||
+                !mask[std::size_t(py) * std::size_t(width) + std::size_t(px)])
+                return false;
+        }
+    return true;
+}
+
 inline bool overlap(const platform::Rect& a, const platform::Rect& b)
 {
     return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&

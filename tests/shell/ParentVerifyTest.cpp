@@ -415,16 +415,6 @@ TEST_F(ParentVerifyTest, PadTextAndKeysStayInsideThePanel)
         const std::vector<bool> panelArea = testsupport::changedPixels(bare, testsupport::shootScreen(harness()));
         panel->setVisible(true);
         const int w = bare.image.width, h = bare.image.height;
-        auto inPanel = [&](int x, int y) {
-            for (int dy = -kMargin; dy <= kMargin; ++dy)
-                for (int dx = -kMargin; dx <= kMargin; ++dx) {
-                    const int px = x + dx, py = y + dy;
-                    if (px < 0 || py < 0 || px >= w || py >= h ||
-                        !panelArea[std::size_t(py) * std::size_t(w) + std::size_t(px)])
-                        return false;
-                }
-            return true;
-        };
         for (platform::Node* node : inside) {
             node->setVisible(true);
             const std::vector<bool> drawn = testsupport::changedPixels(bare, testsupport::shootScreen(harness()));
@@ -436,7 +426,7 @@ TEST_F(ParentVerifyTest, PadTextAndKeysStayInsideThePanel)
                 for (int x = std::max(0, int(box.getMinX()) - 6); x < std::min(w, int(box.getMaxX()) + 6); ++x)
                     if (drawn[std::size_t(y) * std::size_t(w) + std::size_t(x)]) {
                         ++pixels;
-                        outside += inPanel(x, y) ? 0 : 1;
+                        outside += testsupport::setAround(panelArea, w, h, x, y, kMargin) ? 0 : 1;
                     }
             EXPECT_GT(pixels, 0);
             EXPECT_EQ(outside, 0) << "a node at (" << node->getPositionX() << ", " << node->getPositionY()

@@ -92,8 +92,9 @@ TEST_F(MazeSlotLookTest, FilledSlotsShowTheirPartsApartAndNoDropWell)
             for (std::size_t a = 0; a < slot.size(); ++a)
                 for (std::size_t b = a + 1; b < slot.size(); ++b)
                     EXPECT_GT(gapBetween(slot[a], slot[b]), kGap) << names[a] << " and " << names[b];
-            if (k + 1 < kFilled)
+            if (k + 1 < kFilled) {
                 EXPECT_GT(gapBetween(slot[1], drawn[std::size_t(k + 1)][1]), kGap) << "pictures of neighbouring slots";
+            }
 
             // With its parts hidden, a filled slot's middle shows its plain ground.
             const platform::Rect row = testsupport::windowRect(maze()->slotBackground(k + 1));
