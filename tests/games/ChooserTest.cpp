@@ -289,7 +289,8 @@ TEST_F(ChooserTest, OpenLevelNumbersReadOnTheirPictures)
             fresh(window);
             setFinished(game, 4);
             for (int level = 1; level <= 3; ++level)
-                platform::KeyValueStore::getInstance()->setIntegerForKey("game2_gate_star_" + std::to_string(level), level);
+                platform::KeyValueStore::getInstance()->setIntegerForKey("game2_gate_star_" + std::to_string(level),
+                                                                         level);
             ASSERT_TRUE(chooser(game, 1));
             settle();
             const platform::Image shot = testsupport::screenshotImage(app(), "chooser.png");

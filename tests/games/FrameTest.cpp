@@ -425,7 +425,8 @@ TEST_F(FrameTest, ResultPanelsHoldTheirButtonsUnderTheirTitle)
                 int ink = 0;
                 for (int y = buttonsTop + 1; y < h; ++y)
                     for (int x = 0; x < w; ++x)
-                        if (testsupport::setAround(panelArea, w, h, x, y, kMargin) && std::abs(bare.luminanceAt(x, y) - fill) > 0.3) {
+                        if (testsupport::setAround(panelArea, w, h, x, y, kMargin) &&
+                            std::abs(bare.luminanceAt(x, y) - fill) > 0.3) {
                             ++ink;
                             inkRows += y;
                         }

@@ -72,7 +72,8 @@ TEST_F(MazeSlotLookTest, FilledSlotsShowTheirPartsApartAndNoDropWell)
 
         std::vector<std::vector<platform::Node*>> parts;
         for (int k = 1; k <= kFilled; ++k)
-            parts.push_back({maze()->slotCount(k), maze()->slotCommand(k), maze()->plusButton(k), maze()->minusButton(k)});
+            parts.push_back(
+                {maze()->slotCount(k), maze()->slotCommand(k), maze()->plusButton(k), maze()->minusButton(k)});
         for (const auto& slot : parts)
             for (platform::Node* part : slot) part->setVisible(false);
         const ScreenPixels bare = testsupport::shootScreen(app());
