@@ -38,6 +38,7 @@ void runGame22Tour(platform::TourDriver& tour)
     const platform::Sprite* lowest = blocks.front();
     tour.tap(x, 13);
     requireReached(game->blockList().empty() || game->blockList().front() != lowest, "the row cleared by a right shot");
-    tour.step(0.1);
+    // The cleared row blinks before it goes: the shot waits until it has gone.
+    tour.step(GameSence22::kRowClearSeconds + 0.1);
     tour.screenshot("colour-rows-level1-row-cleared");
 }

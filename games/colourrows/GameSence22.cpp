@@ -224,7 +224,8 @@ void GameSence22::delLastRow()
         return;
     }
     for (int c = 0; c < kColumns; ++c) {
-        blocks[static_cast<std::size_t>(c)]->runAction(Sequence::create(Blink::create(0.4f, 2), RemoveSelf::create()));
+        blocks[static_cast<std::size_t>(c)]->runAction(
+            Sequence::create(Blink::create(kRowClearSeconds, 2), RemoveSelf::create()));
     }
     blocks.erase(blocks.begin(), blocks.begin() + kColumns);
 }

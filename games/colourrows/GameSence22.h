@@ -54,8 +54,10 @@ public:
     // Shoots `colour` at the lowest row's block of `column`; true when it fills
     // the gap with the row's colour. Fewer than four blocks: nothing, false.
     bool isFireRight(int column, int colour);
-    // Takes the lowest row out of the list; it blinks and is then removed.
+    // Takes the lowest row out of the list; it blinks for kRowClearSeconds and
+    // is then removed.
     void delLastRow();
+    static constexpr float kRowClearSeconds = 0.4f;
     // A shot from fire button `column` flying to `targetY`; a hit vanishes, a
     // miss fades.
     void showFireAnim(int column, float targetY, bool hit);

@@ -31,6 +31,8 @@ const char* const kPalettePictures[4] = {"game636_command_left_bottom.png", "gam
 const PercentPoint kPalettePlaces[4] = {{29, 10}, {71, 10}, {29, 5}, {71, 5}};
 const char* const kSlotPictures[4] = {"game636_command_left.png", "game636_command_right.png",
                                       "game636_command_up.png", "game636_command_down.png"};
+const char* const kEmptySlotPicture = "game636_right_command_bg.png";
+const char* const kFilledSlotPicture = "game636_right_command_bg_filled.png";
 const char* const kPickUpSounds[4] = {"game636_go_left.mp3", "game636_go_right.mp3", "game636_go_up.mp3",
                                       "game636_go_down.mp3"};
 
@@ -80,7 +82,7 @@ void Game636GameSence::buildProgramPanel()
     addChild(placed("game636_right_bg.png", 78, 45, 0.38f, 0.55f), 0);
     for (int k = 1; k <= kSlots; ++k) {
         const float y = slotY(k);
-        Sprite* background = placed("game636_right_command_bg.png", 78.6f, y, 0.85f, 0.35f);
+        Sprite* background = placed(kEmptySlotPicture, 78.6f, y, 0.85f, 0.35f);
         addChild(background, 0);
         Sprite* picture = Sprite::create(kSlotPictures[0]);
         picture->setPosition(background->getPosition());
@@ -143,6 +145,8 @@ void Game636GameSence::updateRightCommandByState()
         const bool shown = slotStates[k] != EMPTY;
         const bool holds = slotStates[k] >= FILLED;
         slotBg[k]->setVisible(shown);
+        // The drop well only where a command may still be dropped.
+        slotBg[k]->setTexture(std::string(holds ? kFilledSlotPicture : kEmptySlotPicture));
         slotPicture[k]->setVisible(holds);
         slotCountLabel[k]->setVisible(holds);
         slotPlus[k]->setVisible(holds);

@@ -21,6 +21,7 @@
 #include "shell/GateSence.h"
 #include "shell/SenceScene.h"
 #include "tests/support/GamesFixture.h"
+#include "tests/support/LabelContrast.h"
 #include "tests/support/TestServices.h"
 
 namespace {
@@ -274,6 +275,37 @@ TEST_F(ChooserTest, AShortLastPageMakesNoIconsPastTheLastLevel)
     std::vector<int> levels;
     for (platform::Sprite* icon : chooser->levelIcons()) levels.push_back(icon->getTag());
     EXPECT_EQ(levels, (std::vector<int>{19, 20, 21, 22}));
+}
+
+// Every chooser's open-level numbers, in the colour, font and size the
+// chooser gives them, read on their pictures at 4.5:1 or better (the star
+// platform's starred pictures included), at the design size and at an
+// odd-ratio window.
+TEST_F(ChooserTest, OpenLevelNumbersReadOnTheirPictures)
+{
+    for (const platform::Size window : {platform::Size(480.f, 800.f), platform::Size(600.f, 900.f)}) {
+        for (const int game : {636, 24, 22, 11, 13, 2}) {
+            SCOPED_TRACE(testing::Message() << "game " << game << " at " << window.width);
+            fresh(window);
+            setFinished(game, 4);
+            for (int level = 1; level <= 3; ++level)
+                platform::KeyValueStore::getInstance()->setIntegerForKey("game2_gate_star_" + std::to_string(level),
+                                                                         level);
+            ASSERT_TRUE(chooser(game, 1));
+            settle();
+            const platform::Image shot = testsupport::screenshotImage(app(), "chooser.png");
+            ASSERT_FALSE(shot.empty());
+            int numbers = 0;
+            for (platform::Label* label : app().findNodes<platform::Label>(gate())) {
+                const std::string text = label->getString();
+                if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) continue;
+                SCOPED_TRACE(text);
+                ++numbers;
+                EXPECT_GE(testsupport::labelContrast(shot, label), 4.5);
+            }
+            EXPECT_GE(numbers, 5);
+        }
+    }
 }
 
 }  // namespace

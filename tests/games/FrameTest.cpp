@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/GameGateSences.h"
+#include "games/GameRow.h"
 #include "games/GameSceneFrame.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
@@ -363,6 +366,75 @@ TEST_F(FrameTest, StarCountStandsClearOfTheStarIcon)
         }
         ASSERT_GT(total, 0);
         EXPECT_GE(clear, total * 95 / 100);
+    }
+}
+
+// Every game's result panel, won, won at the last level and lost, at the
+// design size and at an odd-ratio window: each button is drawn inside the
+// panel's drawn area, 3 px or more from its edge, and the panel's title
+// stands midway between the buttons' tops and the panel's top.
+TEST_F(FrameTest, ResultPanelsHoldTheirButtonsUnderTheirTitle)
+{
+    constexpr int kMargin = 3;
+    for (const platform::Size window : {platform::Size(480.f, 800.f), platform::Size(600.f, 900.f)}) {
+        for (const int game : {636, 24, 22, 11, 13, 2}) {
+            const int last = GameRows::find(game)->levels;
+            for (const auto& [id, win] : {std::pair{1, true}, std::pair{last, true}, std::pair{1, false}}) {
+                SCOPED_TRACE(testing::Message() << "game " << game << " level " << id << (win ? " won" : " lost")
+                                                << " at " << window.width);
+                fresh(window);
+                StandInPlay* scene = play(game, id);
+                scene->showResult(win);
+                std::vector<platform::Sprite*> buttons;
+                for (platform::Sprite* b : {scene->mainButton(), scene->retryButton(), scene->nextButton()})
+                    if (b) buttons.push_back(b);
+                platform::Sprite* panel = nullptr;
+                for (platform::Sprite* sprite : app().findNodes<platform::Sprite>(scene)) {
+                    const std::string key = sprite->getTexture() ? sprite->getTexture()->getCacheKey() : "";
+                    if (sprite->getLocalZOrder() == 3 && key.find("result") != std::string::npos &&
+                        key.find("resultbg.png") == std::string::npos)
+                        panel = sprite;
+                }
+                ASSERT_NE(panel, nullptr);
+                for (platform::Sprite* b : buttons) b->setVisible(false);
+                const testsupport::ScreenPixels bare = testsupport::shootScreen(app());
+                panel->setVisible(false);
+                const std::vector<bool> panelArea = testsupport::changedPixels(bare, testsupport::shootScreen(app()));
+                panel->setVisible(true);
+                const int w = bare.image.width, h = bare.image.height;
+                int buttonsTop = 0;
+                for (platform::Sprite* b : buttons) {
+                    b->setVisible(true);
+                    const std::vector<bool> drawn = testsupport::changedPixels(bare, testsupport::shootScreen(app()));
+                    b->setVisible(false);
+                    int pixels = 0, outside = 0;
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x) {
+                            if (!drawn[std::size_t(y) * std::size_t(w) + std::size_t(x)]) continue;
+                            ++pixels;
+                            buttonsTop = std::max(buttonsTop, y);
+                            outside += testsupport::setAround(panelArea, w, h, x, y, kMargin) ? 0 : 1;
+                        }
+                    EXPECT_GT(pixels, 0);
+                    EXPECT_EQ(outside, 0) << b->getTexture()->getCacheKey() << " reaches the panel's edge";
+                }
+                // The title's ink: panel pixels, off its edge, far in lightness from its fill.
+                const platform::Rect box = testsupport::windowRect(panel);
+                const double fill = bare.luminanceAt(int(box.getMidX()), int(box.getMaxY()) - 6);
+                double inkRows = 0;
+                int ink = 0;
+                for (int y = buttonsTop + 1; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        if (testsupport::setAround(panelArea, w, h, x, y, kMargin) &&
+                            std::abs(bare.luminanceAt(x, y) - fill) > 0.3) {
+                            ++ink;
+                            inkRows += y;
+                        }
+                ASSERT_GT(ink, 0);
+                const double middle = (buttonsTop + box.getMaxY()) / 2, room = box.getMaxY() - buttonsTop;
+                EXPECT_NEAR(inkRows / ink, middle, room * 0.15);
+            }
+        }
     }
 }
 

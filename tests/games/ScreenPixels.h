@@ -1,11 +1,14 @@
 #pragma once
 // What the games' look tests read off the screen: the harness's last frame
 // decoded, pixels and their luminance by window point (origin bottom-left),
-// nodes' rectangles in the window, and a search for bare (black) window.
+// nodes' rectangles in the window, the pixels two shots draw differently,
+// and a search for bare (black) window.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/base/Types.h"
 #include "platform/render/Texture.h"
@@ -73,6 +76,35 @@ inline platform::Rect windowRect(const platform::Node* node)
     const platform::Vec2 high =
         parent->convertToWorldSpace(platform::Vec2(box.getMaxX(), box.getMaxY()));
     return platform::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+// Which pixels two shots of the same window draw differently, row by row
+// from the bottom (index y * width + x).
+inline std::vector<bool> changedPixels(const ScreenPixels& a, const ScreenPixels& b)
+{
+    const int w = a.image.width, h = a.image.height;
+    std::vector<bool> mask(std::size_t(w) * std::size_t(h), false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const platform::Color4B p = a.at(x, y), q = b.at(x, y);
+            mask[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
+                std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24;
+        }
+    return mask;
+}
+
+// Whether every pixel within `margin` of window point (x, y) lies in the
+// shot and is set in `mask` (one of changedPixels).
+inline bool setAround(const std::vector<bool>& mask, int width, int height, int x, int y, int margin)
+{
+    for (int dy = -margin; dy <= margin; ++dy)
+        for (int dx = -margin; dx <= margin; ++dx) {
+            const int px = x + dx, py = y + dy;
+            if (px < 0 || py < 0 || px >= width || py >= height ||
+                !mask[std::size_t(py) * std::size_t(width) + std::size_t(px)])
+                return false;
+        }
+    return true;
 }
 
 inline bool overlap(const platform::Rect& a, const platform::Rect& b)

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/render/Texture.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
 #include "platform/services/HostBridge.h"
+#include "tests/games/ScreenPixels.h"
 #include "tests/shell/ShellApp.h"
 #include "tests/support/FormServer.h"
 
@@ -41,9 +45,9 @@ protected:
     }
 
     // A fresh app whose policy host is the loopback server, up to the first consent dialog.
-    void bootToConsent(bool age14more)
+    void bootToConsent(bool age14more, const platform::Size& window = platform::Size(480.f, 800.f))
     {
-        fresh();
+        fresh(window);
         platform::Settings::getInstance()->setPolicyHostBaseUrl(server.baseUrl() + "/");
         platform::HostBridge::setInstance(&host);
         bootToMenu();
@@ -377,6 +381,58 @@ TEST_F(ParentVerifyTest, PadIsSilentWithTheSoundSwitchOff)
     harness().tap(50, 10);
     EXPECT_EQ(shownDialogs(), "firstYszcPanel");
     EXPECT_EQ(testsupport::recordingAudio().count("playEffect"), 0u);
+}
+
+// The pad's heading, its prompt and its number keys are drawn inside the
+// panel's drawn area, clear of its edge, at the design size and at an
+// odd-ratio window.
+TEST_F(ParentVerifyTest, PadTextAndKeysStayInsideThePanel)
+{
+    constexpr int kMargin = 4;
+    for (const platform::Size window : {platform::Size(480.f, 800.f), platform::Size(600.f, 1000.f)}) {
+        SCOPED_TRACE(window.width);
+        server.setGetBody(kSettingPath, "2");
+        bootToConsent(true, window);
+        agreeAndWait();
+        ASSERT_EQ(shownDialogs(), "parentVerifyPanel");
+        platform::Node* panel = nullptr;
+        std::vector<platform::Node*> inside;
+        for (platform::Sprite* sprite : harness().findNodes<platform::Sprite>()) {
+            const std::string key = sprite->getTexture() ? sprite->getTexture()->getCacheKey() : "";
+            if (sprite->getName() == "parentVerifyPanel") panel = sprite;
+            if (sprite->isVisible() && key.find("validate_num") != std::string::npos) inside.push_back(sprite);
+        }
+        for (platform::Label* label : harness().findNodes<platform::Label>()) {
+            const std::string text = label->getString();
+            if (label->isVisible() && (text.rfind("家长验证", 0) == 0 || text.rfind("请输入", 0) == 0))
+                inside.push_back(label);
+        }
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(inside.size(), 12u);
+        for (platform::Node* node : inside) node->setVisible(false);
+        const testsupport::ScreenPixels bare = testsupport::shootScreen(harness());
+        panel->setVisible(false);
+        const std::vector<bool> panelArea = testsupport::changedPixels(bare, testsupport::shootScreen(harness()));
+        panel->setVisible(true);
+        const int w = bare.image.width, h = bare.image.height;
+        for (platform::Node* node : inside) {
+            node->setVisible(true);
+            const std::vector<bool> drawn = testsupport::changedPixels(bare, testsupport::shootScreen(harness()));
+            node->setVisible(false);
+            // Only around the node: the menu behind the dimmer keeps moving.
+            const platform::Rect box = testsupport::windowRect(node);
+            int pixels = 0, outside = 0;
+            for (int y = std::max(0, int(box.getMinY()) - 6); y < std::min(h, int(box.getMaxY()) + 6); ++y)
+                for (int x = std::max(0, int(box.getMinX()) - 6); x < std::min(w, int(box.getMaxX()) + 6); ++x)
+                    if (drawn[std::size_t(y) * std::size_t(w) + std::size_t(x)]) {
+                        ++pixels;
+                        outside += testsupport::setAround(panelArea, w, h, x, y, kMargin) ? 0 : 1;
+                    }
+            EXPECT_GT(pixels, 0);
+            EXPECT_EQ(outside, 0) << "a node at (" << node->getPositionX() << ", " << node->getPositionY()
+                                  << ") reaches the panel's edge";
+        }
+    }
 }
 
 }  // namespace

@@ -207,4 +207,20 @@ TEST(LevelCompilerTest, MapsLoadWithTheirLayersObjectsAndPaddedRows)
     EXPECT_EQ(star.at("y").asFloat(), 120.f);
 }
 
+// "~" puts on a layer the tile of the cell's first neighbour (left, right,
+// up, down) that names one itself, and no tile when none does.
+TEST(LevelCompilerTest, ATildeTakesTheFirstNeighboursTile)
+{
+    const std::string source = "map m\ntileset m.png\ntilesize 40 40\nlayer backs\n"
+                               "tile a floor #ffffff\ntile b floor #000000\n"
+                               "cell a backs=a\ncell b backs=b\ncell x backs=~\n"
+                               "level 1\nxb\nax\nxx\n";
+    std::vector<std::string> errors;
+    packgen::LevelSet set;
+    ASSERT_TRUE(packgen::LevelCompiler::parse(source, "tilde.levels", set, errors)) << errors.front();
+    ASSERT_EQ(set.levels.size(), 1u);
+    const std::string map = packgen::LevelCompiler::tmx(set, set.levels[0]);
+    EXPECT_NE(map.find("2,2,\n1,1,\n1,0\n"), std::string::npos) << map;
+}
+
 }  // namespace

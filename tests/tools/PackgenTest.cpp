@@ -92,6 +92,24 @@ TEST(Manifest, RejectsMalformedLines) {
     }
 }
 
+// A thing may be drawn smaller in the middle of its picture ("NAME@SCALE",
+// 0.3 to 1); a thing the generator does not know, or another scale, is refused.
+TEST(Manifest, ReadsAThingsScale) {
+    PackPlan plan;
+    std::string error;
+    ASSERT_TRUE(Manifest::parseLine("picture p.png 10 10 thing #43a047 plus@0.8", "m:1", plan, error)) << error;
+    ASSERT_TRUE(Manifest::parseLine("picture m.png 10 10 thing #43a047 minus", "m:2", plan, error)) << error;
+    ASSERT_EQ(plan.pictures.size(), 2u);
+    EXPECT_EQ(plan.pictures[0].label, "plus");
+    EXPECT_DOUBLE_EQ(plan.pictures[0].pictureScale, 0.8);
+    EXPECT_DOUBLE_EQ(plan.pictures[1].pictureScale, 1.0);
+    for (const char* line : {"picture a.png 10 10 thing #ff8800 plus@2", "picture a.png 10 10 thing #ff8800 plus@",
+                             "picture a.png 10 10 thing #ff8800 kite@0.5"}) {
+        EXPECT_FALSE(Manifest::parseLine(line, "m:3", plan, error)) << line;
+    }
+    EXPECT_EQ(plan.pictures.size(), 2u);
+}
+
 TEST(StringTable, MergesPlistsAndRejectsADuplicateKey) {
     ScratchDir dir;
     const std::string head = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";

@@ -131,17 +131,20 @@ bool CardContent::isPinyinSyllable(const std::string& syllable) {
            toneNumbers.find_first_of(",.") == std::string::npos;
 }
 
-bool CardContent::parsePicture(const std::string& field, std::string& picture, double& scale) {
-    picture = field;
+bool CardContent::splitScale(std::string field, std::string& name, double& scale) {
+    name = field;
     scale = 1.0;
     const size_t at = field.find('@');
-    if (at != std::string::npos) {
-        picture = field.substr(0, at);
-        char* end = nullptr;
-        const std::string number = field.substr(at + 1);
-        scale = std::strtod(number.c_str(), &end);
-        if (number.empty() || *end != '\0' || !(scale >= 0.3 && scale <= 1.0)) return false;
-    }
+    if (at == std::string::npos) return true;
+    name = field.substr(0, at);
+    char* end = nullptr;
+    const std::string number = field.substr(at + 1);
+    scale = std::strtod(number.c_str(), &end);
+    return !number.empty() && *end == '\0' && scale >= 0.3 && scale <= 1.0;
+}
+
+bool CardContent::parsePicture(const std::string& field, std::string& picture, double& scale) {
+    if (!splitScale(field, picture, scale)) return false;
     const std::string twemoji = "twemoji:";
     if (picture.rfind(twemoji, 0) == 0) {
         const std::string code = picture.substr(twemoji.size());

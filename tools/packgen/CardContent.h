@@ -94,6 +94,10 @@ public:
     // Reads a picture field "twemoji:CODE[@SCALE]" or "drawn:NAME[@SCALE]"
     // (scale 0.3 to 1); false for any other form.
     static bool parsePicture(const std::string& field, std::string& picture, double& scale);
+    // Splits "NAME[@SCALE]" into the name and its scale (1 without one); the
+    // field is a copy, so `name` may be it. False when the scale is not a
+    // number from 0.3 to 1.
+    static bool splitScale(std::string field, std::string& name, double& scale);
     // The pieces of a text between the separator (empty pieces kept).
     static std::vector<std::string> split(const std::string& text, const std::string& separator);
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "tools/packgen/Rgb.h"
 #include "tools/packgen/ThingPainter.h"
@@ -15,6 +16,8 @@ namespace {
 // Transparent pixels between the tileset's tiles, so that a tile drawn
 // smaller than its cell never samples its neighbour's edge.
 constexpr int kTileSpacing = 2;
+// A cell's tile that is its neighbours' (the floor band it stands in).
+const std::string kAsNeighbours = "~";
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -84,6 +87,25 @@ const LevelCell* cellOf(const LevelSet& set, char c) {
 bool hasTileOn(const LevelSet& set, char c, const std::string& layer) {
     const LevelCell* cell = cellOf(set, c);
     return cell && cell->tiles.count(layer) != 0;
+}
+
+// The tile that cell (c, r) puts on `layer`, a "~" taken from its first
+// neighbour that names one; empty for none.
+std::string tileAt(const LevelSet& set, const Board& b, int c, int r, const std::string& layer) {
+    auto named = [&](int cc, int rr) -> std::string {
+        if (cc < 0 || rr < 0 || cc >= b.columns || rr >= b.rows) return "";
+        const LevelCell* cell = cellOf(set, b.at(cc, rr));
+        if (!cell) return "";
+        const auto it = cell->tiles.find(layer);
+        return it == cell->tiles.end() ? "" : it->second;
+    };
+    const std::string own = named(c, r);
+    if (own != kAsNeighbours) return own;
+    for (const auto& [dc, dr] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+        const std::string near = named(c + dc, r + dr);
+        if (!near.empty() && near != kAsNeighbours) return near;
+    }
+    return "";
 }
 
 int countOf(const LevelSet& set, const Board& b, const std::string& what) {
@@ -216,7 +238,8 @@ bool LevelCompiler::parse(const std::string& text, const std::string& origin, Le
                 const std::string layer = w[i].substr(0, eq);
                 const std::string tile = eq == std::string::npos ? "" : w[i].substr(eq + 1);
                 if (indexOf(out.layers, layer) < 0) fail("cell names the undeclared layer \"" + layer + "\"");
-                else if (indexOf(out.tileNames, tile) < 0) fail("cell names the undeclared tile \"" + tile + "\"");
+                else if (tile != kAsNeighbours && indexOf(out.tileNames, tile) < 0)
+                    fail("cell names the undeclared tile \"" + tile + "\"");
                 else if (!cell.tiles.emplace(layer, tile).second)
                     fail("cell '" + w[1] + "' is given a tile on \"" + layer + "\" twice");
             }
@@ -311,12 +334,7 @@ std::string LevelCompiler::tmx(const LevelSet& set, const LevelGrid& level) {
           << "\" height=\"" << b.rows << "\">\n  <data encoding=\"csv\">\n";
         for (int r = 0; r < b.rows; ++r) {
             for (int c = 0; c < b.columns; ++c) {
-                const LevelCell* cell = cellOf(set, b.at(c, r));
-                int gid = 0;
-                if (cell) {
-                    const auto it = cell->tiles.find(layer);
-                    if (it != cell->tiles.end()) gid = indexOf(set.tileNames, it->second) + 1;
-                }
+                const int gid = indexOf(set.tileNames, tileAt(set, b, c, r, layer)) + 1;
                 x << gid << (r == b.rows - 1 && c == b.columns - 1 ? "" : ",");
             }
             x << '\n';

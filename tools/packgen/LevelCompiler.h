@@ -12,7 +12,9 @@
 //   tile floor floor #9ccc65  a tile: name, thing drawn (ThingPainter), colour;
 //                             tile numbers count from 1 in this order
 //   cell # backs=floor walls=wall   what a grid character puts on which layer
-//                             (one tile a layer)
+//                             (one tile a layer); "backs=~" takes the layer's
+//                             tile of the first neighbour (left, right, up,
+//                             down) that names one
 //   object * stars name=star type=1 an object of group "stars" on that cell;
 //                             value names are [A-Za-z_][A-Za-z0-9_-]*, each
 //                             once, and not id, x, y, width, height, gid or

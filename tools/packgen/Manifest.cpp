@@ -14,7 +14,7 @@ namespace {
 
 const std::set<std::string> kPictureStyles = {"panel", "button", "background", "letter", "digit",
                                               "icon",  "dot",    "frame",      "dim",    "plain", "thing", "entry", "hud",
-                                              "tabbed", "inset", "slot", "band",
+                                              "tabbed", "inset", "slot", "band", "result", "key",
                                               "cross"};
 const std::set<std::string> kSoundKinds = {"click", "right", "wrong", "pop", "whoosh", "music", "chime"};
 
@@ -109,8 +109,11 @@ bool Manifest::parseLine(const std::string& rawLine, const std::string& origin, 
             return false;
         }
         entry.label = restOfLine(line, pos);
-        if (entry.style == "thing" && !ThingPainter::isKnown(entry.label)) {
-            error = "unknown thing \"" + entry.label + "\"";
+        // A thing may be drawn smaller in the middle of its picture: "NAME@SCALE".
+        if (entry.style == "thing" &&
+            (!CardContent::splitScale(entry.label, entry.label, entry.pictureScale) ||
+             !ThingPainter::isKnown(entry.label))) {
+            error = "unknown thing \"" + entry.label + "\" (or its @SCALE is not 0.3 to 1)";
             return false;
         }
         // A slot's drop well is as wide, and a band as high, as its label says.

@@ -346,6 +346,35 @@ void drawPanel(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     cairo_stroke(cr);
 }
 
+// A game's result panel: its title in the upper part, over a lighter tray
+// across the lower part where the game sets its round buttons (their centres
+// at 73 % of the height).
+void drawResultPanel(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double m = std::min(w, h);
+    roundedRect(cr, 0, 0, w, h, m * 0.14);
+    setColour(cr, entry.color);
+    cairo_fill(cr);
+    roundedRect(cr, w * 0.02, h * 0.56, w * 0.96, h * 0.34, m * 0.1);
+    setColour(cr, entry.color.lighter(0.45));
+    cairo_fill(cr);
+    centredText(cr, entry.label, w / 2, h * 0.29, std::min(h * 0.16, 64.0), w * 0.86, textOn(entry.color));
+}
+
+// A round button with its label, drawn in the middle 74 % of the picture and
+// clear around it, so that buttons set closer than their pictures' size keep
+// a gap and stay inside the panel they sit on.
+void drawRoundKey(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+    const double r = std::min(w, h) / 2 * 0.74;
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2, h / 2, r, 0, 2 * kPi);
+    setColour(cr, Rgb{1, 1, 1});
+    cairo_fill(cr);
+    cairo_arc(cr, w / 2, h / 2, r * 0.88, 0, 2 * kPi);
+    setColour(cr, entry.color);
+    cairo_fill(cr);
+    centredText(cr, entry.label, w / 2, h / 2, r * 0.64, r * 1.6, textOn(entry.color));
+}
+
 // A program slot's row: a panel with a dashed drop well of `entry.count`
 // pixels in its middle, where a dropped command is taken.
 void drawSlot(cairo_t* cr, const PictureEntry& entry, double w, double h) {
@@ -432,6 +461,10 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
         centredText(cr, entry.label, w / 2, h * 0.82, std::min(h * 0.1, 60.0), w * 0.86, textOn(entry.color));
     } else if (style == "button") {
         drawButton(cr, entry, w, h);
+    } else if (style == "result") {
+        drawResultPanel(cr, entry, w, h);
+    } else if (style == "key") {
+        drawRoundKey(cr, entry, w, h);
     } else if (style == "slot") {
         drawSlot(cr, entry, w, h);
     } else if (style == "band") {
@@ -460,7 +493,8 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     } else if (style == "frame") {
         drawFrame(cr, entry, w, h);
     } else if (style == "thing") {
-        ThingPainter::paint(cr, entry.label, entry.color, 0, 0, w, h);
+        const double k = entry.pictureScale;
+        ThingPainter::paint(cr, entry.label, entry.color, w * (1 - k) / 2, h * (1 - k) / 2, w * k, h * k);
     } else if (style == "tileset") {
         drawTileset(cr, entry, h);
     } else if (style == "dim") {

@@ -1,6 +1,7 @@
 // What the child sees of the colour-rows game: falling rows with the ground
 // showing between them, and a tour whose aiming step always shows the gap's
-// fire button turning to the row's colour.
+// fire button turning to the row's colour and whose row-cleared step shows
+// the row gone.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/Sprite.h"
 #include "tests/games/ScreenPixels.h"
 #include "tests/games/colourrows/ColourRowsFixture.h"
 #include "tests/support/GamesFixture.h"
@@ -60,21 +62,12 @@ TEST_P(ColourRows, TheGroundShowsBetweenFallingRows)
     }
 }
 
-class ColourRowsTour : public testsupport::GamesFixture {};
-
-std::vector<std::uint8_t> bytesOf(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Runs the game's tour steps with the clock (and so the rows' colours)
-// starting at several seconds: the aiming shot must differ from the shot
-// before it where the fire buttons stand.
-TEST_F(ColourRowsTour, TheAimingStepShowsTheAimInEveryRun)
-{
-    for (int start = 0; start < 8; ++start) {
-        SCOPED_TRACE(start);
+class ColourRowsTour : public testsupport::GamesFixture {
+protected:
+    // A fresh app whose clock (and so the rows' colours) starts `start` seconds
+    // later, through the game's tour steps; returns the screenshots' folder.
+    std::string runTourFrom(int start)
+    {
         fresh();
         const std::int64_t micros = testsupport::Harness::kClockStartMicros + std::int64_t(start) * 1000000;
         platform::Clock::setSource(
@@ -82,7 +75,24 @@ TEST_F(ColourRowsTour, TheAimingStepShowsTheAimInEveryRun)
         const std::string dir = app().writableDir() + "tour";
         platform::TourDriver tour(dir);
         runGame22Tour(tour);
-        ASSERT_EQ(tour.failedScreenshots(), 0);
+        EXPECT_EQ(tour.failedScreenshots(), 0);
+        return dir;
+    }
+};
+
+std::vector<std::uint8_t> bytesOf(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs the game's tour steps with the clock starting at several seconds: the
+// aiming shot must differ from the shot before it where the fire buttons stand.
+TEST_F(ColourRowsTour, TheAimingStepShowsTheAimInEveryRun)
+{
+    for (int start = 0; start < 8; ++start) {
+        SCOPED_TRACE(start);
+        const std::string dir = runTourFrom(start);
         std::vector<std::filesystem::path> shots;
         for (const auto& entry : std::filesystem::directory_iterator(dir)) shots.push_back(entry.path());
         std::sort(shots.begin(), shots.end());
@@ -99,6 +109,27 @@ TEST_F(ColourRowsTour, TheAimingStepShowsTheAimInEveryRun)
         for (int y = int(0.09f * 800); y <= int(0.17f * 800); ++y)
             for (int x = 0; x < 480; ++x) changed += near(before.at(x, y), after.at(x, y)) ? 0 : 1;
         EXPECT_GT(changed, 500);
+    }
+}
+
+// The tour ends on its row-cleared shot: by then the cleared row must have
+// left the screen, so that every block the game still draws is one of its rows.
+TEST_F(ColourRowsTour, TheRowClearedStepShowsTheRowGone)
+{
+    for (int start = 0; start < 8; ++start) {
+        SCOPED_TRACE(start);
+        runTourFrom(start);
+        GameSence22* game = layer<GameSence22>();
+        ASSERT_NE(game, nullptr);
+        const auto& rows = game->blockList();
+        int strays = 0;
+        for (platform::Node* child : game->getChildren()) {
+            // Blocks (and the shots, gone by then) are the layer's z-1 sprites.
+            if (child->getLocalZOrder() == 1 && dynamic_cast<platform::Sprite*>(child) &&
+                std::find(rows.begin(), rows.end(), child) == rows.end())
+                ++strays;
+        }
+        EXPECT_EQ(strays, 0);
     }
 }
 
