@@ -20,6 +20,7 @@
 #include "platform/services/ConfigTable.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Settings.h"
+#include "platform/ui/Button.h"
 #include "shell/DateUtils.h"
 #include "shell/GameUtil.h"
 #include "shell/GateSence.h"
@@ -100,10 +101,14 @@ bool MenuSence::init()
     }
 
     buildMainScreen();
-    firstYszcShown = false;
-    secondYszcShown = false;
+    firstYszc.shown = false;
+    secondYszc.shown = false;
     buildPolicyButtons();
-    buildDialogs();
+    buildFirstYszc();
+    buildSecondYszc();
+    buildBaseModeConfirm();
+    buildAge14Confirm();
+    buildParentConfirm();
     buildParentVerify();
     buildLoadingOverlay();
     startDecision();
@@ -146,11 +151,30 @@ Label* MenuSence::addLabel(std::vector<Node*>& group, const char* key, float fon
     return label;
 }
 
-void MenuSence::showGroup(const std::vector<Node*>& group, bool visible)
+void MenuSence::addDialogBackdrop(MenuDialog& dialog, float x, float y, float scaleX, float scaleY,
+                                  const char* panelName)
 {
-    for (Node* node : group) {
-        node->setVisible(visible);
-    }
+    TextureCache* cache = TextureCache::getInstance();
+    addSprite(dialog.nodes, cache->getTextureForKey("yszc_blackbg.png"), 50, 50, 1, 1, MenuDialog::kZ);
+    addSprite(dialog.nodes, cache->getTextureForKey("yszc_bg.png"), x, y, scaleX, scaleY, MenuDialog::kZ)
+        ->setName(panelName);
+}
+
+Node* MenuSence::addButtonWidget(MenuDialog& dialog, const char* titleKey, float x, float y, int tag,
+                                 void (MenuSence::*onClick)(Ref*, bool))
+{
+    ui::Button* button = ui::Button::create("my_btn_bg.png", "", "");
+    button->setTitleText(config->getValue(titleKey, Value()).asString());
+    button->setTitleFontSize(46);
+    SenceEffects::placeAt(button, x, y);
+    SenceEffects::scaleBy(button, 0.4f, 0.4f);
+    button->setTag(tag);
+    button->addTouchEventListener([this, onClick](Ref* sender, ui::Widget::TouchEventType type) {
+        (this->*onClick)(sender, type == ui::Widget::TouchEventType::ENDED);
+    });
+    addChild(button, MenuDialog::kZ);
+    dialog.nodes.push_back(button);
+    return button;
 }
 
 void MenuSence::buildMainScreen()
@@ -266,8 +290,8 @@ void MenuSence::fireworks()
 
 bool MenuSence::isShowPop() const
 {
-    if (firstYszcShown || secondYszcShown || baseModeConfirmShown || age14ConfirmShown || parentConfirmShown ||
-        parentVerifyShown) {
+    if (firstYszc.shown || secondYszc.shown || baseModeConfirm.shown || age14Confirm.shown || parentConfirm.shown ||
+        parentVerify.shown) {
         return true;
     }
     return loadingShown || decisionPending;
@@ -296,92 +320,40 @@ void MenuSence::playClickIfOn()
 bool MenuSence::onTouchBegan(Touch* touch, Event*)
 {
     const Vec2 p = touch->getLocation();
-    if (firstYszcShown) {
-        if (hit(firstAgreeBtn, p, true)) {
-            playClick();
-            hideFirstStartYszcAndYhxy();
-            setIsBaseMode(false);
-            showParentVerifyByNetSet();
-        } else if (hit(firstDisagreeBtn, p, true)) {
-            playClick();
-            hideFirstStartYszcAndYhxy();
-            showSecondStartYszcAndYhxy();
-        } else if (hit(yszcLink, p, true)) {
-            playClick();
-            openPolicyPage("/html/yszc/yszc_velomira_v10_2.html");
-        } else if (hit(yhxyLink, p, true)) {
-            playClick();
-            openPolicyPage("/html/yhxy/yhxy_velomira.html");
-        } else if (hit(etyszcLink, p, true)) {
-            playClickIfOn();
-            openPolicyPage("/html/yszc/etyszc_velomira.html");
-        }
+    if (firstYszc.shown) {
+        touchFirstYszc(p);
         return true;
     }
-    if (secondYszcShown) {
-        if (hit(secondAgreeBtn, p, true)) {
-            playClick();
-            hideSecondStartYszcAndYhxy();
-            setIsBaseMode(false);
-            showParentVerifyByNetSet();
-        } else if (hit(secondBaseBtn, p, true)) {
-            playClick();
-            hideSecondStartYszcAndYhxy();
-            setIsBaseMode(true);
-            callAndroid(false);
-            setUserAgreeYszc(false);
-        } else if (hit(secondExitBtn, p, true)) {
-            playClick();
-            hideSecondStartYszcAndYhxy();
-            setIsBaseMode(false);
-            callAndroid(false);
-            setUserAgreeYszc(false);
-            doDelayExit();
-        }
+    if (secondYszc.shown) {
+        touchSecondYszc(p);
         return true;
     }
-    if (baseModeConfirmShown) {
-        if (hit(baseUseBtn, p, true)) {
-            playClick();
-            hideBaseModeConfirm();
-        } else if (hit(baseShowPolicyBtn, p, true)) {
-            playClick();
-            hideBaseModeConfirm();
-            showFirstStartYszcAndYhxy();
-        }
+    if (baseModeConfirm.shown) {
+        touchBaseModeConfirm(p);
         return true;
     }
-    if (age14ConfirmShown) {
+    // The age question's two buttons take their own touches; nothing else reacts.
+    if (age14Confirm.shown) {
         return true;
     }
-    if (parentConfirmShown) {
-        if (hit(parentEtyszcLink, p, true)) {
-            playClickIfOn();
-            openPolicyPage("/html/yszc/etyszc_velomira.html");
-        }
+    if (parentConfirm.shown) {
+        touchParentConfirm(p);
         return true;
     }
-    if (parentVerifyShown) {
-        for (Sprite* key : numberButtons) {
-            if (hit(key, p, true)) {
-                onNumberButtonClicked(key->getTag());
-                return true;
-            }
-        }
-        if (hit(clearBtn, p, false)) {
-            playClickIfOn();
-            clearInput();
-        } else if (hit(verifyCancelBtn, p, false)) {
-            playClickIfOn();
-            hideParentVerify();
-            showFirstStartYszcAndYhxy();
-        }
+    if (parentVerify.shown) {
+        touchParentVerify(p);
         return true;
     }
     // The overlay, and the frame between its hiding and the posted decision, swallow every tap.
     if (loadingShown || decisionPending) {
         return true;
     }
+    touchMainScreen(p);
+    return true;
+}
+
+void MenuSence::touchMainScreen(const Vec2& p)
+{
     if (hit(soundBtn, p, false)) {
         playClick();
         toggleSound();
@@ -408,7 +380,6 @@ bool MenuSence::onTouchBegan(Touch* touch, Event*)
         const int savedItemNo = KeyValueStore::getInstance()->getIntegerForKey("savedItemNo", 1);
         Director::getInstance()->replaceScene(TransitionFade::create(1.f, GateSence::createScene(savedItemNo, true)));
     }
-    return true;
 }
 
 void MenuSence::toggleSound()

@@ -11,6 +11,7 @@
 
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
+#include "shell/MenuDialog.h"
 #include "shell/WebPageLink.h"
 
 namespace platform {
@@ -69,7 +70,7 @@ public:
     // Ends the application.
     void doDelayExitCallback(platform::Node* node);
 
-    // Dialogs: each pair sets or clears the shown flag and shows or hides every node.
+    // Dialogs: each pair sets or clears the dialog's shown flag and shows or hides every node.
     void showFirstStartYszcAndYhxy();
     void hideFirstStartYszcAndYhxy();
     void showSecondStartYszcAndYhxy();
@@ -119,11 +120,23 @@ public:
     void clearInput();
 
 private:
+    // Hands the tap to the first shown dialog, or else to the main screen.
     bool onTouchBegan(platform::Touch* touch, platform::Event* event);
+    void touchMainScreen(const platform::Vec2& point);
+    void touchFirstYszc(const platform::Vec2& point);
+    void touchSecondYszc(const platform::Vec2& point);
+    void touchBaseModeConfirm(const platform::Vec2& point);
+    void touchParentConfirm(const platform::Vec2& point);
+    void touchParentVerify(const platform::Vec2& point);
     void onKeyReleased(int keyCode);
     void buildMainScreen();
     void buildPolicyButtons();
-    void buildDialogs();
+    // Each dialog is built hidden; the menu builds them in this order.
+    void buildFirstYszc();
+    void buildSecondYszc();
+    void buildBaseModeConfirm();
+    void buildAge14Confirm();
+    void buildParentConfirm();
     void buildParentVerify();
     void buildLoadingOverlay();
     void startDecision();
@@ -141,9 +154,12 @@ private:
     platform::Label* addLabel(std::vector<platform::Node*>& group, const char* key, float fontSize,
                               const platform::Color3B& color, float x, float y, int z,
                               const platform::Size& box = platform::Size());
-    platform::Node* addButtonWidget(std::vector<platform::Node*>& group, const char* titleKey, float x, float y,
-                                    int tag, bool age14);
-    void showGroup(const std::vector<platform::Node*>& group, bool visible);
+    // The dimming and the panel every dialog begins with; the panel's name
+    // lets tests and tours see which dialog is up.
+    void addDialogBackdrop(MenuDialog& dialog, float x, float y, float scaleX, float scaleY, const char* panelName);
+    // A button widget that reports its touches to onClick.
+    platform::Node* addButtonWidget(MenuDialog& dialog, const char* titleKey, float x, float y, int tag,
+                                    void (MenuSence::*onClick)(platform::Ref*, bool));
 
     platform::Size winSize;
     platform::ConfigTable* config = nullptr;
@@ -161,16 +177,14 @@ private:
     // The policy pages and the filing registry; a page that cannot be shown leaves a notice.
     WebPageLink webPages{this};
 
-    bool firstYszcShown = false;
-    std::vector<platform::Node*> firstYszcNodes;
+    MenuDialog firstYszc;
     platform::Node* firstAgreeBtn = nullptr;
     platform::Node* firstDisagreeBtn = nullptr;
     platform::Node* yszcLink = nullptr;
     platform::Node* yhxyLink = nullptr;
     platform::Node* etyszcLink = nullptr;
 
-    bool secondYszcShown = false;
-    std::vector<platform::Node*> secondYszcNodes;
+    MenuDialog secondYszc;
     platform::Node* secondExitBtn = nullptr;
     platform::Node* secondBaseBtn = nullptr;
     platform::Node* secondAgreeBtn = nullptr;
@@ -178,22 +192,19 @@ private:
     platform::Sprite* yszcShowBtn1 = nullptr;
     platform::Sprite* yszcShowBtn2 = nullptr;
 
-    bool baseModeConfirmShown = false;
-    std::vector<platform::Node*> baseModeNodes;
+    MenuDialog baseModeConfirm;
     platform::Node* baseUseBtn = nullptr;
     platform::Node* baseShowPolicyBtn = nullptr;
 
-    bool age14ConfirmShown = false;
-    std::vector<platform::Node*> age14Nodes;
+    MenuDialog age14Confirm;
 
-    bool parentConfirmShown = false;
-    std::vector<platform::Node*> parentConfirmNodes;
+    MenuDialog parentConfirm;
     platform::Node* parentEtyszcLink = nullptr;
     // Set once exit is chosen: the confirmation's buttons no longer act.
     bool parentExitChosen = false;
 
-    bool parentVerifyShown = false;
-    std::vector<platform::Node*> parentVerifyNodes;
+    // The parental check pad.
+    MenuDialog parentVerify;
     std::vector<platform::Sprite*> codeBoxes;
     std::vector<int> inputDigits;
     std::vector<platform::Sprite*> numberButtons;

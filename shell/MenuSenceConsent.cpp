@@ -1,177 +1,115 @@
-// The consent, age and base-mode dialogs of the main menu, the start decision
-// and telling the host activity the consent state.
+// The two consent dialogs of the main menu, the start decision and the
+// consent state: what is stored and what the host activity is told.
 
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/ConfigTable.h"
 #include "platform/services/HostBridge.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Settings.h"
-#include "platform/ui/Button.h"
-#include "shell/GameUtil.h"
 #include "shell/MenuSence.h"
-#include "shell/SenceEffects.h"
 
 using namespace platform;
 
-// Each dialog's panel carries a name, so that tests and tours can see which dialog is up.
-namespace {
-
-const int kDialogZ = 5;
-const Color3B kBlack{0, 0, 0};
-const Color3B kLinkBlue{0, 0, 255};
-const Size kWideBox{800, 200};
-// The base-mode notice's panel is narrower than the other dialogs': its text
-// box is kept inside it, centred on it.
-const Size kBaseModeBox{760, 200};
-
-}  // namespace
-
-Node* MenuSence::addButtonWidget(std::vector<Node*>& group, const char* titleKey, float x, float y, int tag,
-                                 bool age14)
-{
-    ui::Button* button = ui::Button::create("my_btn_bg.png", "", "");
-    button->setTitleText(config->getValue(titleKey, Value()).asString());
-    button->setTitleFontSize(46);
-    SenceEffects::placeAt(button, x, y);
-    SenceEffects::scaleBy(button, 0.4f, 0.4f);
-    button->setTag(tag);
-    button->addTouchEventListener([this, age14](Ref* sender, ui::Widget::TouchEventType type) {
-        const bool ended = type == ui::Widget::TouchEventType::ENDED;
-        if (age14) {
-            onAge14ButtonClicked(sender, ended);
-        } else {
-            onParentButtonClicked(sender, ended);
-        }
-    });
-    addChild(button, kDialogZ);
-    group.push_back(button);
-    return button;
-}
-
-void MenuSence::buildDialogs()
+void MenuSence::buildFirstYszc()
 {
     TextureCache* cache = TextureCache::getInstance();
-    Texture* dim = cache->getTextureForKey("yszc_blackbg.png");
-    Texture* panel = cache->getTextureForKey("yszc_bg.png");
-
-    std::vector<Node*>& first = firstYszcNodes;
-    addSprite(first, dim, 50, 50, 1, 1, kDialogZ);
-    addSprite(first, panel, 50, 40, 0.75f, 0.5f, kDialogZ)->setName("firstYszcPanel");
-    addLabel(first, "yszc_yyxy_title", 60, kBlack, 50, 62, kDialogZ);
-    addLabel(first, "yszc_yyxy_content", 38, kBlack, 51, 41, kDialogZ, Size(690, 500));
-    addLabel(first, "yszc_yyxy_dianjichakan", 38, kBlack, 25, 33, kDialogZ);
-    yszcLink = addLabel(first, "yszc_title", 38, kLinkBlue, 44, 33, kDialogZ);
-    addLabel(first, "yszc_yyxy_ji", 38, kBlack, 56, 33, kDialogZ);
-    yhxyLink = addLabel(first, "yhxy_title", 38, kLinkBlue, 68, 33, kDialogZ);
-    addLabel(first, "yszc_yyxy_dianjichakan", 38, kBlack, 25, 27, kDialogZ);
-    etyszcLink = addLabel(first, "etyszc_title", 38, kLinkBlue, 48, 27, kDialogZ);
-    firstDisagreeBtn = addSprite(first, cache->getTextureForKey("yszc_btn_cancel.png"), 32, 18, 0.5f, 0.5f, kDialogZ);
-    firstAgreeBtn = addSprite(first, cache->getTextureForKey("yszc_btn_ok.png"), 68, 18, 0.5f, 0.5f, kDialogZ);
-
-    std::vector<Node*>& second = secondYszcNodes;
-    addSprite(second, dim, 50, 50, 1, 1, kDialogZ);
-    addSprite(second, panel, 49.5f, 40, 0.9f, 0.35f, kDialogZ)->setName("secondYszcPanel");
-    addLabel(second, "second_yszc_yhxy_title", 60, kBlack, 50, 53, kDialogZ);
-    addLabel(second, "second_yszc_yyxy_content", 38, kBlack, 51, 40, kDialogZ, kWideBox);
-    secondExitBtn = addSprite(second, cache->getTextureForKey("yszc_btn_second_exit.png"), 22, 27, 0.6f, 0.6f,
-                              kDialogZ);
-    secondBaseBtn = addSprite(second, cache->getTextureForKey("yszc_btn_second_base.png"), 50, 27, 0.6f, 0.6f,
-                              kDialogZ);
-    secondAgreeBtn = addSprite(second, cache->getTextureForKey("yszc_btn_second_ok.png"), 78, 27, 0.6f, 0.6f,
-                               kDialogZ);
-
-    std::vector<Node*>& base = baseModeNodes;
-    addSprite(base, dim, 50, 50, 1, 1, kDialogZ);
-    addSprite(base, panel, 49.5f, 40, 0.85f, 0.18f, kDialogZ)->setName("baseModePanel");
-    addLabel(base, "basemode_content", 38, kBlack, 49.5f, 40, kDialogZ, kBaseModeBox)->setName("baseModeText");
-    baseUseBtn = addSprite(base, cache->addImage("yszc_base_use.png"), 30, 35, 0.6f, 0.6f, kDialogZ);
-    baseShowPolicyBtn = addSprite(base, cache->addImage("yszc_base_showprivce.png"), 70, 35, 0.6f, 0.6f, kDialogZ);
-
-    std::vector<Node*>& age = age14Nodes;
-    addSprite(age, dim, 50, 50, 1, 1, kDialogZ);
-    addSprite(age, panel, 50, 40, 0.85f, 0.3f, kDialogZ)->setName("age14Panel");
-    addLabel(age, "confirm_age14_title", 60, kBlack, 50, 52, kDialogZ);
-    addLabel(age, "confirm_age14_content", 38, kBlack, 50, 40, kDialogZ, kWideBox);
-    addButtonWidget(age, "confirm_age14_btn_less", 30, 30, 0, true);
-    addButtonWidget(age, "confirm_age14_btn_more", 70, 30, 1, true);
-
-    std::vector<Node*>& parent = parentConfirmNodes;
-    addSprite(parent, dim, 50, 50, 1, 1, kDialogZ);
-    addSprite(parent, panel, 50, 40, 0.85f, 0.35f, kDialogZ)->setName("parentConfirmPanel");
-    addLabel(parent, "confirm_parent_title", 60, kBlack, 50, 54, kDialogZ);
-    addLabel(parent, "confirm_parent_content", 38, kBlack, 50, 42, kDialogZ, kWideBox);
-    addLabel(parent, "confirm_parent_diancichakan", 38, kBlack, 25, 39, kDialogZ);
-    parentEtyszcLink = addLabel(parent, "confirm_parent_etyszc", 38, kLinkBlue, 49, 39, kDialogZ);
-    addButtonWidget(parent, "confirm_parent_btn_exit", 30, 28, 0, false);
-    addButtonWidget(parent, "confirm_parent_btn_yes", 70, 28, 1, false);
-
+    const int z = MenuDialog::kZ;
+    const Color3B& text = MenuDialog::kTextColour;
+    const Color3B& link = MenuDialog::kLinkColour;
+    std::vector<Node*>& first = firstYszc.nodes;
+    addDialogBackdrop(firstYszc, 50, 40, 0.75f, 0.5f, "firstYszcPanel");
+    addLabel(first, "yszc_yyxy_title", 60, text, 50, 62, z);
+    addLabel(first, "yszc_yyxy_content", 38, text, 51, 41, z, Size(690, 500));
+    addLabel(first, "yszc_yyxy_dianjichakan", 38, text, 25, 33, z);
+    yszcLink = addLabel(first, "yszc_title", 38, link, 44, 33, z);
+    addLabel(first, "yszc_yyxy_ji", 38, text, 56, 33, z);
+    yhxyLink = addLabel(first, "yhxy_title", 38, link, 68, 33, z);
+    addLabel(first, "yszc_yyxy_dianjichakan", 38, text, 25, 27, z);
+    etyszcLink = addLabel(first, "etyszc_title", 38, link, 48, 27, z);
+    firstDisagreeBtn = addSprite(first, cache->getTextureForKey("yszc_btn_cancel.png"), 32, 18, 0.5f, 0.5f, z);
+    firstAgreeBtn = addSprite(first, cache->getTextureForKey("yszc_btn_ok.png"), 68, 18, 0.5f, 0.5f, z);
     hideFirstStartYszcAndYhxy();
+}
+
+void MenuSence::buildSecondYszc()
+{
+    TextureCache* cache = TextureCache::getInstance();
+    const int z = MenuDialog::kZ;
+    std::vector<Node*>& second = secondYszc.nodes;
+    addDialogBackdrop(secondYszc, 49.5f, 40, 0.9f, 0.35f, "secondYszcPanel");
+    addLabel(second, "second_yszc_yhxy_title", 60, MenuDialog::kTextColour, 50, 53, z);
+    addLabel(second, "second_yszc_yyxy_content", 38, MenuDialog::kTextColour, 51, 40, z, MenuDialog::kWideBox);
+    secondExitBtn = addSprite(second, cache->getTextureForKey("yszc_btn_second_exit.png"), 22, 27, 0.6f, 0.6f, z);
+    secondBaseBtn = addSprite(second, cache->getTextureForKey("yszc_btn_second_base.png"), 50, 27, 0.6f, 0.6f, z);
+    secondAgreeBtn = addSprite(second, cache->getTextureForKey("yszc_btn_second_ok.png"), 78, 27, 0.6f, 0.6f, z);
     hideSecondStartYszcAndYhxy();
-    hideBaseModeConfirm();
-    hideAge14Confirm();
-    hideParentConfirm();
 }
 
 void MenuSence::showFirstStartYszcAndYhxy()
 {
-    firstYszcShown = true;
-    showGroup(firstYszcNodes, true);
+    firstYszc.setShown(true);
 }
 
 void MenuSence::hideFirstStartYszcAndYhxy()
 {
-    firstYszcShown = false;
-    showGroup(firstYszcNodes, false);
+    firstYszc.setShown(false);
 }
 
 void MenuSence::showSecondStartYszcAndYhxy()
 {
-    secondYszcShown = true;
-    showGroup(secondYszcNodes, true);
+    secondYszc.setShown(true);
 }
 
 void MenuSence::hideSecondStartYszcAndYhxy()
 {
-    secondYszcShown = false;
-    showGroup(secondYszcNodes, false);
+    secondYszc.setShown(false);
 }
 
-void MenuSence::showBaseModeConfirm()
+void MenuSence::touchFirstYszc(const Vec2& p)
 {
-    baseModeConfirmShown = true;
-    showGroup(baseModeNodes, true);
+    if (hit(firstAgreeBtn, p, true)) {
+        playClick();
+        hideFirstStartYszcAndYhxy();
+        setIsBaseMode(false);
+        showParentVerifyByNetSet();
+    } else if (hit(firstDisagreeBtn, p, true)) {
+        playClick();
+        hideFirstStartYszcAndYhxy();
+        showSecondStartYszcAndYhxy();
+    } else if (hit(yszcLink, p, true)) {
+        playClick();
+        openPolicyPage("/html/yszc/yszc_velomira_v10_2.html");
+    } else if (hit(yhxyLink, p, true)) {
+        playClick();
+        openPolicyPage("/html/yhxy/yhxy_velomira.html");
+    } else if (hit(etyszcLink, p, true)) {
+        playClickIfOn();
+        openPolicyPage("/html/yszc/etyszc_velomira.html");
+    }
 }
 
-void MenuSence::hideBaseModeConfirm()
+void MenuSence::touchSecondYszc(const Vec2& p)
 {
-    baseModeConfirmShown = false;
-    showGroup(baseModeNodes, false);
-}
-
-void MenuSence::showAge14Confirm()
-{
-    age14ConfirmShown = true;
-    showGroup(age14Nodes, true);
-}
-
-void MenuSence::hideAge14Confirm()
-{
-    age14ConfirmShown = false;
-    showGroup(age14Nodes, false);
-}
-
-void MenuSence::showParentConfirm()
-{
-    parentConfirmShown = true;
-    showGroup(parentConfirmNodes, true);
-}
-
-void MenuSence::hideParentConfirm()
-{
-    parentConfirmShown = false;
-    showGroup(parentConfirmNodes, false);
+    if (hit(secondAgreeBtn, p, true)) {
+        playClick();
+        hideSecondStartYszcAndYhxy();
+        setIsBaseMode(false);
+        showParentVerifyByNetSet();
+    } else if (hit(secondBaseBtn, p, true)) {
+        playClick();
+        hideSecondStartYszcAndYhxy();
+        setIsBaseMode(true);
+        callAndroid(false);
+        setUserAgreeYszc(false);
+    } else if (hit(secondExitBtn, p, true)) {
+        playClick();
+        hideSecondStartYszcAndYhxy();
+        setIsBaseMode(false);
+        callAndroid(false);
+        setUserAgreeYszc(false);
+        doDelayExit();
+    }
 }
 
 void MenuSence::startDecision()
@@ -191,41 +129,6 @@ void MenuSence::startDecision()
     }
     if (!isUserAgreeYszc()) {
         showAge14Confirm();
-    }
-}
-
-void MenuSence::onAge14ButtonClicked(Ref* sender, bool touchEnded)
-{
-    if (!touchEnded) {
-        return;
-    }
-    playClickIfOn();
-    const bool older = static_cast<Node*>(sender)->getTag() == 1;
-    KeyValueStore::getInstance()->setBoolForKey("age14more", older);
-    hideAge14Confirm();
-    if (older) {
-        showFirstStartYszcAndYhxy();
-    } else {
-        showParentConfirm();
-    }
-}
-
-void MenuSence::onParentButtonClicked(Ref* sender, bool touchEnded)
-{
-    // Once exit is chosen the application is ending: a second tap must not agree or exit again.
-    if (!touchEnded || parentExitChosen) {
-        return;
-    }
-    playClickIfOn();
-    if (static_cast<Node*>(sender)->getTag() == 0) {
-        parentExitChosen = true;
-        setIsBaseMode(false);
-        callAndroid(false);
-        setUserAgreeYszc(false);
-        doDelayExit();
-    } else {
-        hideParentConfirm();
-        showFirstStartYszcAndYhxy();
     }
 }
 

@@ -39,7 +39,7 @@ const Color3B kBlack{0, 0, 0};
 void MenuSence::buildParentVerify()
 {
     TextureCache* cache = TextureCache::getInstance();
-    std::vector<Node*>& pad = parentVerifyNodes;
+    std::vector<Node*>& pad = parentVerify.nodes;
     addSprite(pad, cache->getTextureForKey("yszc_blackbg.png"), 50, 50, 1, 1, kPadZ);
     // Larger than the dialogs' panel: the heading reaches 92 % of the window's
     // height, and the prompt and the keys span 84 % of its width.
@@ -83,16 +83,16 @@ void MenuSence::buildParentVerify()
 void MenuSence::setupNumberButtons()
 {
     for (Sprite* key : numberButtons) {
-        std::erase(parentVerifyNodes, key);
+        std::erase(parentVerify.nodes, key);
         key->removeFromParent();
     }
     numberButtons.clear();
     for (int n = 0; n <= 9; ++n) {
         std::snprintf(nameBuf, sizeof nameBuf, "validate_num%d.png", n);
-        Sprite* key = addSprite(parentVerifyNodes, TextureCache::getInstance()->addImage(nameBuf),
+        Sprite* key = addSprite(parentVerify.nodes, TextureCache::getInstance()->addImage(nameBuf),
                                 17.f + 17.f * (n % 5), n < 5 ? 30.f : 22.f, 0.6f, 0.6f, kPadZ);
         key->setTag(n);
-        key->setVisible(parentVerifyShown);
+        key->setVisible(parentVerify.shown);
         numberButtons.push_back(key);
     }
 }
@@ -190,8 +190,7 @@ void MenuSence::recordConsent()
 
 void MenuSence::showParentVerify()
 {
-    parentVerifyShown = true;
-    showGroup(parentVerifyNodes, true);
+    parentVerify.setShown(true);
     for (int i = 0; i < kBoxCount; ++i) {
         static_cast<Label*>(getChildByTag(kDigitLabelTag + i))->setString("");
     }
@@ -202,11 +201,28 @@ void MenuSence::showParentVerify()
 
 void MenuSence::hideParentVerify()
 {
-    parentVerifyShown = false;
     // A result blink still running would flash the cross or tick over whatever comes next.
     wrongSprite->stopAllActions();
     rightSprite->stopAllActions();
-    showGroup(parentVerifyNodes, false);
+    parentVerify.setShown(false);
+}
+
+void MenuSence::touchParentVerify(const Vec2& p)
+{
+    for (Sprite* key : numberButtons) {
+        if (hit(key, p, true)) {
+            onNumberButtonClicked(key->getTag());
+            return;
+        }
+    }
+    if (hit(clearBtn, p, false)) {
+        playClickIfOn();
+        clearInput();
+    } else if (hit(verifyCancelBtn, p, false)) {
+        playClickIfOn();
+        hideParentVerify();
+        showFirstStartYszcAndYhxy();
+    }
 }
 
 void MenuSence::onNumberButtonClicked(int digit)
