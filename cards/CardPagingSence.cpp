@@ -2,7 +2,6 @@
 
 #include "cards/WordCardModule.h"
 #include "cards/WordCardModuleProfile.h"
-#include "platform/services/AudioEngine.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "shell/GateSence.h"
@@ -83,8 +82,7 @@ bool CardPagingSence::onColumnButton(int tag)
     case PLAY_PAUSE:
         playClick();
         if (*module.cardAutoPlay) {
-            auto* audio = platform::AudioEngine::getInstance();
-            if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
+            stopMusic();
             *module.cardAutoPlay = false;
         } else {
             playCardVoice();

@@ -1,35 +1,20 @@
 #include "cards/CardScreen.h"
 
-#include <cstdlib>
-
 #include "platform/director/Director.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListener.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/AudioEngine.h"
 #include "platform/services/ConfigTable.h"
 #include "platform/ui/Button.h"
-#include "shell/DateUtils.h"
 #include "shell/SenceEffects.h"
 
 using platform::Vec2;
 
-void CardScreen::playClick() { platform::AudioEngine::getInstance()->playEffect("ef_btn.mp3"); }
-
-void CardScreen::playVoice(const std::string& file)
-{
-    auto* audio = platform::AudioEngine::getInstance();
-    if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
-    audio->playBackgroundMusic(file, false);
-}
-
 bool CardScreen::initScreen()
 {
     if (!Layer::init()) return false;
-    std::srand(unsigned(DateUtils::getMillSecond()));
-    auto* audio = platform::AudioEngine::getInstance();
-    if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
+    beginScreen(MusicOnEntry::Stop);
     winSize = platform::Director::getInstance()->getWinSize();
     config = platform::ConfigTable::getInstance();
     return true;

@@ -1,8 +1,8 @@
 #pragma once
 // What every word-card screen does alike: the common start of a build
 // (reseed, stop the music, window size, UI text table), window-relative
-// placing of pictures, buttons and labels, voices and the click, and the
-// touch and back-key listeners.
+// placing of pictures, buttons and labels, and the touch and back-key
+// listeners.
 
 #include <functional>
 #include <string>
@@ -10,6 +10,7 @@
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 #include "platform/ui/Widget.h"
+#include "shell/ScreenHelpers.h"
 
 namespace platform {
 class ConfigTable;
@@ -25,11 +26,6 @@ class Button;
 class CardScreen : public platform::Layer {
 public:
     using ButtonHandler = std::function<void(platform::Ref*, platform::ui::Widget::TouchEventType)>;
-
-    // The click sound, as an effect (the sound switch is not consulted).
-    static void playClick();
-    // Stops the music channel when it plays, then plays `file` on it once.
-    static void playVoice(const std::string& file);
 
     // Sets the node's scale to (W x f, H x f) and pulses it once (x 1.2 over 0.05 s and back).
     void scaleOnce(platform::Node* node, float f);

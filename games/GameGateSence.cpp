@@ -1,7 +1,6 @@
 #include "games/GameGateSence.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/director/Director.h"
 #include "platform/director/Transitions.h"
@@ -13,10 +12,10 @@
 #include "platform/scene/Sprite.h"
 #include "platform/services/AudioEngine.h"
 #include "platform/services/KeyValueStore.h"
-#include "shell/DateUtils.h"
 #include "shell/GameUtil.h"
 #include "shell/GateSence.h"
 #include "shell/Page.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/ScreenListeners.h"
 #include "shell/SenceEffects.h"
 
@@ -57,12 +56,10 @@ bool GameGateSence::init()
     if (!Layer::init()) {
         return false;
     }
-    std::srand(static_cast<unsigned>(DateUtils::getMillSecond()));
+    beginScreen(MusicOnEntry::Keep);
     if (GameUtil::isSoundOpen && *gameRow.changeBgMusic) {
         AudioEngine* audio = AudioEngine::getInstance();
-        if (audio->isBackgroundMusicPlaying()) {
-            audio->stopBackgroundMusic();
-        }
+        stopMusic();
         if (!gameRow.commandMaze) {
             audio->setBackgroundMusicVolume(0.5f);
         }
@@ -221,7 +218,7 @@ void GameGateSence::onTouchEnded(Touch* touch, Event*)
             playEffect("ef_wrong.mp3");
             return;
         }
-        playEffect("ef_btn.mp3");
+        playEffect(kClickSound);
         turnToPage(page - 1, true);
         return;
     }
@@ -230,7 +227,7 @@ void GameGateSence::onTouchEnded(Touch* touch, Event*)
             playEffect("ef_wrong.mp3");
             return;
         }
-        playEffect("ef_btn.mp3");
+        playEffect(kClickSound);
         turnToPage(page + 1, false);
         return;
     }
@@ -240,7 +237,7 @@ void GameGateSence::onTouchEnded(Touch* touch, Event*)
     }
     for (Sprite* button : {prevPageBtn, nextPageBtn}) {
         if (button && button->getBoundingBox().containsPoint(end)) {
-            playEffect("ef_btn.mp3");
+            playEffect(kClickSound);
             turnToPage(button->getTag(), button == prevPageBtn);
             return;
         }
@@ -253,7 +250,7 @@ void GameGateSence::onTouchEnded(Touch* touch, Event*)
             playEffect("ef_wrong.mp3");
             return;
         }
-        playEffect("ef_btn.mp3");
+        playEffect(kClickSound);
         if (Scene* game = gameRow.openLevel(icon->getTag())) {
             Director::getInstance()->replaceScene(TransitionSplitCols::create(1.f, game));
         }
@@ -278,7 +275,7 @@ void GameGateSence::playEffect(const char* name) const
 
 void GameGateSence::keyback()
 {
-    playEffect("ef_btn.mp3");
+    playEffect(kClickSound);
     const int itemNo = KeyValueStore::getInstance()->getIntegerForKey("savedItemNo", 1);
     Scene* chooser = GateSence::createScene(itemNo, true);
     if (gameRow.commandMaze) {

@@ -13,8 +13,8 @@
 #include "platform/services/AudioEngine.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/ProgressTimer.h"
-#include "shell/DateUtils.h"
 #include "shell/GameUtil.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/ScreenListeners.h"
 #include "shell/SenceEffects.h"
 
@@ -33,12 +33,10 @@ bool GameSceneFrame::init()
     if (!Layer::init()) {
         return false;
     }
-    std::srand(static_cast<unsigned>(DateUtils::getMillSecond()));
+    beginScreen(MusicOnEntry::Keep);
     if (GameUtil::isSoundOpen) {
         AudioEngine* audio = AudioEngine::getInstance();
-        if (audio->isBackgroundMusicPlaying()) {
-            audio->stopBackgroundMusic();
-        }
+        stopMusic();
         if (!gameRow.commandMaze) {
             audio->setBackgroundMusicVolume(0.5f);
         }
@@ -242,15 +240,15 @@ bool GameSceneFrame::onTouchBegan(Touch* touch, Event* event)
             if (gameRow.commandMaze) {
                 keyback();
             } else {
-                playEffect("ef_btn.mp3");
+                playEffect(kClickSound);
                 Scene* chooser = gameRow.openChooser(gameRow.pageOf(level), true);
                 Director::getInstance()->replaceScene(TransitionFadeDown::create(1.f, chooser));
             }
         } else if (retryBtn && retryBtn->getBoundingBox().containsPoint(point)) {
-            playEffect("ef_btn.mp3");
+            playEffect(kClickSound);
             openLevel(level);
         } else if (nextBtn && nextBtn->getBoundingBox().containsPoint(point)) {
-            playEffect("ef_btn.mp3");
+            playEffect(kClickSound);
             openLevel(level + 1);
         }
         return true;
@@ -277,7 +275,7 @@ void GameSceneFrame::openLevel(int id)
 
 void GameSceneFrame::keyback()
 {
-    playEffect("ef_btn.mp3");
+    playEffect(kClickSound);
     Scene* chooser = gameRow.openChooser(gameRow.pageOf(level), true);
     if (gameRow.commandMaze) {
         Director::getInstance()->replaceScene(TransitionFade::create(1.f, chooser));

@@ -45,9 +45,8 @@ bool Game404GateSence::init()
 {
     if (!initScreen(false)) return false;
     if (GameUtil::isSoundOpen) {
-        AudioEngine* audio = AudioEngine::getInstance();
-        if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
-        audio->playBackgroundMusic("bgmusic_game404_gate.mp3", true);
+        stopMusic();
+        AudioEngine::getInstance()->playBackgroundMusic("bgmusic_game404_gate.mp3", true);
     }
     addPicture("game404_gatebg.png", 50, 50, 1, 1, -1);
     backBtn = addPicture("btn_fallback4.png", 10, 7, 1, 1);

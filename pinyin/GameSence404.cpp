@@ -210,8 +210,7 @@ void GameSence404::togglePlay()
 
 void GameSence404::cancelAutoPlay()
 {
-    AudioEngine* audio = AudioEngine::getInstance();
-    if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
+    stopMusic();
     isAutoPlay = false;
     playBtn->setTexture(playTexture.get());
 }

@@ -1,30 +1,13 @@
 #include "pinyin/PinyinScreen.h"
 
-#include <cstdlib>
-
 #include "platform/director/Director.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListener.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/AudioEngine.h"
-#include "shell/DateUtils.h"
 #include "shell/ScreenListeners.h"
 #include "shell/SenceEffects.h"
 
 using namespace platform;
-
-void PinyinScreen::playClick()
-{
-    AudioEngine::getInstance()->playEffect("ef_btn.mp3");
-}
-
-void PinyinScreen::playVoice(const std::string& file)
-{
-    if (file.empty()) return;
-    AudioEngine* audio = AudioEngine::getInstance();
-    if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
-    audio->playBackgroundMusic(file, false);
-}
 
 void PinyinScreen::changeTo(Scene* scene, SceneChangeKind kind)
 {
@@ -34,9 +17,7 @@ void PinyinScreen::changeTo(Scene* scene, SceneChangeKind kind)
 bool PinyinScreen::initScreen(bool stopMusic)
 {
     if (!Layer::init()) return false;
-    std::srand(unsigned(DateUtils::getMillSecond()));
-    AudioEngine* audio = AudioEngine::getInstance();
-    if (stopMusic && audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
+    beginScreen(stopMusic ? MusicOnEntry::Stop : MusicOnEntry::Keep);
     winSize = Director::getInstance()->getWinSize();
     return true;
 }

@@ -2,8 +2,8 @@
 // What every pinyin screen does alike: the common start of a build (reseed,
 // optionally stop the music, window size), pictures placed at window
 // percentages and scaled by the window factors, bounding-box hit tests in
-// window coordinates, voices on the music channel, the click, and the touch
-// and back-key listeners.
+// window coordinates, the module's scene changes, and the touch and back-key
+// listeners.
 
 #include <functional>
 #include <string>
@@ -11,6 +11,7 @@
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 #include "shell/SceneChange.h"
+#include "shell/ScreenHelpers.h"
 
 namespace platform {
 class Node;
@@ -21,10 +22,6 @@ class Touch;
 
 class PinyinScreen : public platform::Layer {
 public:
-    // The click sound, as an effect (the sound switch is not consulted).
-    static void playClick();
-    // Stops the music channel when it plays, then plays `file` on it once; nothing for an empty name.
-    static void playVoice(const std::string& file);
     // Replaces the running scene with `scene` through the module's 1 s transition of `kind`; nothing for null.
     static void changeTo(platform::Scene* scene, SceneChangeKind kind);
 

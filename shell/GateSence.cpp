@@ -1,7 +1,6 @@
 #include "shell/GateSence.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/director/Director.h"
 #include "platform/director/Transitions.h"
@@ -14,10 +13,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
-#include "shell/DateUtils.h"
 #include "shell/GameUtil.h"
 #include "shell/LoadingSence.h"
 #include "shell/MenuSence.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/ScreenListeners.h"
 #include "shell/SenceEffects.h"
 #include "shell/SenceScene.h"
@@ -50,12 +49,10 @@ bool GateSence::init()
     if (!Layer::init()) {
         return false;
     }
-    std::srand(static_cast<unsigned>(DateUtils::getMillSecond()));
+    beginScreen(MusicOnEntry::Keep);
     if (GameUtil::isSoundOpen && changeBgMusic) {
         AudioEngine* audio = AudioEngine::getInstance();
-        if (audio->isBackgroundMusicPlaying()) {
-            audio->stopBackgroundMusic();
-        }
+        stopMusic();
         audio->setBackgroundMusicVolume(0.5f);
         audio->playBackgroundMusic("bgmusic_gate.mp3", true);
     }
@@ -117,7 +114,7 @@ void GateSence::selectedItemEvent(Ref*, bool selectionEnded)
         return;
     }
     const int index = moduleList->getCurSelectedIndex();
-    AudioEngine::getInstance()->playEffect("ef_btn.mp3", false, 1.f, 0.f, 1.f);
+    playClick();
     // Only an entry that exists is remembered: every reader centres the chooser on it.
     if (index < 0 || index >= LoadingSence::objNum) {
         return;
@@ -149,7 +146,7 @@ void GateSence::keyback()
 
 void GateSence::backToMenu()
 {
-    AudioEngine::getInstance()->playEffect("ef_btn.mp3", false, 1.f, 0.f, 1.f);
+    playClick();
     Director::getInstance()->replaceScene(TransitionFade::create(1.f, MenuSence::createScene()));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/services/ConfigTable.h"
 #include "platform/services/FileUtils.h"
 #include "shell/MenuSence.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/SenceScene.h"
 #include "shell/ShellOpeners.h"
 
@@ -96,7 +97,7 @@ bool LoadingSence::init()
     for (const std::string& name : MenuSence::ownPictures()) {
         TextureCache::getInstance()->addImageAsync(name, nullptr);
     }
-    AudioEngine::getInstance()->preloadEffect("ef_btn.mp3");
+    AudioEngine::getInstance()->preloadEffect(kClickSound);
     return true;
 }
 

@@ -52,7 +52,6 @@ const char* const kOwnPictures[] = {
     "validate_num8.png", "validate_num9.png", "validate_loading1.png",
 };
 
-const char* const kClickSound = "ef_btn.mp3";
 const char* const kMenuMusic = "bgmusic_menu.mp3";
 
 }  // namespace
@@ -77,12 +76,10 @@ bool MenuSence::init()
     if (!Layer::init()) {
         return false;
     }
-    std::srand(static_cast<unsigned>(DateUtils::getMillSecond()));
+    beginScreen(MusicOnEntry::Keep);
     AudioEngine* audio = AudioEngine::getInstance();
     if (GameUtil::isSoundOpen) {
-        if (audio->isBackgroundMusicPlaying()) {
-            audio->stopBackgroundMusic();
-        }
+        stopMusic();
         audio->playBackgroundMusic(kMenuMusic, true);
     }
     winSize = Director::getInstance()->getWinSize();
@@ -305,18 +302,6 @@ bool MenuSence::hit(Node* node, const Vec2& point, bool onlyVisible) const
     return node->getBoundingBox().containsPoint(convertToNodeSpace(point));
 }
 
-void MenuSence::playClick()
-{
-    AudioEngine::getInstance()->playEffect(kClickSound, false, 1.f, 0.f, 1.f);
-}
-
-void MenuSence::playClickIfOn()
-{
-    if (GameUtil::isSoundOpen) {
-        playClick();
-    }
-}
-
 bool MenuSence::onTouchBegan(Touch* touch, Event*)
 {
     const Vec2 p = touch->getLocation();
@@ -368,12 +353,12 @@ void MenuSence::touchMainScreen(const Vec2& p)
             Director::getInstance()->replaceScene(TransitionFade::create(1.f, page));
         }
     } else if (hit(jubaoBtn, p, true)) {
-        playClickIfOn();
+        playClickIfSoundOn();
         if (Scene* page = ShellOpeners::complaintPage()) {
             Director::getInstance()->replaceScene(TransitionFade::create(1.f, page));
         }
     } else if (hit(beianBg, p, true)) {
-        playClickIfOn();
+        playClickIfSoundOn();
         webPages.open(Settings::getInstance()->getFilingRegistryUrl());
     } else if (hit(startBtn, p, false)) {
         playClick();
@@ -387,9 +372,7 @@ void MenuSence::toggleSound()
     AudioEngine* audio = AudioEngine::getInstance();
     if (GameUtil::isSoundOpen) {
         GameUtil::isSoundOpen = false;
-        if (audio->isBackgroundMusicPlaying()) {
-            audio->stopBackgroundMusic();
-        }
+        stopMusic();
         soundBtn->setTexture(soundOffTexture);
     } else {
         GameUtil::isSoundOpen = true;

@@ -12,6 +12,7 @@
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 #include "shell/MenuDialog.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/WebPageLink.h"
 
 namespace platform {
@@ -146,8 +147,6 @@ private:
     void decideParentVerify(const std::string& body);
     void recordConsent();
     void openPolicyPage(const char* path);
-    void playClick();
-    void playClickIfOn();
     bool hit(platform::Node* node, const platform::Vec2& point, bool onlyVisible) const;
     platform::Sprite* addSprite(std::vector<platform::Node*>& group, platform::Texture* texture, float x,
                                 float y, float scaleX, float scaleY, int z);

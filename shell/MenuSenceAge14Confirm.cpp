@@ -35,7 +35,7 @@ void MenuSence::onAge14ButtonClicked(Ref* sender, bool touchEnded)
     if (!touchEnded) {
         return;
     }
-    playClickIfOn();
+    playClickIfSoundOn();
     const bool older = static_cast<Node*>(sender)->getTag() == 1;
     KeyValueStore::getInstance()->setBoolForKey("age14more", older);
     hideAge14Confirm();

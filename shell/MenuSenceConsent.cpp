@@ -84,7 +84,7 @@ void MenuSence::touchFirstYszc(const Vec2& p)
         playClick();
         openPolicyPage("/html/yhxy/yhxy_velomira.html");
     } else if (hit(etyszcLink, p, true)) {
-        playClickIfOn();
+        playClickIfSoundOn();
         openPolicyPage("/html/yszc/etyszc_velomira.html");
     }
 }

@@ -35,7 +35,7 @@ void MenuSence::hideParentConfirm()
 void MenuSence::touchParentConfirm(const Vec2& p)
 {
     if (hit(parentEtyszcLink, p, true)) {
-        playClickIfOn();
+        playClickIfSoundOn();
         openPolicyPage("/html/yszc/etyszc_velomira.html");
     }
 }
@@ -46,7 +46,7 @@ void MenuSence::onParentButtonClicked(Ref* sender, bool touchEnded)
     if (!touchEnded || parentExitChosen) {
         return;
     }
-    playClickIfOn();
+    playClickIfSoundOn();
     if (static_cast<Node*>(sender)->getTag() == 0) {
         parentExitChosen = true;
         setIsBaseMode(false);

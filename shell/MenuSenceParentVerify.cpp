@@ -216,10 +216,10 @@ void MenuSence::touchParentVerify(const Vec2& p)
         }
     }
     if (hit(clearBtn, p, false)) {
-        playClickIfOn();
+        playClickIfSoundOn();
         clearInput();
     } else if (hit(verifyCancelBtn, p, false)) {
-        playClickIfOn();
+        playClickIfSoundOn();
         hideParentVerify();
         showFirstStartYszcAndYhxy();
     }
@@ -227,7 +227,7 @@ void MenuSence::touchParentVerify(const Vec2& p)
 
 void MenuSence::onNumberButtonClicked(int digit)
 {
-    playClickIfOn();
+    playClickIfSoundOn();
     for (int i = 0; i < kBoxCount; ++i) {
         if (inputDigits[i] == -1) {
             inputDigits[i] = digit;

@@ -26,6 +26,7 @@
 #include "platform/services/FileUtils.h"
 #include "platform/ui/Button.h"
 #include "shell/DateUtils.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/SenceEffects.h"
 #include "store/PendingSave.h"
 #include "store/SqliteManager.h"
@@ -195,7 +196,7 @@ void TracingPad::keepUnsavedDrawing()
 void TracingPad::leave(const std::function<platform::Scene*()>& target, SceneChangeKind kind, float seconds)
 {
     if (saveMovingOn || leaving) return;
-    platform::AudioEngine::getInstance()->playEffect("ef_btn.mp3");
+    playClick();
     platform::Scene* scene = target ? target() : nullptr;
     leaving = scene != nullptr;
     changeScene(scene, kind, seconds);

@@ -10,11 +10,11 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/AudioEngine.h"
 #include "platform/services/FileUtils.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/SenceEffects.h"
 #include "tracing/SavedTracing.h"
 #include "tracing/TracingThumbnail.h"
@@ -214,7 +214,7 @@ void TracingRecordList::onButtonClicked(platform::Ref* sender, platform::ui::Wid
 void TracingRecordList::onDelButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type)
 {
     if (type != platform::ui::Widget::TouchEventType::ENDED) return;
-    platform::AudioEngine::getInstance()->playEffect("ef_btn.mp3");
+    playClick();
     auto* node = dynamic_cast<platform::Node*>(sender);
     if (node) deleteRow(node->getTag());
 }

@@ -71,7 +71,7 @@ void CheHuiYszcSence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType ty
     const int tag = static_cast<Node*>(sender)->getTag();
     const FormDialog::Look look = m_dialog.look();
     if (tag == kConfirmTag && look == FormDialog::Look::Hidden) {
-        playClickIfOn();
+        playClickIfSoundOn();
         m_confirmButton->setEnabled(false);
         // Consent is withdrawn from here on, whatever the request's fate: nothing may offer to think again.
         m_cancelButton->setVisible(false);
@@ -84,11 +84,11 @@ void CheHuiYszcSence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType ty
     } else if (tag == kCancelTag && look == FormDialog::Look::Hidden) {
         keyback();
     } else if (tag == kExitTag && (look == FormDialog::Look::Sent || look == FormDialog::Look::Failed)) {
-        playClickIfOn();
+        playClickIfSoundOn();
         m_ending = true;
         doDelayExit();
     } else if (tag == kSendAgainTag && look == FormDialog::Look::Failed) {
-        playClickIfOn();
+        playClickIfSoundOn();
         commitRequest();
         m_dialog.show(FormDialog::Look::Sending);
     }
@@ -103,7 +103,7 @@ void CheHuiYszcSence::onBackKey()
 
 void CheHuiYszcSence::keyback()
 {
-    playClickIfOn();
+    playClickIfSoundOn();
     fadeTo(MySence::createScene());
 }
 

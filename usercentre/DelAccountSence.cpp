@@ -58,7 +58,7 @@ void DelAccountSence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType ty
     const int tag = static_cast<Node*>(sender)->getTag();
     const FormDialog::Look look = m_dialog.look();
     if (tag == kOkTag && look == FormDialog::Look::Hidden) {
-        playClickIfOn();
+        playClickIfSoundOn();
         commitRequest();
         m_okButton->setEnabled(false);
         m_dialog.show(FormDialog::Look::Sending);
@@ -67,7 +67,7 @@ void DelAccountSence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType ty
     } else if (tag == kDialogTag && look == FormDialog::Look::Sent) {
         keyback();
     } else if (tag == FormDialog::kTryAgainTag && look == FormDialog::Look::Failed) {
-        playClickIfOn();
+        playClickIfSoundOn();
         m_dialog.show(FormDialog::Look::Hidden);
         m_okButton->setEnabled(true);
     }
@@ -75,6 +75,6 @@ void DelAccountSence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType ty
 
 void DelAccountSence::keyback()
 {
-    playClickIfOn();
+    playClickIfSoundOn();
     fadeTo(MySence::createScene());
 }

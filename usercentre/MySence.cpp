@@ -72,7 +72,7 @@ void MySence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType type)
     if (type != ui::Widget::TouchEventType::ENDED) {
         return;
     }
-    playClickIfOn();
+    playClickIfSoundOn();
     switch (static_cast<Node*>(sender)->getTag()) {
     case 1:
         fadeTo(CommentSence::createScene());

@@ -1,7 +1,5 @@
 #include "usercentre/UserCentreLayer.h"
 
-#include <cstdlib>
-
 #include "shell/SceneChange.h"
 #include "platform/director/Director.h"
 #include "platform/input/Touch.h"
@@ -9,11 +7,8 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/AudioEngine.h"
 #include "platform/services/ConfigTable.h"
 #include "platform/ui/Button.h"
-#include "shell/DateUtils.h"
-#include "shell/GameUtil.h"
 #include "shell/ScreenListeners.h"
 #include "shell/SenceEffects.h"
 
@@ -24,11 +19,7 @@ bool UserCentreLayer::init()
     if (!Layer::init()) {
         return false;
     }
-    std::srand(static_cast<unsigned>(DateUtils::getMillSecond()));
-    AudioEngine* audio = AudioEngine::getInstance();
-    if (audio->isBackgroundMusicPlaying()) {
-        audio->stopBackgroundMusic();
-    }
+    beginScreen(MusicOnEntry::Stop);
     winSize = Director::getInstance()->getWinSize();
     config = ConfigTable::getInstance();
     return true;
@@ -85,18 +76,6 @@ void UserCentreLayer::listenToTouchesAndKeys()
             return true;
         },
         {}, [this] { onBackKey(); });
-}
-
-void UserCentreLayer::playClick()
-{
-    AudioEngine::getInstance()->playEffect("ef_btn.mp3", false, 1.f, 0.f, 1.f);
-}
-
-void UserCentreLayer::playClickIfOn()
-{
-    if (GameUtil::isSoundOpen) {
-        playClick();
-    }
 }
 
 bool UserCentreLayer::hits(const Node* node, const Vec2& windowPoint) const

@@ -1,8 +1,8 @@
 #pragma once
 // What every page of the user centre shares: the entry steps (random reseed,
 // music stopped, window size, UI text table), building pictures, labels and
-// buttons in window percent with the 480 x 800 design scale, the click sound,
-// the back-control hit test and the page's touch and key listeners.
+// buttons in window percent with the 480 x 800 design scale, the back-control
+// hit test and the page's touch and key listeners.
 
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "platform/render/TextRasterizer.h"
 #include "platform/scene/Layer.h"
 #include "platform/ui/Widget.h"
+#include "shell/ScreenHelpers.h"
 
 namespace platform {
 class ConfigTable;
@@ -54,9 +55,6 @@ protected:
     // Registers the single-touch listener (began: onTouchBegan) and the key listener
     // (back key released: onBackKey), bound to this page.
     void listenToTouchesAndKeys();
-    // The click sound "ef_btn.mp3", and the same only while the sound switch is on.
-    static void playClick();
-    static void playClickIfOn();
     // Whether the window point lies inside the node's bounding box.
     bool hits(const platform::Node* node, const platform::Vec2& windowPoint) const;
     // Replaces the running scene with `scene` through a 1 s fade or horizontal flip.

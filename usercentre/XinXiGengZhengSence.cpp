@@ -39,7 +39,7 @@ void XinXiGengZhengSence::onButtonClicked(Ref* sender, ui::Widget::TouchEventTyp
     if (type != ui::Widget::TouchEventType::ENDED) {
         return;
     }
-    playClickIfOn();
+    playClickIfSoundOn();
     const int tag = static_cast<Node*>(sender)->getTag();
     if (tag == 1) {
         fadeTo(AccountUpdateSence::createScene());

@@ -10,8 +10,8 @@
 #include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/AudioEngine.h"
 #include "platform/tilemap/TileMap.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/SenceEffects.h"
 
 using platform::Sprite;
@@ -22,11 +22,6 @@ namespace {
 constexpr float kTile = 40.f;
 constexpr float kButtonScale = 0.95f;
 const char* const kLayers[] = {"walls", "heros", "turns", "exits", "backs"};
-
-void playEffect(const char* name)
-{
-    platform::AudioEngine::getInstance()->playEffect(name, false, 1.f, 0.f, 1.f);
-}
 
 bool layerHasTile(const platform::TileLayer& layer)
 {

@@ -6,18 +6,13 @@
 #include "platform/action/Actions.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/AudioEngine.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/SenceEffects.h"
 
 using platform::Sprite;
 using platform::Vec2;
 
 namespace {
-
-void playEffect(const char* name)
-{
-    platform::AudioEngine::getInstance()->playEffect(name, false, 1.f, 0.f, 1.f);
-}
 
 void smooth(Sprite* sprite)
 {

@@ -7,8 +7,8 @@
 #include "platform/action/Actions.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/AudioEngine.h"
 #include "platform/tilemap/TileMap.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/SenceEffects.h"
 
 using platform::Sprite;
@@ -20,11 +20,6 @@ constexpr float kTile = 40.f;
 constexpr int kBaseGroup = 1;
 constexpr int kShapeGroup = 2;
 constexpr int kPreviewSlots = 5;
-
-void playEffect(const char* name)
-{
-    platform::AudioEngine::getInstance()->playEffect(name, false, 1.f, 0.f, 1.f);
-}
 
 }  // namespace
 
@@ -307,7 +302,7 @@ void Game24Board::touchBegan(const Vec2& point)
         return;
     }
     if (m_current && !m_drag.isHolding() && games::physics::bodyContains(m_current->body, toWorld(point))) {
-        playEffect("ef_btn.mp3");
+        playEffect(kClickSound);
         m_turn->setVisible(false);
         m_drag.grab(*m_world, m_current->body, toWorld(point));
         m_drag.moveTo(toWorld(Vec2(point.x, point.y + 128.f * m_sy)));

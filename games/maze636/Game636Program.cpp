@@ -20,6 +20,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/SenceEffects.h"
 
 using namespace platform;
@@ -256,7 +257,7 @@ void Game636GameSence::onCommandButtonClicked(Ref* sender, int touchEventType)
     if (touchEventType != static_cast<int>(ui::Widget::TouchEventType::ENDED) || !buttonsActive()) {
         return;
     }
-    playEffect("ef_btn.mp3");
+    playEffect(kClickSound);
     auto* button = static_cast<ui::Button*>(sender);
     const int slot = str2int(button->getName());
     if (slot < 1 || slot > kSlots) {
@@ -283,7 +284,7 @@ void Game636GameSence::onGoButtonClicked(Ref*, int touchEventType)
     if (touchEventType != static_cast<int>(ui::Widget::TouchEventType::ENDED) || !buttonsActive()) {
         return;
     }
-    playEffect("ef_btn.mp3");
+    playEffect(kClickSound);
     returnDraggedCommand();
     runRightCommand(1);
 }
@@ -293,7 +294,7 @@ void Game636GameSence::onClearButtonClicked(Ref*, int touchEventType)
     if (touchEventType != static_cast<int>(ui::Widget::TouchEventType::ENDED) || !buttonsActive()) {
         return;
     }
-    playEffect("ef_btn.mp3");
+    playEffect(kClickSound);
     clearAllRightCommand();
 }
 
