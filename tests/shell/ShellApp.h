@@ -49,7 +49,8 @@ protected:
         MenuSence::baseModeConfirmShowdCount = 0;
     }
 
-    // The harness, by the name the shell's tests give it.
+    // The harness, by the name the shell's tests give it (the fixture's own
+    // code names the member it hides AppFixture::harness).
     testsupport::Harness& harness() { return app(); }
 
     platform::KeyValueStore& store() { return testsupport::store(); }

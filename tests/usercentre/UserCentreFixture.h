@@ -28,7 +28,8 @@ protected:
     // server running and "user_id" stored.
     void fresh(const platform::Size& window = platform::Size(480.f, 800.f));
 
-    // The harness, by the name the user centre's tests give it.
+    // The harness, by the name the user centre's tests give it (the fixture's
+    // own code names the member it hides AppFixture::harness).
     testsupport::Harness& harness() { return app(); }
     platform::KeyValueStore& store() { return testsupport::store(); }
     testsupport::FormServer& server() { return testsupport::formServer(); }
