@@ -147,13 +147,6 @@ void CardsFixture::TearDown()
     harness.reset();
 }
 
-void CardsFixture::show(platform::Scene* scene)
-{
-    ASSERT_NE(scene, nullptr);
-    harness->runScene(scene);
-    harness->frames(1);
-}
-
 void CardsFixture::settle(double seconds)
 {
     for (double waited = 0; waited < seconds; waited += 0.025) {
