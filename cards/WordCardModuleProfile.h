@@ -5,6 +5,7 @@
 // values (Game625GameSence).
 
 #include <array>
+#include <cstddef>
 
 #include "shell/CardIds.h"
 
@@ -43,12 +44,34 @@ inline constexpr std::array<WordCardModuleProfile, 7> wordCardModuleProfiles{{
      .stripScaledByWidth = true},
 }};
 
-// The row of a module (617 to 623), looked up while compiling: a module
+// Where a module's row is in the table; the table's size when it has none.
+constexpr std::size_t wordCardModuleProfileIndex(int moduleNumber)
+{
+    std::size_t index = 0;
+    while (index < wordCardModuleProfiles.size() && wordCardModuleProfiles[index].moduleNumber != moduleNumber) {
+        ++index;
+    }
+    return index;
+}
+
+// The row of module N (617 to 623), for the module's classes: a module
 // number without a row is a compile error, never another module's row.
+template <int N>
+constexpr const WordCardModuleProfile& wordCardModuleProfile()
+{
+    constexpr std::size_t index = wordCardModuleProfileIndex(N);
+    static_assert(index < wordCardModuleProfiles.size(), "every word-card module has its profile row");
+    return wordCardModuleProfiles[index];
+}
+
+// The row of a module named by a constant, looked up while compiling in the
+// same way. (A template parameter goes through the template above: not every
+// compiler we build with takes one as this function's argument.)
 consteval const WordCardModuleProfile& wordCardModuleProfile(int moduleNumber)
 {
-    for (const WordCardModuleProfile& profile : wordCardModuleProfiles) {
-        if (profile.moduleNumber == moduleNumber) return profile;
+    const std::size_t index = wordCardModuleProfileIndex(moduleNumber);
+    if (index == wordCardModuleProfiles.size()) {
+        throw "every word-card module has its profile row";
     }
-    throw "no word-card module profile row for this module number";
+    return wordCardModuleProfiles[index];
 }
