@@ -1,4 +1,4 @@
-#include "tests/cards/CardsFixture.h"
+#include "tests/support/CardsFixture.h"
 
 #include <gif_lib.h>
 
