@@ -25,6 +25,7 @@
 #include "games/maze636/Game636GameSence.h"
 #include "games/starplatform/GameSence2.h"
 #include "platform/base/TemporaryFolder.h"
+#include "platform/desktop/DesktopServices.h"
 #include "bench/support/PlainDraw.h"
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
@@ -32,7 +33,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/sdl/SdlBackend.h"
-#include "platform/services/DesktopServices.h"
 #include "platform/tilemap/TileMap.h"
 
 namespace {

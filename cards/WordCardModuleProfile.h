@@ -1,18 +1,21 @@
 #pragma once
 // The per-module constants of the word-card modules 617 to 623: one row per
-// module, read by the one shared implementation of the card scene. Module 625
-// has its own values (Game625GameSence).
+// module, read by the one shared implementation of the card scene; a row
+// names only what differs from the defaults below. Module 625 has its own
+// values (Game625GameSence).
 
 #include <array>
+#include <cstddef>
 
 #include "shell/CardIds.h"
 
 // What a touch on the card picture plays.
 enum class PictureVoice { Picture, Chinese };
 
+// Every row names its module and card count.
 struct WordCardModuleProfile {
-    int moduleNumber = 617;
-    int cardCount = 1;
+    int moduleNumber;
+    int cardCount;
     float cardPictureScale = 0.7f;
     float buttonScale = 0.45f;
     float soundButtonScale = 0.35f;
@@ -28,21 +31,47 @@ struct WordCardModuleProfile {
 };
 
 inline constexpr std::array<WordCardModuleProfile, 7> wordCardModuleProfiles{{
-    {617, 76, 0.7f, 0.45f, 0.35f, 88.f, 43.2f, 120.f, 0.95f, 104.f, 50.f, PictureVoice::Picture, false},
-    {618, 16, 0.7f, 0.7f, 0.35f, 88.f, 43.7f, 100.f, 0.8f, 104.f, 50.f, PictureVoice::Picture, false},
-    {619, 32, 0.7f, 0.45f, 0.35f, 88.f, 43.7f, 100.f, 0.8f, 104.f, 50.f, PictureVoice::Picture, false},
-    {620, 27, 0.7f, 0.7f, 0.28f, 90.f, 43.7f, 80.f, 0.95f, 104.f, 50.f, PictureVoice::Chinese, false},
-    {621, 29, 0.7f, 0.7f, 0.35f, 88.f, 43.7f, 100.f, 0.35f, 104.f, 50.f, PictureVoice::Chinese, false},
-    {622, 10, 1.0f, 0.32f, 0.7f, 88.f, 43.7f, 120.f, 0.65f, 126.f, 43.f, PictureVoice::Picture, false},
-    {623, 9, 0.7f, 0.6f, 0.5f, 88.f, 43.7f, 100.f, 0.3f, 104.f, 50.f, PictureVoice::Picture, true},
+    {.moduleNumber = 617, .cardCount = 76, .characterRowY = 43.2f, .englishFontSize = 120.f},
+    {.moduleNumber = 618, .cardCount = 16, .buttonScale = 0.7f, .stripItemScale = 0.8f},
+    {.moduleNumber = 619, .cardCount = 32, .stripItemScale = 0.8f},
+    {.moduleNumber = 620, .cardCount = 27, .buttonScale = 0.7f, .soundButtonScale = 0.28f, .soundButtonX = 90.f,
+     .englishFontSize = 80.f, .pictureVoice = PictureVoice::Chinese},
+    {.moduleNumber = 621, .cardCount = 29, .buttonScale = 0.7f, .stripItemScale = 0.35f,
+     .pictureVoice = PictureVoice::Chinese},
+    {.moduleNumber = 622, .cardCount = 10, .cardPictureScale = 1.0f, .buttonScale = 0.32f, .soundButtonScale = 0.7f,
+     .englishFontSize = 120.f, .stripItemScale = 0.65f, .thumbnailSide = 126.f, .thumbnailY = 43.f},
+    {.moduleNumber = 623, .cardCount = 9, .buttonScale = 0.6f, .soundButtonScale = 0.5f, .stripItemScale = 0.3f,
+     .stripScaledByWidth = true},
 }};
 
-// The row of a module (617 to 623), chosen at compile time by the module's
-// classes; a number outside the table gives the first row.
-constexpr const WordCardModuleProfile& wordCardModuleProfile(int moduleNumber)
+// Where a module's row is in the table; the table's size when it has none.
+constexpr std::size_t wordCardModuleProfileIndex(int moduleNumber)
 {
-    for (const WordCardModuleProfile& profile : wordCardModuleProfiles) {
-        if (profile.moduleNumber == moduleNumber) return profile;
+    std::size_t index = 0;
+    while (index < wordCardModuleProfiles.size() && wordCardModuleProfiles[index].moduleNumber != moduleNumber) {
+        ++index;
     }
-    return wordCardModuleProfiles[0];
+    return index;
+}
+
+// The row of module N (617 to 623), for the module's classes: a module
+// number without a row is a compile error, never another module's row.
+template <int N>
+constexpr const WordCardModuleProfile& wordCardModuleProfile()
+{
+    constexpr std::size_t index = wordCardModuleProfileIndex(N);
+    static_assert(index < wordCardModuleProfiles.size(), "every word-card module has its profile row");
+    return wordCardModuleProfiles[index];
+}
+
+// The row of a module named by a constant, looked up while compiling in the
+// same way. (A template parameter goes through the template above: not every
+// compiler we build with takes one as this function's argument.)
+consteval const WordCardModuleProfile& wordCardModuleProfile(int moduleNumber)
+{
+    const std::size_t index = wordCardModuleProfileIndex(moduleNumber);
+    if (index == wordCardModuleProfiles.size()) {
+        throw "every word-card module has its profile row";
+    }
+    return wordCardModuleProfiles[index];
 }

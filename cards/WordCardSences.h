@@ -45,7 +45,7 @@ public:
     }
     // A built card layer, or null when the build fails.
     static CardSence* create() { return platform::createWithInit<CardSence>(); }
-    CardSence() : WordCardSence(wordCardModuleProfile(N), wordCardModule<N>()) {}
+    CardSence() : WordCardSence(wordCardModuleProfile<N>(), wordCardModule<N>()) {}
 };
 
 // The tracing scene of module N.
@@ -163,7 +163,7 @@ const WordCardModule& wordCardModule()
             m.cardAutoPlay = &Game625GameSence::isAutoPlay;
             m.cardScene = &Game625GameSence::createScene;
         } else {
-            m.cardCount = wordCardModuleProfile(N).cardCount;
+            m.cardCount = wordCardModuleProfile<N>().cardCount;
             m.cardItemNo = &CardSence<N>::itemNo;
             m.cardAutoPlay = &CardSence<N>::isAutoPlay;
             m.cardScene = &CardSence<N>::createScene;

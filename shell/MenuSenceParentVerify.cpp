@@ -41,9 +41,7 @@ void MenuSence::buildParentVerify()
     TextureCache* cache = TextureCache::getInstance();
     std::vector<Node*>& pad = parentVerify.nodes;
     addSprite(pad, cache->getTextureForKey("yszc_blackbg.png"), 50, 50, 1, 1, kPadZ);
-    // Larger than the dialogs' panel: the heading reaches 92 % of the window's
-    // height, and the prompt and the keys span 84 % of its width.
-    addSprite(pad, cache->addImage("validate_bg.png"), 50, 50, 0.85f, 0.85f, kPadZ)->setName("parentVerifyPanel");
+    addSprite(pad, cache->getTextureForKey("yszc_bg.png"), 50, 50, 0.85f, 0.85f, kPadZ)->setName("parentVerifyPanel");
     addLabel(pad, "parent_verify_tip1", 40, kBlack, 50, 86, kPadZ, Size(800, 200));
     Sprite* code = addSprite(pad, cache->addImage("validate_code_oss.png"), 50, 70, 0.45f, 0.45f, kPadZ);
     code->setScale(SenceEffects::scaleX() * 0.45f);

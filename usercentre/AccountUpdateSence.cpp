@@ -7,9 +7,20 @@
 namespace {
 
 const FormPageProfile kProfile{
-    "comment_update_bg.png", nullptr, "update_acount_btn_yjfk", 65, nullptr, 0, false, 0.7f, 48.5f, "please_input",
-    30, false, 0, "user_comment", nullptr, "comment_update_btn_ok.png", 10, "comment_update_dialog_bg.png",
-    &FormPost::feedbackCorrection, &XinXiGengZhengSence::createScene};
+    .background = "comment_update_bg.png",
+    .headingKey = "update_acount_btn_yjfk",
+    .titleY = 65,
+    .boxScale = 0.7f,
+    .contentY = 48.5f,
+    .contentPlaceholderKey = "please_input",
+    .placeholderFontSize = 30,
+    .contentFillKey = "user_comment",
+    .okPicture = "comment_update_btn_ok.png",
+    .buttonsY = 10,
+    .dialogPanel = "comment_update_dialog_bg.png",
+    .post = &FormPost::feedbackCorrection,
+    .backTarget = &XinXiGengZhengSence::createScene,
+};
 
 }  // namespace
 

@@ -7,10 +7,23 @@
 namespace {
 
 const FormPageProfile kProfile{
-    "comment_update_bg.png", nullptr, "update_acount_btn_tsjb", 60, nullptr, 0, false, 0.7f, 44,
-    "tousujubao_hit_content", 25, true, 33.5f, "user_jubao_content", "user_jubao_contact",
-    "comment_update_btn_ok.png", 10, "comment_update_dialog_bg.png", &FormPost::complaintCorrection,
-    &XinXiGengZhengSence::createScene};
+    .background = "comment_update_bg.png",
+    .headingKey = "update_acount_btn_tsjb",
+    .titleY = 60,
+    .boxScale = 0.7f,
+    .contentY = 44,
+    .contentPlaceholderKey = "tousujubao_hit_content",
+    .placeholderFontSize = 25,
+    .hasContact = true,
+    .contactY = 33.5f,
+    .contentFillKey = "user_jubao_content",
+    .contactFillKey = "user_jubao_contact",
+    .okPicture = "comment_update_btn_ok.png",
+    .buttonsY = 10,
+    .dialogPanel = "comment_update_dialog_bg.png",
+    .post = &FormPost::complaintCorrection,
+    .backTarget = &XinXiGengZhengSence::createScene,
+};
 
 }  // namespace
 

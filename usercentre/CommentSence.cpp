@@ -8,9 +8,20 @@
 namespace {
 
 const FormPageProfile kProfile{
-    "comment_bg.png", "comment_title.png", nullptr, 73, nullptr, 0, true, 0.8f, 55, "please_input", 30,
-    false, 0, nullptr, nullptr, "comment_btn_commit.png", 37, "comment_dialog_bg.png", &FormPost::feedback,
-    &MySence::createScene};
+    .background = "comment_bg.png",
+    .titlePicture = "comment_title.png",
+    .titleY = 73,
+    .showsUserId = true,
+    .boxScale = 0.8f,
+    .contentY = 55,
+    .contentPlaceholderKey = "please_input",
+    .placeholderFontSize = 30,
+    .okPicture = "comment_btn_commit.png",
+    .buttonsY = 37,
+    .dialogPanel = "comment_dialog_bg.png",
+    .post = &FormPost::feedback,
+    .backTarget = &MySence::createScene,
+};
 
 }  // namespace
 

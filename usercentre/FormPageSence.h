@@ -23,28 +23,29 @@ class Button;
 class EditBox;
 }  // namespace platform::ui
 
+// A page's row names every field without a default and what it changes of the others.
 struct FormPageProfile {
     const char* background;
     // Title picture at (50, titleY) scaled 0.5, or, when null, the heading
     // label of headingKey ("Arial" 60, black) there.
-    const char* titlePicture;
-    const char* headingKey;
+    const char* titlePicture = nullptr;
+    const char* headingKey = nullptr;
     float titleY;
     // Explanation label ("Arial" 38 in an 800 x 400 box) at (50, explanationY); null: none.
-    const char* explanationKey;
-    float explanationY;
+    const char* explanationKey = nullptr;
+    float explanationY = 0;
     // Whether the "ID:" label shows the user id at the bottom left.
-    bool showsUserId;
+    bool showsUserId = false;
     float boxScale;
     float contentY;
     const char* contentPlaceholderKey;
     float placeholderFontSize;
     // Whether the page has the hidden contact box, at (50, contactY).
-    bool hasContact;
-    float contactY;
+    bool hasContact = false;
+    float contactY = 0;
     // Stored texts filling the boxes at creation; null: the box starts empty.
-    const char* contentFillKey;
-    const char* contactFillKey;
+    const char* contentFillKey = nullptr;
+    const char* contactFillKey = nullptr;
     const char* okPicture;
     float buttonsY;
     const char* dialogPanel;

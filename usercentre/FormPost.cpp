@@ -15,14 +15,17 @@
 
 using namespace platform;
 
-const FormPostRow FormPost::feedback{"/app/addComment.php", true, false, "user_comment", nullptr, false};
-const FormPostRow FormPost::complaint{"/app/addJubao.php", true, true, "user_jubao_content", "user_jubao_contact",
-                                      false};
-const FormPostRow FormPost::feedbackCorrection{"/app/accountUpdate.php", true, false, "user_comment", nullptr, false};
-const FormPostRow FormPost::complaintCorrection{"/app/accountUpdateTsjb.php", true, true, "user_jubao_content",
-                                                "user_jubao_contact", false};
-const FormPostRow FormPost::informationDeletion{"/app/delAccount.php", false, false, nullptr, nullptr, true};
-const FormPostRow FormPost::consentWithdrawal{"/app/delAccount.php", false, false, nullptr, nullptr, false};
+const FormPostRow FormPost::feedback{
+    .path = "/app/addComment.php", .carriesComment = true, .commentKey = "user_comment"};
+const FormPostRow FormPost::complaint{.path = "/app/addJubao.php", .carriesComment = true, .carriesContact = true,
+                                      .commentKey = "user_jubao_content", .contactKey = "user_jubao_contact"};
+const FormPostRow FormPost::feedbackCorrection{
+    .path = "/app/accountUpdate.php", .carriesComment = true, .commentKey = "user_comment"};
+const FormPostRow FormPost::complaintCorrection{.path = "/app/accountUpdateTsjb.php", .carriesComment = true,
+                                                .carriesContact = true, .commentKey = "user_jubao_content",
+                                                .contactKey = "user_jubao_contact"};
+const FormPostRow FormPost::informationDeletion{.path = "/app/delAccount.php", .emptiesStoredTexts = true};
+const FormPostRow FormPost::consentWithdrawal{.path = "/app/delAccount.php"};
 
 namespace {
 

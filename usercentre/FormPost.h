@@ -12,17 +12,18 @@
 #include <memory>
 #include <string>
 
+// A post's row names its path and what it changes of the defaults.
 struct FormPostRow {
     // Path under the form server ("/app/addComment.php").
     const char* path;
     // Whether the post carries "comment" (and then "contact" when carriesContact).
-    bool carriesComment;
-    bool carriesContact;
+    bool carriesComment = false;
+    bool carriesContact = false;
     // Stored texts written with the sent comment and contact after success; null: none.
-    const char* commentKey;
-    const char* contactKey;
+    const char* commentKey = nullptr;
+    const char* contactKey = nullptr;
     // Whether success empties "user_comment", "user_jubao_content" and "user_jubao_contact".
-    bool emptiesStoredTexts;
+    bool emptiesStoredTexts = false;
 };
 
 // What a page sends: its boxes' texts and its copy of "user_id".

@@ -7,9 +7,23 @@
 namespace {
 
 const FormPageProfile kProfile{
-    "comment_bg.png", "c_jubao_title.png", nullptr, 76, "tousujubao_tip", 56, false, 0.8f, 46,
-    "tousujubao_hit_content", 25, true, 37, nullptr, nullptr, "c_jubao_btn_commit.png", 25,
-    "c_jubao_dialog_bg.png", &FormPost::complaint, &MenuSence::createScene};
+    .background = "comment_bg.png",
+    .titlePicture = "c_jubao_title.png",
+    .titleY = 76,
+    .explanationKey = "tousujubao_tip",
+    .explanationY = 56,
+    .boxScale = 0.8f,
+    .contentY = 46,
+    .contentPlaceholderKey = "tousujubao_hit_content",
+    .placeholderFontSize = 25,
+    .hasContact = true,
+    .contactY = 37,
+    .okPicture = "c_jubao_btn_commit.png",
+    .buttonsY = 25,
+    .dialogPanel = "c_jubao_dialog_bg.png",
+    .post = &FormPost::complaint,
+    .backTarget = &MenuSence::createScene,
+};
 
 }  // namespace
 

@@ -14,23 +14,23 @@
 
 using namespace platform;
 
-namespace {
-
-struct PageButton {
-    const char* titleKey;
-    float titleSize;
-    float y;
-    int tag;
-};
-
 // From the top; the sixth and the seventh carry tags 7 and 6.
-const PageButton kButtons[] = {
-    {"my_btn_yjfk", 40, 80, 1},     {"my_btn_xxzx", 40, 70, 2},     {"my_btn_xxgz", 40, 60, 3},
-    {"my_btn_grxxqd", 35, 50, 4},   {"my_btn_sdkgxqd", 35, 40, 5},  {"my_btn_grxxtsjb", 35, 30, 7},
-    {"my_btn_chtyyszc", 35, 20, 6},
+const MySence::PageButton MySence::kButtons[] = {
+    {.titleKey = "my_btn_yjfk", .titleSize = 40, .y = 80, .tag = 1,
+     .open = [](MySence&) { fadeTo(CommentSence::createScene()); }},
+    {.titleKey = "my_btn_xxzx", .titleSize = 40, .y = 70, .tag = 2,
+     .open = [](MySence&) { fadeTo(DelAccountSence::createScene()); }},
+    {.titleKey = "my_btn_xxgz", .titleSize = 40, .y = 60, .tag = 3,
+     .open = [](MySence&) { fadeTo(XinXiGengZhengSence::createScene()); }},
+    {.titleKey = "my_btn_grxxqd", .titleSize = 35, .y = 50, .tag = 4,
+     .open = [](MySence&) { fadeTo(MyCollectInfoSence::createScene()); }},
+    {.titleKey = "my_btn_sdkgxqd", .titleSize = 35, .y = 40, .tag = 5,
+     .open = [](MySence& page) { page.m_webPages.open(sharedSdkListUrl()); }},
+    {.titleKey = "my_btn_grxxtsjb", .titleSize = 35, .y = 30, .tag = 7,
+     .open = [](MySence& page) { page.m_webPages.open(complaintPageUrl()); }},
+    {.titleKey = "my_btn_chtyyszc", .titleSize = 35, .y = 20, .tag = 6,
+     .open = [](MySence&) { fadeTo(CheHuiYszcSence::createScene()); }},
 };
-
-}  // namespace
 
 Scene* MySence::createScene()
 {
@@ -73,30 +73,12 @@ void MySence::onButtonClicked(Ref* sender, ui::Widget::TouchEventType type)
         return;
     }
     playClickIfSoundOn();
-    switch (static_cast<Node*>(sender)->getTag()) {
-    case 1:
-        fadeTo(CommentSence::createScene());
-        break;
-    case 2:
-        fadeTo(DelAccountSence::createScene());
-        break;
-    case 3:
-        fadeTo(XinXiGengZhengSence::createScene());
-        break;
-    case 4:
-        fadeTo(MyCollectInfoSence::createScene());
-        break;
-    case 5:
-        m_webPages.open(sharedSdkListUrl());
-        break;
-    case 6:
-        fadeTo(CheHuiYszcSence::createScene());
-        break;
-    case 7:
-        m_webPages.open(complaintPageUrl());
-        break;
-    default:
-        break;
+    const int tag = static_cast<Node*>(sender)->getTag();
+    for (const PageButton& button : kButtons) {
+        if (button.tag == tag) {
+            button.open(*this);
+            return;
+        }
     }
 }
 

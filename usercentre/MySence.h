@@ -29,5 +29,16 @@ protected:
     void onButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type) override;
 
 private:
+    // A button of the page: its title, its place, its tag and what a tap on it opens.
+    struct PageButton {
+        const char* titleKey;
+        float titleSize;
+        float y;
+        int tag;
+        void (*open)(MySence& page);
+    };
+    // From the top; a member, so that the openers reach the page's web links.
+    static const PageButton kButtons[];
+
     WebPageLink m_webPages{this};
 };

@@ -5,9 +5,9 @@
 
 #include "platform/base/TemporaryFolder.h"
 #include "platform/desktop/Application.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/render/TextureCache.h"
 #include "platform/sdl/SdlBackend.h"
-#include "platform/services/DesktopServices.h"
 
 namespace bench {
 

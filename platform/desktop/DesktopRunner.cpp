@@ -11,6 +11,7 @@
 
 #include "platform/base/TemporaryFolder.h"
 #include "platform/desktop/Application.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/SecondCopyNotice.h"
 #include "platform/desktop/StopSignals.h"
 #include "platform/desktop/Tour.h"
@@ -19,7 +20,6 @@
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/SdlBackend.h"
-#include "platform/services/DesktopServices.h"
 
 namespace platform {
 

@@ -15,7 +15,7 @@
 #include "platform/services/ConfigTable.h"
 #include "platform/services/KeyValueStore.h"
 #include "shell/GateSence.h"
-#include "tests/cards/CardsFixture.h"
+#include "tests/support/CardsFixture.h"
 #include "tests/support/TestServices.h"
 
 class CardScene : public CardsFixture {

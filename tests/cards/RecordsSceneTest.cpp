@@ -16,7 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
-#include "tests/cards/CardsFixture.h"
+#include "tests/support/CardsFixture.h"
 #include "tests/support/LabelContrast.h"
 #include "tests/support/TestServices.h"
 

@@ -14,7 +14,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "shell/DateUtils.h"
 #include "shell/GateSence.h"
-#include "tests/cards/CardsFixture.h"
+#include "tests/support/CardsFixture.h"
 #include "tests/support/TestServices.h"
 
 using platform::Vec2;

@@ -19,7 +19,7 @@
 #include "store/PendingSave.h"
 #include "store/StartupCleanup.h"
 #include "tracing/SavedTracing.h"
-#include "tests/cards/CardsFixture.h"
+#include "tests/support/CardsFixture.h"
 #include "tests/support/TestServices.h"
 
 using platform::Vec2;

@@ -1,7 +1,8 @@
 // The include graph of the tree keeps the folders in layers: each folder
 // includes only itself and the folders below it, no module includes another,
-// nothing in platform/ includes an app header and nothing outside
-// platform/sdl/ includes SDL. Tests and benchmarks may include anything.
+// nothing in platform/ includes an app header, nothing outside platform/sdl/
+// includes SDL and platform/services includes nothing of platform/sdl.
+// Tests and benchmarks may include anything.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,16 @@ const std::map<std::string, std::set<std::string>>& layers()
     return table;
 }
 
+// Folders inside platform/ and the platform folders they may not include: the
+// services know nothing of the SDL backend (platform/desktop installs its pieces).
+const std::map<std::string, std::set<std::string>>& platformBarriers()
+{
+    static const std::map<std::string, std::set<std::string>> table = {
+        {"platform/services", {"platform/sdl"}},
+    };
+    return table;
+}
+
 // Folders whose files may include any folder of the tree, SDL included.
 bool includesAnything(const std::string& folder)
 {
@@ -46,6 +57,12 @@ bool includesAnything(const std::string& folder)
 std::string firstPart(const std::string& path)
 {
     return path.substr(0, path.find('/'));
+}
+
+// The first two parts of a path ("platform/sdl" of "platform/sdl/SdlBackend.h").
+std::string firstTwoParts(const std::string& path)
+{
+    return path.substr(0, path.find('/', path.find('/') + 1));
 }
 
 std::string joined(const std::set<std::string>& folders)
@@ -77,6 +94,9 @@ std::string violation(const std::string& file, const std::string& included, bool
         return "an include names its file from the source root";
     if (!allowed->second.count(target))
         return folder + " may include only " + joined(allowed->second);
+    const auto barred = platformBarriers().find(firstTwoParts(file));
+    if (barred != platformBarriers().end() && barred->second.count(firstTwoParts(included)))
+        return barred->first + " may not include " + firstTwoParts(included);
     return "";
 }
 
@@ -136,6 +156,8 @@ TEST(IncludeLayers, TheRulesTellEachKindOfInclude)
         {"platform/scene/Node.cpp", "vector", false, true},
         {"tests/shell/MenuSenceTest.cpp", "cards/WordCardSences.h", true, true},
         {"bench/frame_cost.cpp", "SDL.h", false, true},
+        {"platform/desktop/DesktopServices.cpp", "platform/sdl/SdlAudioEngine.h", true, true},
+        {"platform/services/HttpClient.cpp", "platform/base/Value.h", true, true},
         // A folder including one above it.
         {"shell/GateSence.cpp", "cards/WordCardSences.h", true, false},
         {"shell/ShellTour.cpp", "app/AppOpeners.h", true, false},
@@ -149,6 +171,8 @@ TEST(IncludeLayers, TheRulesTellEachKindOfInclude)
         // SDL outside platform/sdl/.
         {"platform/render/Texture.cpp", "SDL.h", false, false},
         {"shell/MenuSence.cpp", "SDL2/SDL_mixer.h", false, false},
+        // The services and the SDL backend.
+        {"platform/services/AudioEngine.cpp", "platform/sdl/SdlAudioEngine.h", true, false},
         // Paths that do not start at the source root, and folders outside the layers.
         {"shell/MenuSence.cpp", "GateSence.h", true, false},
         {"cards/CardScreen.cpp", "../pinyin/PinyinScreen.h", true, false},

@@ -25,13 +25,6 @@ void PinyinFixture::TearDown()
     harness.reset();
 }
 
-void PinyinFixture::show(platform::Scene* scene)
-{
-    ASSERT_NE(scene, nullptr);
-    harness->runScene(scene);
-    harness->frames(1);
-}
-
 void PinyinFixture::settle(double seconds)
 {
     for (double waited = 0; waited < seconds; waited += 0.025) {

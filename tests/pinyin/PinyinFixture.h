@@ -11,23 +11,13 @@
 
 #include "platform/base/Types.h"
 #include "platform/scene/Node.h"
-#include "tests/support/Harness.h"
+#include "tests/support/AppFixture.h"
 
-class PinyinFixture : public ::testing::Test {
+class PinyinFixture : public testsupport::AppFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    testsupport::Harness& app() { return *harness; }
-    // The first layer of type T in the running scene (the incoming one during a transition).
-    template <class T>
-    T* layer() const
-    {
-        std::vector<T*> found = harness->findNodes<T>();
-        return found.empty() ? nullptr : found.front();
-    }
-    // Runs `scene` without a transition and lets a frame pass.
-    void show(platform::Scene* scene);
     // Steps frames until no transition runs (at most `seconds`).
     void settle(double seconds = 1.5);
     // The kind of the latest scene change ("fade", "pageTurn", ...).
@@ -43,6 +33,4 @@ protected:
     static std::size_t clicks();
     // Gives every voice of (group, syllable) a length of `seconds` of game time.
     static void setVoiceLengths(int group, int id, double seconds);
-
-    std::unique_ptr<testsupport::Harness> harness;
 };

@@ -13,6 +13,8 @@
 
 #include <pugixml.hpp>
 
+#include "cards/Game625GameSence.h"
+#include "cards/WordCardModuleProfile.h"
 #include "gif/GIFMovie.h"
 #include "shell/GameUtil.h"
 
@@ -20,14 +22,9 @@ namespace {
 
 const std::string kPack = QUMFEN_RESOURCE_DIR;
 
-struct ModuleCards {
-    int module;
-    int cards;
-};
-
-// The card counts the card scenes are built with.
-const ModuleCards kWordModules[] = {{617, 76}, {618, 16}, {619, 32}, {620, 27}, {621, 29}, {622, 10}, {623, 9}};
-constexpr int kCharacterCards = 98;
+// The card counts the card scenes are built with: the word-card modules' rows
+// (wordCardModuleProfiles) and the character cards' own count.
+constexpr int kCharacterCards = Game625GameSence::cardCount;
 
 std::map<std::string, std::string> loadStrings() {
     std::map<std::string, std::string> table;
@@ -104,10 +101,10 @@ int inkPixels(const GifFrame& frame) {
 
 TEST(PackContent, EveryWordCardHasItsTextsPictureAndVoices) {
     ASSERT_FALSE(strings().empty()) << "no strings.plist in " << kPack;
-    for (const ModuleCards& m : kWordModules) {
-        for (int id = 1; id <= m.cards; ++id) {
-            SCOPED_TRACE("module " + std::to_string(m.module) + " card " + std::to_string(id));
-            const std::string word = text(cardKey(m.module, "objcn", id));
+    for (const WordCardModuleProfile& m : wordCardModuleProfiles) {
+        for (int id = 1; id <= m.cardCount; ++id) {
+            SCOPED_TRACE("module " + std::to_string(m.moduleNumber) + " card " + std::to_string(id));
+            const std::string word = text(cardKey(m.moduleNumber, "objcn", id));
             const std::vector<std::string> characters = cutWord(word);
             ASSERT_FALSE(word.empty());
             EXPECT_EQ(word.size() % 3, 0u) << word;
@@ -115,25 +112,25 @@ TEST(PackContent, EveryWordCardHasItsTextsPictureAndVoices) {
             EXPECT_LE(characters.size(), 3u) << word;
             for (const std::string& c : characters) EXPECT_TRUE(isChineseCharacter(c)) << word;
 
-            const std::string pinyin = text(cardKey(m.module, "objpy", id));
+            const std::string pinyin = text(cardKey(m.moduleNumber, "objpy", id));
             const size_t syllables = std::count(pinyin.begin(), pinyin.end(), '-') + 1;
             EXPECT_EQ(syllables, characters.size()) << word << " " << pinyin;
             EXPECT_EQ(pinyin.find("--"), std::string::npos) << pinyin;
             EXPECT_NE(pinyin.back(), '-') << pinyin;
 
-            EXPECT_FALSE(text(cardKey(m.module, "objen", id)).empty());
-            const std::string phonetic = text(cardKey(m.module, "objyb", id));
+            EXPECT_FALSE(text(cardKey(m.moduleNumber, "objen", id)).empty());
+            const std::string phonetic = text(cardKey(m.moduleNumber, "objyb", id));
             ASSERT_FALSE(phonetic.empty());
             EXPECT_EQ(phonetic.find_first_of("/[]"), std::string::npos) << phonetic;
 
-            EXPECT_TRUE(inPack(cardKey(m.module, "obj", id) + ".png"));
-            EXPECT_TRUE(inPack(cardKey(m.module, "objs", id) + ".png"));
+            EXPECT_TRUE(inPack(cardKey(m.moduleNumber, "obj", id) + ".png"));
+            EXPECT_TRUE(inPack(cardKey(m.moduleNumber, "objs", id) + ".png"));
             for (const char* voice : {"objcn", "objen", "objcall"}) {
-                EXPECT_TRUE(inPack(cardKey(m.module, voice, id) + ".mp3")) << voice;
+                EXPECT_TRUE(inPack(cardKey(m.moduleNumber, voice, id) + ".mp3")) << voice;
             }
         }
         // No card beyond the module's count.
-        EXPECT_TRUE(text(cardKey(m.module, "objcn", m.cards + 1)).empty()) << m.module;
+        EXPECT_TRUE(text(cardKey(m.moduleNumber, "objcn", m.cardCount + 1)).empty()) << m.moduleNumber;
     }
 }
 
@@ -175,9 +172,9 @@ TEST(PackContent, StrokeCountsAreTheCharactersOwn) {
 
 TEST(PackContent, EveryTracedCharacterHasAStrokeOrderAnimationThatWritesIt) {
     std::map<std::string, int> characters;
-    for (const ModuleCards& m : kWordModules) {
-        for (int id = 1; id <= m.cards; ++id) {
-            for (const std::string& c : cutWord(text(cardKey(m.module, "objcn", id)))) characters.emplace(c, 0);
+    for (const WordCardModuleProfile& m : wordCardModuleProfiles) {
+        for (int id = 1; id <= m.cardCount; ++id) {
+            for (const std::string& c : cutWord(text(cardKey(m.moduleNumber, "objcn", id)))) characters.emplace(c, 0);
         }
     }
     for (int id = 1; id <= kCharacterCards; ++id) {
@@ -228,9 +225,9 @@ TEST(PackContent, EveryScenePictureAndSoundIsInThePack) {
                                        "write_userbg", "record_bg", "record_listbg", "record_listbg_light",
                                        "record_list_btn_del", "record_list_btn_del_light"};
     std::vector<int> modules;
-    for (const ModuleCards& m : kWordModules) {
-        modules.push_back(m.module);
-        for (const char* name : cardScene) EXPECT_TRUE(inPack("game" + std::to_string(m.module) + "_" + name + ".png")) << m.module << " " << name;
+    for (const WordCardModuleProfile& m : wordCardModuleProfiles) {
+        modules.push_back(m.moduleNumber);
+        for (const char* name : cardScene) EXPECT_TRUE(inPack("game" + std::to_string(m.moduleNumber) + "_" + name + ".png")) << m.moduleNumber << " " << name;
     }
     modules.push_back(625);
     for (const char* name : characterScene) EXPECT_TRUE(inPack(std::string("game625_") + name + ".png")) << name;

@@ -7,6 +7,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "shell/WebPageLink.h"
+#include "tests/games/ScreenPixels.h"
 #include "tests/shell/ShellApp.h"
 
 namespace shelltest {
@@ -194,6 +195,55 @@ TEST_F(MenuSenceTest, TheBaseModeNoticesTextStaysInsideItsPanel)
         EXPECT_LE(inner.getMaxX(), outer.getMaxX());
         EXPECT_GE(inner.getMinY(), outer.getMinY());
         EXPECT_LE(inner.getMaxY(), outer.getMaxY());
+    }
+}
+
+// Every dialog shares one panel picture, shown at its own scale: each panel
+// ends inside the window, and the dialog's texts and buttons inside its panel.
+TEST_F(MenuSenceTest, TheDialogsStayInsideTheWindowAndTheirContentInsideThePanel)
+{
+    struct Case {
+        const char* panel;
+        bool baseMode;
+        std::vector<std::pair<float, float>> taps;
+    };
+    const std::vector<Case> cases = {
+        {"age14Panel", false, {}},
+        {"parentConfirmPanel", false, {{30, 30}}},
+        {"firstYszcPanel", false, {{70, 30}}},
+        {"secondYszcPanel", false, {{70, 30}, {32, 18}}},
+        {"baseModePanel", true, {}},
+    };
+    for (const platform::Size window : {platform::Size(480, 800), platform::Size(600, 1000)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.panel) + " at " + std::to_string(int(window.width)));
+            fresh(window);
+            store().setBoolForKey("isBaseMode", c.baseMode);
+            MenuSence::baseModeConfirmShowdCount = 0;
+            bootToMenu();
+            for (const auto& [x, y] : c.taps) {
+                harness().tap(x, y);
+            }
+            ASSERT_EQ(shownDialogs(), c.panel);
+            platform::Node* panel = harness().findByName(c.panel);
+            const platform::Rect outer = testsupport::windowRect(panel);
+            EXPECT_GE(outer.getMinX(), 0.f);
+            EXPECT_LE(outer.getMaxX(), window.width);
+            EXPECT_GE(outer.getMinY(), 0.f);
+            EXPECT_LE(outer.getMaxY(), window.height);
+            int contents = 0;
+            for (platform::Node* node : panel->getParent()->getChildren()) {
+                if (node == panel || !node->isVisible() || node->getLocalZOrder() != panel->getLocalZOrder()) continue;
+                const platform::Rect inner = testsupport::windowRect(node);
+                if (inner.size.width >= window.width) continue;  // the dimming behind the panel
+                ++contents;
+                EXPECT_GE(inner.getMinX(), outer.getMinX()) << node->getPositionX() << ", " << node->getPositionY();
+                EXPECT_LE(inner.getMaxX(), outer.getMaxX()) << node->getPositionX() << ", " << node->getPositionY();
+                EXPECT_GE(inner.getMinY(), outer.getMinY()) << node->getPositionX() << ", " << node->getPositionY();
+                EXPECT_LE(inner.getMaxY(), outer.getMaxY()) << node->getPositionX() << ", " << node->getPositionY();
+            }
+            EXPECT_GE(contents, 3);
+        }
     }
 }
 

@@ -385,7 +385,8 @@ TEST_F(ParentVerifyTest, PadIsSilentWithTheSoundSwitchOff)
 
 // The pad's heading, its prompt and its number keys are drawn inside the
 // panel's drawn area, clear of its edge, at the design size and at an
-// odd-ratio window.
+// odd-ratio window; the panel is the dialogs' own picture, which the loading
+// screen preloads.
 TEST_F(ParentVerifyTest, PadTextAndKeysStayInsideThePanel)
 {
     constexpr int kMargin = 4;
@@ -399,7 +400,10 @@ TEST_F(ParentVerifyTest, PadTextAndKeysStayInsideThePanel)
         std::vector<platform::Node*> inside;
         for (platform::Sprite* sprite : harness().findNodes<platform::Sprite>()) {
             const std::string key = sprite->getTexture() ? sprite->getTexture()->getCacheKey() : "";
-            if (sprite->getName() == "parentVerifyPanel") panel = sprite;
+            if (sprite->getName() == "parentVerifyPanel") {
+                panel = sprite;
+                EXPECT_EQ(key, "yszc_bg.png");
+            }
             if (sprite->isVisible() && key.find("validate_num") != std::string::npos) inside.push_back(sprite);
         }
         for (platform::Label* label : harness().findNodes<platform::Label>()) {

@@ -17,18 +17,18 @@
 #include "shell/GameUtil.h"
 #include "shell/GateSence.h"
 #include "shell/MenuSence.h"
-#include "tests/support/Harness.h"
+#include "tests/support/AppFixture.h"
 #include "tests/support/TestServices.h"
 
 namespace shelltest {
 
-class ShellApp : public ::testing::Test {
+class ShellApp : public testsupport::AppFixture {
 protected:
     void SetUp() override { fresh(); }
 
     void TearDown() override
     {
-        m_harness.reset();
+        AppFixture::harness.reset();
         resetProcessState();
     }
 
@@ -36,9 +36,9 @@ protected:
     // the process-wide switches as at launch.
     void fresh(const platform::Size& window = platform::Size(480.f, 800.f))
     {
-        m_harness.reset();
+        AppFixture::harness.reset();
         resetProcessState();
-        m_harness = std::make_unique<testsupport::Harness>(window);
+        AppFixture::harness = std::make_unique<testsupport::Harness>(window);
         // The screens open the modules through the app's openers, as after a launch.
         installAppOpeners();
     }
@@ -49,7 +49,9 @@ protected:
         MenuSence::baseModeConfirmShowdCount = 0;
     }
 
-    testsupport::Harness& harness() { return *m_harness; }
+    // The harness, by the name the shell's tests give it (the fixture's own
+    // code names the member it hides AppFixture::harness).
+    testsupport::Harness& harness() { return app(); }
 
     platform::KeyValueStore& store() { return testsupport::store(); }
 
@@ -65,14 +67,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
-    }
-
-    // The first layer of type T in the running scene (or the incoming one of a transition).
-    template <class T>
-    T* layer()
-    {
-        const auto found = harness().findNodes<T>();
-        return found.empty() ? nullptr : found.front();
     }
 
     // Launches the app and waits until the main menu runs.
@@ -118,9 +112,6 @@ protected:
         }
         return names;
     }
-
-private:
-    std::unique_ptr<testsupport::Harness> m_harness;
 };
 
 }  // namespace shelltest

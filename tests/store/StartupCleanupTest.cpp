@@ -305,8 +305,9 @@ TEST_F(StartupCleanupTest, SavesCutShortAreCompletedFromTheirNotes)
             SCOPED_TRACE(c.what);
             EXPECT_EQ(m_dir.exists(PendingSave::noteOf(c.picture)), !c.noteGoes);
             EXPECT_EQ(m_dir.exists(c.picture), c.pictureThere) << "no picture is ever removed";
-            if (SqliteManager::isSavedTracingTable(c.table))
+            if (SqliteManager::isSavedTracingTable(c.table)) {
                 EXPECT_EQ(rowsListing(c.table, m_dir.file(c.picture)), c.rowsAfter);
+            }
         }
     }
     SqliteManager store;
@@ -377,8 +378,9 @@ TEST_F(StartupCleanupTest, NoPictureGoesAtAStartWithADamagedStore)
             folder[name] = "picture";
             ASSERT_TRUE((PendingSave{"t_font_game617", 1, n, "t"}.write(m_dir.file(name))));
             folder[PendingSave::noteOf(name)] = m_dir.read(PendingSave::noteOf(name));
-            if (n > 2)
+            if (n > 2) {
                 ASSERT_TRUE(store.recordSavedTracing("t_font_game617", 1, n, "t", m_dir.file(name)));
+            }
         }
     }
     const Bytes whole = m_dir.read("user_record.db3");

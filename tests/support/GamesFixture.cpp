@@ -41,16 +41,6 @@ void GamesFixture::TearDown()
     resetProcessState();
 }
 
-bool GamesFixture::show(platform::Scene* scene)
-{
-    if (!scene) {
-        return false;
-    }
-    harness->runScene(scene);
-    harness->frames(1);
-    return true;
-}
-
 bool GamesFixture::chooser(int game, int page)
 {
     return show(GameRows::find(game)->openChooser(page, true));
@@ -58,7 +48,9 @@ bool GamesFixture::chooser(int game, int page)
 
 bool GamesFixture::level(int game, int id)
 {
-    return show(GameRows::find(game)->openLevel(id));
+    // A level beyond the game's last does not load; tests ask for that too.
+    platform::Scene* scene = GameRows::find(game)->openLevel(id);
+    return scene && show(scene);
 }
 
 void GamesFixture::settle(double seconds)

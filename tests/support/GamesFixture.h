@@ -7,12 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/Types.h"
-#include "tests/support/Harness.h"
+#include "tests/support/AppFixture.h"
 
 namespace platform {
 class Scene;
@@ -20,27 +19,17 @@ class Scene;
 
 namespace testsupport {
 
-class GamesFixture : public ::testing::Test {
+class GamesFixture : public AppFixture {
 protected:
     void SetUp() override { fresh(); }
     void TearDown() override;
 
     // A new harness (fresh store and folder) with a window of that size.
     void fresh(const platform::Size& window = platform::Size(480.f, 800.f));
-    Harness& app() { return *harness; }
 
-    // The first layer of type T in the running scene (the incoming one during a transition).
-    template <class T>
-    T* layer() const
-    {
-        std::vector<T*> found = harness->findNodes<T>();
-        return found.empty() ? nullptr : found.front();
-    }
-    // Runs `scene` (when not null) and lets a frame pass; false for null.
-    bool show(platform::Scene* scene);
     // Runs the chooser of `game` at `page` with its music asked for.
     bool chooser(int game, int page = 1);
-    // Runs the scene of `game` at level `id`; false when it does not load.
+    // Runs the scene of `game` at level `id`; false (and no failure) when it does not load.
     bool level(int game, int id);
     // Steps until no transition runs (at most `seconds`).
     void settle(double seconds = 1.2);
@@ -52,9 +41,6 @@ protected:
     void clearSounds();
     // The window point of a node's centre.
     static platform::Vec2 centreOf(const platform::Node* node);
-
-private:
-    std::unique_ptr<Harness> harness;
 };
 
 }  // namespace testsupport

@@ -10,9 +10,9 @@ namespace usercentretest {
 
 void UserCentreFixture::fresh(const platform::Size& window)
 {
-    m_harness.reset();
+    AppFixture::harness.reset();
     GameUtil::isSoundOpen = true;
-    m_harness = std::make_unique<testsupport::Harness>(window);
+    AppFixture::harness = std::make_unique<testsupport::Harness>(window);
     // The main menu opens the personal and complaint pages through the app's openers, as after a launch.
     installAppOpeners();
     testsupport::formServer();
@@ -21,7 +21,7 @@ void UserCentreFixture::fresh(const platform::Size& window)
 
 void UserCentreFixture::TearDown()
 {
-    m_harness.reset();
+    AppFixture::harness.reset();
     GameUtil::isSoundOpen = true;
 }
 

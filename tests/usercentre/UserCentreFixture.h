@@ -11,7 +11,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
-#include "tests/support/Harness.h"
+#include "tests/support/AppFixture.h"
 #include "tests/support/TestServices.h"
 #include "usercentre/FormDialog.h"
 
@@ -19,7 +19,7 @@ namespace usercentretest {
 
 constexpr const char* kUserId = "4821930001709280";
 
-class UserCentreFixture : public ::testing::Test {
+class UserCentreFixture : public testsupport::AppFixture {
 protected:
     void SetUp() override { fresh(); }
     void TearDown() override;
@@ -28,16 +28,17 @@ protected:
     // server running and "user_id" stored.
     void fresh(const platform::Size& window = platform::Size(480.f, 800.f));
 
-    testsupport::Harness& harness() { return *m_harness; }
+    // The harness, by the name the user centre's tests give it (the fixture's
+    // own code names the member it hides AppFixture::harness).
+    testsupport::Harness& harness() { return app(); }
     platform::KeyValueStore& store() { return testsupport::store(); }
     testsupport::FormServer& server() { return testsupport::formServer(); }
 
-    // The first layer of type T shown (the incoming one during a transition), or null.
+    // The page of type T shown (the incoming one during a transition), or null.
     template <class T>
     T* page()
     {
-        const auto found = harness().findNodes<T>();
-        return found.empty() ? nullptr : found.front();
+        return layer<T>();
     }
 
     // Whether a page of type T shows once a 1 s transition is over.
@@ -62,9 +63,6 @@ protected:
     std::vector<std::string> bodiesOn(const std::string& path) const;
     // Whether the last transition was of that kind and 1 s long.
     bool lastTransitionIs(const std::string& kind);
-
-private:
-    std::unique_ptr<testsupport::Harness> m_harness;
 };
 
 // The body every post of the user id and packge carries before its own fields.

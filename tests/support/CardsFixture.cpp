@@ -1,4 +1,4 @@
-#include "tests/cards/CardsFixture.h"
+#include "tests/support/CardsFixture.h"
 
 #include <gif_lib.h>
 
@@ -145,13 +145,6 @@ void CardsFixture::SetUp()
 void CardsFixture::TearDown()
 {
     harness.reset();
-}
-
-void CardsFixture::show(platform::Scene* scene)
-{
-    ASSERT_NE(scene, nullptr);
-    harness->runScene(scene);
-    harness->frames(1);
 }
 
 void CardsFixture::settle(double seconds)

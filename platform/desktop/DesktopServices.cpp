@@ -1,4 +1,4 @@
-#include "platform/services/DesktopServices.h"
+#include "platform/desktop/DesktopServices.h"
 
 #include <memory>
 

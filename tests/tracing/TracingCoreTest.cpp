@@ -21,7 +21,7 @@
 #include "shell/DateUtils.h"
 #include "shell/SenceEffects.h"
 #include "shell/SenceScene.h"
-#include "tests/cards/CardsFixture.h"
+#include "tests/support/CardsFixture.h"
 #include "tests/support/TestServices.h"
 #include "tracing/TracingPad.h"
 #include "tracing/TracingRecordList.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/desktop/DesktopServices.h"
 #include "platform/sdl/SdlAudioEngine.h"
 #include "platform/services/ConfigTable.h"
 #include "platform/services/DesktopHostBridge.h"
-#include "platform/services/DesktopServices.h"
 #include "platform/services/DesktopUrlOpener.h"
 #include "platform/services/FileUtils.h"
 #include "platform/services/KeyValueStore.h"

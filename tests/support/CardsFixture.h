@@ -13,9 +13,9 @@
 #include "platform/base/Types.h"
 #include "platform/render/Texture.h"
 #include "store/SqliteManager.h"
-#include "tests/support/Harness.h"
+#include "tests/support/AppFixture.h"
 
-class CardsFixture : public ::testing::Test {
+class CardsFixture : public testsupport::AppFixture {
 public:
     // The folder of fixture pictures, shared by the tests of a suite.
     static std::string fixtureDir;
@@ -27,18 +27,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    testsupport::Harness& app() { return *harness; }
-    // The first layer of type T in the running scene (the incoming one during a transition).
-    template <class T>
-    T* layer() const
-    {
-        std::vector<T*> found = harness->findNodes<T>();
-        return found.empty() ? nullptr : found.front();
-    }
     // The kind of the latest scene change ("fade", "slideInR", ...).
     std::string lastTransitionKind() const { return harness->lastTransition().kind; }
-    // Runs `scene` and lets a frame pass.
-    void show(platform::Scene* scene);
     // Steps until no transition runs (at most `seconds`).
     void settle(double seconds = 1.2);
     // A stroke with touch 0 in window points: down, `moves` even moves, up.
@@ -55,6 +45,4 @@ protected:
     std::string addTracingFile(const std::string& name);
     // How many times the recording audio played `path` in a call of `kind`.
     static std::size_t played(const std::string& kind, const std::string& path);
-
-    std::unique_ptr<testsupport::Harness> harness;
 };
