@@ -44,6 +44,11 @@ void AppDelegate::applicationWillEnterForeground()
     platform::Director::getInstance()->startAnimation();
 }
 
+std::string AppDelegate::launchGameRefusal(int game) const
+{
+    return ::launchGameRefusal(game);
+}
+
 void AppDelegate::initGLContextAttrs()
 {
     platform::Application::setGLContextAttrs(platform::GLContextAttrs{8, 8, 8, 8, 24, 8, 0});

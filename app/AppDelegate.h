@@ -14,6 +14,8 @@ public:
     void applicationDidEnterBackground() override;
     // Restarts the frame loop; audio is left alone.
     void applicationWillEnterForeground() override;
+    // Refuses a number without a game, naming the games.
+    std::string launchGameRefusal(int game) const override;
     // Hands 8-bit RGBA, 24-bit depth, 8-bit stencil, no multisampling to the platform.
     void initGLContextAttrs() override;
 };

@@ -17,6 +17,18 @@ platform::Scene* openLaunchGame(int game)
 
 }  // namespace
 
+std::string launchGameRefusal(int game)
+{
+    if (GameRows::find(game)) {
+        return {};
+    }
+    std::string refusal = "--game wants one of ";
+    for (const int listed : GameRows::games()) {
+        refusal += (listed == GameRows::games().front() ? "" : ", ") + std::to_string(listed);
+    }
+    return refusal;
+}
+
 void installAppOpeners()
 {
     ShellOpeners::Table table;

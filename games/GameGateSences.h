@@ -1,32 +1,52 @@
 #pragma once
-// The six level choosers: one class per game over the shared chooser, each
-// with its page statics and scene factory.
+// The level chooser of each game: one class per game number over the shared
+// chooser, each with its own page statics. A game's row takes its number,
+// its chooser's statics and its opener from chooserRow<N>().
 
 #include "games/GameGateSence.h"
+#include "games/GameRow.h"
+#include "shell/SenceScene.h"
 
 namespace platform {
 class Scene;
 }
 
-#define QUMFEN_GAME_GATE_SENCE(ClassName, game)                                                     \
-    class ClassName : public GameGateSence {                                                        \
-    public:                                                                                         \
-        /* The page shown; kept across screens. */                                                  \
-        static int curentPageNo;                                                                    \
-        /* Whether entering the chooser (re)starts its music. */                                    \
-        static bool changeBgMusic;                                                                  \
-        /* Stores both in the statics and returns a new scene with a new chooser. */                \
-        static platform::Scene* createScene(int curentPageNo, bool changeBgMusic);                  \
-        /* A chooser layer; null when the layer set-up fails. */                                    \
-        static ClassName* create();                                                                 \
-        ClassName() : GameGateSence(game) {}                                                        \
-    };
+// The level chooser of game N, which must be in the games list.
+template <int N>
+class LevelGateSence : public GameGateSence {
+public:
+    // The page shown; kept across screens.
+    static inline int curentPageNo = 1;
+    // Whether entering the chooser (re)starts its music.
+    static inline bool changeBgMusic = true;
 
-QUMFEN_GAME_GATE_SENCE(Game636GateSence, 636)
-QUMFEN_GAME_GATE_SENCE(Game24GateSence, 24)
-QUMFEN_GAME_GATE_SENCE(Game22GateSence, 22)
-QUMFEN_GAME_GATE_SENCE(Game11GateSence, 11)
-QUMFEN_GAME_GATE_SENCE(Game13GateSence, 13)
-QUMFEN_GAME_GATE_SENCE(Game2GateSence, 2)
+    // Stores both in the statics and returns a new scene with a new chooser.
+    static platform::Scene* createScene(int curentPageNo, bool changeBgMusic)
+    {
+        LevelGateSence::curentPageNo = curentPageNo;
+        LevelGateSence::changeBgMusic = changeBgMusic;
+        return SenceScene::holding(create());
+    }
+    // A chooser layer; null when the layer set-up fails.
+    static LevelGateSence* create() { return platform::createWithInit<LevelGateSence>(); }
+    LevelGateSence() : GameGateSence(N) {}
+};
 
-#undef QUMFEN_GAME_GATE_SENCE
+// A row of game N wired to its chooser: the number, the page statics and the opener.
+template <int N>
+GameRow chooserRow()
+{
+    GameRow row;
+    row.game = N;
+    row.curentPageNo = &LevelGateSence<N>::curentPageNo;
+    row.changeBgMusic = &LevelGateSence<N>::changeBgMusic;
+    row.openChooser = &LevelGateSence<N>::createScene;
+    return row;
+}
+
+using Game636GateSence = LevelGateSence<636>;
+using Game24GateSence = LevelGateSence<24>;
+using Game22GateSence = LevelGateSence<22>;
+using Game11GateSence = LevelGateSence<11>;
+using Game13GateSence = LevelGateSence<13>;
+using Game2GateSence = LevelGateSence<2>;

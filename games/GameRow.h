@@ -1,16 +1,19 @@
 #pragma once
-// What differs between the six arcade games, one row per game: the level
-// chooser's pages, pictures and layout, and the game-scene frame's clock,
-// HUD, music and result panel. One chooser and one frame read these rows.
+// What differs between the arcade games, one row per game: the level
+// chooser's pages, pictures and layout, the game-scene frame's clock, HUD,
+// music and result panel, the game's level scene and its tour steps. One
+// chooser and one frame read these rows; each game's folder defines its row.
 
 #include <string>
 #include <vector>
 
+#include "games/PlayState.h"
 #include "platform/base/Types.h"
 
 namespace platform {
 class Scene;
-}
+class TourDriver;
+}  // namespace platform
 
 // A place in percent of the window (x from the left, y from the bottom).
 struct PercentPoint {
@@ -54,8 +57,8 @@ struct GameRow {
     std::string gameMusic;
     // 0 for no clock (the command maze game).
     int totalSeconds = 0;
-    // What the time running out makes of the play: 1 lost, 2 won.
-    int timeOutState = 1;
+    // What the time running out makes of the play.
+    PlayState timeOutState = PlayState::kLost;
     // The panel of a win, and of a win of the last level.
     std::string winPanel = "resultbg_success.png";
     std::string lastLevelWinPanel;
@@ -69,11 +72,13 @@ struct GameRow {
     // Game 2: the star icon's x and its label.
     float starIconX = 0.f;
 
-    // The game scene at a level (its class's createScene), or null while the
-    // game is not built or when the level does not load.
+    // The game scene at a level (its class's createScene); null when the
+    // level does not load.
     platform::Scene* (*openLevel)(int id) = nullptr;
     // A new chooser at a page (its class's createScene).
     platform::Scene* (*openChooser)(int page, bool changeBgMusic) = nullptr;
+    // The game's steps of the headless tour, from its chooser.
+    void (*runTour)(platform::TourDriver& tour) = nullptr;
 
     // The chooser page that holds a level.
     int pageOf(int level) const { return (level - 1) / levelsPerPage + 1; }
@@ -86,8 +91,8 @@ class GameRows {
 public:
     GameRows() = delete;
 
-    // The row of game 636, 24, 22, 11, 13 or 2; null for any other number.
+    // The row of a game of the games list (games/GameList.h); null for any other number.
     static const GameRow* find(int game);
-    // The six games in the desktop's order: 636, 24, 22, 11, 13, 2.
+    // The games' numbers in the list's order, the desktop's.
     static const std::vector<int>& games();
 };

@@ -149,8 +149,8 @@ void GameSceneFrame::clockTick(float)
     if (!runningFlag || overFlag) {
         return;
     }
-    const int state = playState();
-    if (state == 2) {
+    const PlayState state = playState();
+    if (state == PlayState::kWon) {
         winFlag = true;
         overFlag = true;
         storeLevelProgress();
@@ -160,7 +160,7 @@ void GameSceneFrame::clockTick(float)
         showResult(true);
         return;
     }
-    if (state == 1) {
+    if (state == PlayState::kLost) {
         winFlag = false;
         overFlag = true;
         showResult(false);

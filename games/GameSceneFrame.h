@@ -2,7 +2,7 @@
 // The frame around every game scene: the level it was opened with, the
 // music on entry, the HUD of the clock games (top bar, time bar, level and
 // seconds labels, back control), the 1 s clock that turns the play's state
-// (0 playing, 1 lost, 2 won) into the result panel, the level progress and
+// into the result panel, the level progress and
 // star record, the result panel's main, retry and next buttons, and the way
 // back to the level chooser. The command maze game has the reduced frame:
 // no HUD and no clock; it reports its win itself.
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "games/GameRow.h"
+#include "games/PlayState.h"
 #include "platform/base/Types.h"
 #include "platform/scene/Layer.h"
 
@@ -58,9 +59,9 @@ protected:
 
     // The game's own part of the creation; false when the level does not load.
     virtual bool createPlay() = 0;
-    // The play's state: 0 playing, 1 lost, 2 won (games 11 and 2 keep it in the hero).
-    virtual int playState() const { return gameState; }
-    virtual void setPlayState(int state) { gameState = state; }
+    // The play's state (games 11 and 2 keep it in the hero).
+    virtual PlayState playState() const { return gameState; }
+    virtual void setPlayState(PlayState state) { gameState = state; }
     // Whether the clock counts down now (game 13: its clock flag; game 2: home not reached).
     virtual bool clockCounts() const { return true; }
     // The time ran out (game 22 first stops its falling rows).
@@ -109,7 +110,7 @@ private:
     bool winFlag = false;
     bool overFlag = false;
     bool runningFlag = false;
-    int gameState = 0;
+    PlayState gameState = PlayState::kPlaying;
     int totalSeconds = 0;
     int secondsLeft = 0;
     int stars = 0;

@@ -8,7 +8,7 @@
 #include "platform/desktop/Tour.h"
 #include "platform/director/Director.h"
 
-// Runs every game's tour steps.
+// Runs every game's tour steps, in the games list's order.
 void runGamesTour(platform::TourDriver& tour);
 
 // Stops the tour with `what` when a step did not get there.

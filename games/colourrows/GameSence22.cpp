@@ -138,7 +138,7 @@ void GameSence22::initGateInfo(int level)
 
 void GameSence22::update4Physics(float)
 {
-    if (!isRunning() || isOver() || playState() != 0) {
+    if (!isRunning() || isOver() || playState() != PlayState::kPlaying) {
         return;
     }
     if (blocks.empty()) {
@@ -151,7 +151,7 @@ void GameSence22::update4Physics(float)
     if (std::fabs(blocks.front()->getPositionY() - bottomY) <= winSize.height / 800.f) {
         playEffect("ef_djbed.mp3");
         stopAllBlocks();
-        setPlayState(1);
+        setPlayState(PlayState::kLost);
     }
 }
 
@@ -174,7 +174,7 @@ void GameSence22::addOneRowBlock()
 void GameSence22::onTimeOut()
 {
     stopAllBlocks();
-    setPlayState(2);
+    setPlayState(PlayState::kWon);
 }
 
 void GameSence22::stopAllBlocks()
@@ -283,7 +283,7 @@ bool GameSence22::onTipTouchBegan(Touch* touch)
 
 bool GameSence22::onPlayTouchBegan(Touch* touch, Event*)
 {
-    if (playState() == 0) {
+    if (playState() == PlayState::kPlaying) {
         touchPlay(touch->getLocation());
     }
     return true;

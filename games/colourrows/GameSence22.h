@@ -76,8 +76,7 @@ public:
     platform::Sprite* fireButton(int column) const;
     platform::Sprite* colourBall(int column) const;
     platform::Sprite* tip() const { return tipSprite; }
-    // 0 playing, 1 lost, 2 won.
-    int playStateNow() const { return playState(); }
+    PlayState playStateNow() const { return playState(); }
 
 protected:
     bool createPlay() override;

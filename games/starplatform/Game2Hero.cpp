@@ -69,7 +69,7 @@ void Game2Hero::stopMove()
 
 void Game2Hero::die()
 {
-    gameState = 1;
+    gameState = kLost;
     stopMove();
     setVisible(false);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The star platform game's hero: a sprite whose dynamic body is pushed by
-// the four direction buttons, and the level's game state (0 playing, 1 lost,
-// 2 won) that the level clock reads.
+// the four direction buttons, and the level's game state that the level clock
+// reads.
 
 #include <box2d/box2d.h>
+
+#include "games/PlayState.h"
 
 #include "platform/scene/Sprite.h"
 
@@ -13,6 +15,9 @@ class Texture;
 
 class Game2Hero : public platform::Sprite {
 public:
+    // The play states under the names the hero uses.
+    using enum PlayState;
+
     // A hero showing `texture`; null when the sprite set-up fails.
     static Game2Hero* createtHero(platform::Texture* texture);
     ~Game2Hero() override;
@@ -27,10 +32,10 @@ public:
     void moveToDown();
     // Sets the body's velocity to zero.
     void stopMove();
-    // Lost: state 1, the body stopped (it goes on falling), the sprite hidden.
+    // Lost: the state, the body stopped (it goes on falling), the sprite hidden.
     void die();
 
-    int gameState = 0;
+    PlayState gameState = kPlaying;
     float horizontalImpulse = 0.f;
     float upImpulse = 0.f;
     b2Body* body = nullptr;

@@ -57,11 +57,7 @@ GameSence2* GameSence2::create()
 
 GameSence2::GameSence2() : GameSceneFrame(2, GameSence2::id) {}
 
-GameSence2::~GameSence2()
-{
-    delete world;
-    world = nullptr;
-}
+GameSence2::~GameSence2() = default;
 
 bool GameSence2::createPlay()
 {
@@ -80,12 +76,12 @@ bool GameSence2::createPlay()
     return true;
 }
 
-int GameSence2::playState() const
+PlayState GameSence2::playState() const
 {
-    return hero ? hero->gameState : 0;
+    return hero ? hero->gameState : PlayState::kPlaying;
 }
 
-void GameSence2::setPlayState(int state)
+void GameSence2::setPlayState(PlayState state)
 {
     if (hero) {
         hero->gameState = state;
@@ -121,7 +117,7 @@ void GameSence2::addScreenElements()
 
 void GameSence2::initPhysics()
 {
-    world = new b2World(b2Vec2(0.f, -10.f * sy));
+    world = std::make_unique<b2World>(b2Vec2(0.f, -10.f * sy));
     world->SetAllowSleeping(true);
     world->SetContinuousPhysics(true);
     world->SetContactListener(this);
@@ -327,7 +323,7 @@ void GameSence2::update4Physics(float)
         return;
     }
     setSceneScrollPosition(hero->getPosition());
-    if (hero->gameState == 0 && home && home->getBoundingBox().containsPoint(hero->getPosition())) {
+    if (hero->gameState == PlayState::kPlaying && home && home->getBoundingBox().containsPoint(hero->getPosition())) {
         homeReached = true;
         playEffect("ef_win.mp3");
         runGoHomeAnim();
@@ -385,7 +381,7 @@ void GameSence2::BeginContact(b2Contact* contact)
     }
     const int group = physics::groupOf(other);
     if (group == kGroupHazard || group == kGroupEnemy) {
-        if (hero->gameState == 0) {
+        if (hero->gameState == PlayState::kPlaying) {
             runAnimOnce("fog_", 4, hero->getPositionX(), hero->getPositionY(), 0.8f, 0.1f);
             playEffect("ef_die.mp3");
             hero->die();
@@ -447,12 +443,12 @@ void GameSence2::runGoHomeAnimCallBack(Node* heroNode)
 void GameSence2::runGoHomeAnimCallBack2(Node* puff)
 {
     puff->setVisible(false);
-    hero->gameState = 2;
+    hero->gameState = PlayState::kWon;
 }
 
 bool GameSence2::onPlayTouchBegan(Touch* touch, Event*)
 {
-    if (!hero || hero->gameState != 0 || homeReached) {
+    if (!hero || hero->gameState != PlayState::kPlaying || homeReached) {
         return true;
     }
     const Vec2 point = convertToNodeSpace(touch->getLocation());

@@ -7,6 +7,7 @@
 
 #include <box2d/box2d.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/base/Types.h"
@@ -76,7 +77,7 @@ public:
 
     // What the frame and the tests read.
     Game2Hero* heroObject() const { return hero; }
-    b2World* physicsWorld() const { return world; }
+    b2World* physicsWorld() const { return world.get(); }
     platform::Sprite* homeSprite() const { return home; }
     platform::Vec2 scrollOffset() const { return scroll; }
     platform::Sprite* directionButton(int index) const { return buttons[index]; }
@@ -85,8 +86,8 @@ public:
 protected:
     bool createPlay() override;
     // The game state lives in the hero.
-    int playState() const override;
-    void setPlayState(int state) override;
+    PlayState playState() const override;
+    void setPlayState(PlayState state) override;
     // The clock stands still while the hero goes home.
     bool clockCounts() const override { return !homeReached; }
     platform::Vec2 viewOffset() const override { return scroll; }
@@ -117,7 +118,7 @@ private:
     float sx = 1.f;
     float sy = 1.f;
     platform::Size worldExtent;
-    b2World* world = nullptr;
+    std::unique_ptr<b2World> world;
     Game2Hero* hero = nullptr;
     platform::Sprite* buttons[4] = {};
     std::vector<b2Body*> pendingStars;

@@ -3,6 +3,7 @@
 // createApplication(); the platform entry puts its result into the slot.
 
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -25,6 +26,13 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     // The window was restored (the app comes back to the foreground).
     virtual void applicationWillEnterForeground() = 0;
+    // Why the launch cannot open game `game` (the desktop's `--game N`), as
+    // the line the program ends with; empty when it can.
+    virtual std::string launchGameRefusal(int game) const
+    {
+        (void)game;
+        return {};
+    }
     // Called before the window is made; the app may set its context attributes here.
     virtual void initGLContextAttrs() {}
     // The GL attributes handed to the platform by initGLContextAttrs().

@@ -1,8 +1,8 @@
 #include "platform/desktop/DesktopOptions.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 
 namespace platform {
 
@@ -22,6 +22,16 @@ bool parseSize(const std::string& text, Size& out)
         return false;
     out = Size(float(w), float(h));
     return true;
+}
+
+// The number `text` writes plainly ("24", not "024" or "+24"); 0 for any other text.
+int plainNumber(const std::string& text)
+{
+    char* end = nullptr;
+    const long number = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || number < INT_MIN || number > INT_MAX || std::to_string(number) != text)
+        return 0;
+    return int(number);
 }
 
 std::string withSeparator(std::string dir)
@@ -44,7 +54,7 @@ std::string DesktopOptions::defaultWritableDir()
     return "./qumfen-data/";
 }
 
-bool DesktopOptions::parse(int argc, const char* const* argv, std::string& error)
+bool DesktopOptions::parse(int argc, const char* const* argv, std::string& error, const GameRefusal& refuseGame)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
@@ -68,12 +78,10 @@ bool DesktopOptions::parse(int argc, const char* const* argv, std::string& error
             return false;
         }
         if (option == "--game") {
-            const std::set<std::string> games = {"636", "24", "22", "11", "13", "2"};
-            if (!games.count(value)) {
-                error = "--game wants one of 636, 24, 22, 11, 13, 2";
+            game = plainNumber(value);
+            error = refuseGame(*game);
+            if (!error.empty())
                 return false;
-            }
-            game = std::atoi(value.c_str());
         }
         if (option == "--resources")
             resourceDir = value;

@@ -1,6 +1,8 @@
 #pragma once
 // The command line of the desktop program.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/base/Types.h"
@@ -16,13 +18,17 @@ struct DesktopOptions {
     bool headless = false;
     // Non-empty: run the headless tour, screenshots into this folder.
     std::string tourDir;
-    // Non-zero: the game (636, 24, 22, 11, 13 or 2) whose level chooser opens after the launch.
-    int game = 0;
+    // Set by `--game N`: the game whose level chooser opens after the launch.
+    std::optional<int> game;
+
+    // Why the app refuses a `--game` number; empty when it takes it.
+    using GameRefusal = std::function<std::string(int game)>;
 
     // Parses `--size WxH`, `--resources DIR`, `--writable DIR`, `--headless`,
     // `--tour DIR` and `--game N`; false with `error` set for anything else or
-    // a bad value.
-    bool parse(int argc, const char* const* argv, std::string& error);
+    // a bad value. `--game` takes any number and asks `refuseGame`; text that
+    // is no plainly written number asks it about 0.
+    bool parse(int argc, const char* const* argv, std::string& error, const GameRefusal& refuseGame);
     // `$XDG_DATA_HOME/qumfen/`, else `$HOME/.local/share/qumfen/`, else "./qumfen-data/".
     static std::string defaultWritableDir();
 };

@@ -1,5 +1,6 @@
 // The `qumfen` program itself, started as a real process: how it ends on
-// stop signals and what a second copy on the same writable folder does.
+// stop signals, what a second copy on the same writable folder does and
+// which `--game` values it refuses.
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,15 @@ constexpr auto kHangGuard = std::chrono::seconds(60);
 // One run of the program, headless, its output into a file; killed if the test leaves it running.
 class ProgramRun {
 public:
-    ProgramRun(const std::string& writableDir, const std::string& outputPath)
+    ProgramRun(const std::string& writableDir, const std::string& outputPath,
+               const std::vector<std::string>& extraArgs = {})
     {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         std::vector<std::string> args = {QUMFEN_PROGRAM, "--headless", "--writable", writableDir};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
@@ -160,4 +163,23 @@ TEST(DesktopProgram, ASecondCopyOnTheSameFolderSaysSoAndEndsWithoutOpeningEither
     const std::optional<int> firstStatus = first.waitForEnd();
     ASSERT_TRUE(firstStatus.has_value());
     EXPECT_TRUE(WIFEXITED(*firstStatus) && WEXITSTATUS(*firstStatus) == 0) << dir.read("first.txt");
+}
+
+TEST(DesktopProgram, AGameValueWithoutAGameEndsWithTheListOfGamesAndTheUsage)
+{
+    const char* const values[] = {"7", "0", "-636", "0636", "+24", "636x", "abc", "99999999999"};
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        ScratchDir dir;
+        ProgramRun run(dir.path(), dir.file("output.txt"), {"--game", value});
+        ASSERT_TRUE(run.started());
+        const std::optional<int> status = run.waitForEnd();
+        ASSERT_TRUE(status.has_value());
+        ASSERT_TRUE(WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 2);
+        EXPECT_EQ(dir.read("output.txt"),
+                  "D/main: main\n--game wants one of 636, 24, 22, 11, 13, 2\nusage: qumfen [--size WxH] [--resources DIR] "
+                  "[--writable DIR] [--headless] [--tour DIR] [--game N]\n");
+        EXPECT_FALSE(dir.exists("store.sqlite"));
+    }
 }

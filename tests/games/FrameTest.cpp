@@ -45,7 +45,7 @@ public:
     }
 
     void begin() { setRunning(true); }
-    void end(int state) { setPlayState(state); }
+    void end(int state) { setPlayState(static_cast<PlayState>(state)); }
     // The command maze game's own win: over, then the panel.
     void reachHome()
     {

@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "games/game11/Game11Enemy.h"
-#include "games/game11/Game11Hero.h"
-#include "games/game11/GameSence11.h"
-#include "games/game13/GameSence13.h"
-#include "games/game24/GameSence24.h"
+#include "games/mazeescape/Game11Enemy.h"
+#include "games/mazeescape/Game11Hero.h"
+#include "games/mazeescape/GameSence11.h"
+#include "games/stacking/GameSence13.h"
+#include "games/packing/GameSence24.h"
 #include "platform/scene/Sprite.h"
 #include "tests/support/GamesFixture.h"
 

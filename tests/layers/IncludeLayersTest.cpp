@@ -1,8 +1,9 @@
 // The include graph of the tree keeps the folders in layers: each folder
 // includes only itself and the folders below it, no module includes another,
 // nothing in platform/ includes an app header, nothing outside platform/sdl/
-// includes SDL and platform/services includes nothing of platform/sdl.
-// Tests and benchmarks may include anything.
+// includes SDL, platform/services includes nothing of platform/sdl, and no
+// game folder includes another (games/physics serves them all). Tests and
+// benchmarks may include anything.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,15 @@ std::string firstTwoParts(const std::string& path)
     return path.substr(0, path.find('/', path.find('/') + 1));
 }
 
+// The game folder under games/ that `path` is in, or empty for the top of games/ and elsewhere.
+std::string gameFolder(const std::string& path)
+{
+    if (path.rfind("games/", 0) != 0)
+        return "";
+    const std::size_t slash = path.find('/', 6);
+    return slash == std::string::npos ? "" : path.substr(6, slash - 6);
+}
+
 std::string joined(const std::set<std::string>& folders)
 {
     std::string text;
@@ -97,6 +107,10 @@ std::string violation(const std::string& file, const std::string& included, bool
     const auto barred = platformBarriers().find(firstTwoParts(file));
     if (barred != platformBarriers().end() && barred->second.count(firstTwoParts(included)))
         return barred->first + " may not include " + firstTwoParts(included);
+    const std::string game = gameFolder(file);
+    const std::string includedGame = gameFolder(included);
+    if (!game.empty() && !includedGame.empty() && includedGame != game && includedGame != "physics")
+        return "games/" + game + " may include only itself, games/physics and the top of games/";
     return "";
 }
 
@@ -158,6 +172,10 @@ TEST(IncludeLayers, TheRulesTellEachKindOfInclude)
         {"bench/frame_cost.cpp", "SDL.h", false, true},
         {"platform/desktop/DesktopServices.cpp", "platform/sdl/SdlAudioEngine.h", true, true},
         {"platform/services/HttpClient.cpp", "platform/base/Value.h", true, true},
+        {"games/packing/Game24Board.h", "games/physics/PhysicsBridge.h", true, true},
+        {"games/commandmaze/Game636Row.cpp", "games/GameGateSences.h", true, true},
+        {"games/stacking/GameSence13.cpp", "games/stacking/Game13Board.h", true, true},
+        {"games/GameRows.cpp", "games/GameList.h", true, true},
         // A folder including one above it.
         {"shell/GateSence.cpp", "cards/WordCardSences.h", true, false},
         {"shell/ShellTour.cpp", "app/AppOpeners.h", true, false},
@@ -168,6 +186,9 @@ TEST(IncludeLayers, TheRulesTellEachKindOfInclude)
         {"cards/CardScreen.cpp", "pinyin/PinyinScreen.h", true, false},
         {"usercentre/UserCentreTour.cpp", "tracing/TracingTour.h", true, false},
         {"games/GameRow.cpp", "usercentre/MySence.h", true, false},
+        // A game folder including another.
+        {"games/packing/GameSence24.cpp", "games/stacking/Game13Board.h", true, false},
+        {"games/physics/PhysicsBridge.cpp", "games/mazeescape/Game11Hero.h", true, false},
         // SDL outside platform/sdl/.
         {"platform/render/Texture.cpp", "SDL.h", false, false},
         {"shell/MenuSence.cpp", "SDL2/SDL_mixer.h", false, false},

@@ -13,12 +13,12 @@ TEST_P(ColourRows, SurvivingTheClockStopsTheRowsAndWinsTheLevel)
     while (game().timeLeft() > 1) {
         clearLowestRow();
         harness().step(1.0);
-        ASSERT_EQ(game().playStateNow(), 0) << game().timeLeft();
+        ASSERT_EQ(game().playStateNow(), PlayState::kPlaying) << game().timeLeft();
     }
     ASSERT_FALSE(game().blockList().empty());
     harness().step(1.0);
     ASSERT_EQ(game().timeLeft(), 0);
-    EXPECT_EQ(game().playStateNow(), 2);
+    EXPECT_EQ(game().playStateNow(), PlayState::kWon);
     std::vector<float> heights;
     for (const platform::Sprite* block : game().blockList())
         heights.push_back(block->getPositionY());
@@ -63,9 +63,9 @@ TEST_P(ColourRows, LevelOneWaitsForItsTipWhileTheBackKeyStillLeaves)
 TEST_P(ColourRows, ALostLevelShowsTheFailPanelAndStoresNothing)
 {
     open(9);
-    for (double t = 0; t < 20 && game().playStateNow() == 0; t += 0.5)
+    for (double t = 0; t < 20 && game().playStateNow() == PlayState::kPlaying; t += 0.5)
         harness().step(0.5);
-    ASSERT_EQ(game().playStateNow(), 1);
+    ASSERT_EQ(game().playStateNow(), PlayState::kLost);
     harness().step(1.0);
     EXPECT_TRUE(game().isOver());
     EXPECT_FALSE(game().isWon());

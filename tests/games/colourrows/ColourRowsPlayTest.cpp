@@ -193,11 +193,11 @@ TEST_P(ColourRows, TheLowestRowOnTheLineLosesAndStopsEveryBlock)
     ASSERT_TRUE(stepUntilBlocks(4));
     Sprite* lowest = game().blockList().front();
     // Level 9 needs about 15.5 s for a row to reach the line.
-    for (double t = 0; t < 20 && game().playStateNow() == 0; t += 0.025) {
+    for (double t = 0; t < 20 && game().playStateNow() == PlayState::kPlaying; t += 0.025) {
         EXPECT_GT(lowest->getPositionY(), game().bottomLine() - height() / 800.f);
         harness().step(0.025);
     }
-    ASSERT_EQ(game().playStateNow(), 1);
+    ASSERT_EQ(game().playStateNow(), PlayState::kLost);
     EXPECT_NEAR(lowest->getPositionY(), game().bottomLine(), height() / 800.f);
     EXPECT_EQ(effects().back(), "ef_djbed.mp3");
     std::vector<float> heights;

@@ -44,7 +44,7 @@ TEST_P(StarPlatform, ALossKeepsTheRecordAndTheDeadHerosButtonsAreSilentWhileBack
     game().addStar(140.f, 30.f, 36.f, 36.f);
     game().addHero(100.f, 25.f, 84.f, 64.f);
     harness().step(0.5);
-    ASSERT_EQ(hero().gameState, 1);
+    ASSERT_EQ(hero().gameState, Game2Hero::kLost);
     EXPECT_EQ(game().starCount(), 2);
     testsupport::recordingAudio().clearCalls();
     for (int button = 0; button < 4; ++button)
@@ -60,7 +60,7 @@ TEST_P(StarPlatform, ALossKeepsTheRecordAndTheDeadHerosButtonsAreSilentWhileBack
     roadRow(1, 0, 20, 0.f);
     game().addHero(100.f, 25.f, 84.f, 64.f);
     harness().step(0.5);
-    ASSERT_EQ(hero().gameState, 1);
+    ASSERT_EQ(hero().gameState, Game2Hero::kLost);
     testsupport::recordingAudio().clearCalls();
     harness().tap(90.f, 77.f);
     EXPECT_EQ(effects(), std::vector<std::string>{"ef_btn.mp3"});

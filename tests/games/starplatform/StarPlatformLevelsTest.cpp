@@ -120,7 +120,7 @@ TEST_P(StarPlatformLevel, EveryLevelBuildsItsHeroHomeAndStars)
         EXPECT_EQ(starBodies, cellsWith(grid.stars));
         // The hero lands on its floor and stands there alive.
         harness().step(2.0);
-        EXPECT_EQ(hero().gameState, 0);
+        EXPECT_EQ(hero().gameState, Game2Hero::kPlaying);
         EXPECT_NEAR(hero().body->GetLinearVelocity().y, 0.f, 1e-3f);
     }
 }
@@ -132,7 +132,7 @@ TEST_P(StarPlatformLevel, LevelOneIsWonByThreeRightPressesEatingItsThreeStars)
     ASSERT_TRUE(game().homeReached);
     EXPECT_EQ(game().starCount(), 3);
     harness().step(1.7);
-    EXPECT_EQ(hero().gameState, 2);
+    EXPECT_EQ(hero().gameState, Game2Hero::kWon);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StarPlatformLevel,

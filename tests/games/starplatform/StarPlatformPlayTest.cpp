@@ -121,7 +121,7 @@ TEST_P(StarPlatform, HazardsAndEnemiesKillTheHero)
         game().addHero(100.f, 25.f, 84.f, 64.f);
         harness().step(1.0);
         const bool dies = c.hazard || c.enemyTile != 0;
-        EXPECT_EQ(hero().gameState, dies ? 1 : 0);
+        EXPECT_EQ(hero().gameState, dies ? Game2Hero::kLost : Game2Hero::kPlaying);
         EXPECT_EQ(hero().isVisible(), !dies);
         EXPECT_EQ(count(effects(), "ef_die.mp3"), dies ? 1 : 0);
         EXPECT_EQ(game().starCount(), c.star ? 1 : 0);
@@ -186,11 +186,11 @@ TEST_P(StarPlatform, TheWayHomeFliesShrinksPuffsAndWinsAfterAboutOnePointSixSeco
     harness().step(1.0);
     EXPECT_NEAR(hero().getPositionX(), game().homeSprite()->getPositionX(), 1.f);
     EXPECT_NEAR(hero().getScaleX(), 0.1f, 1e-3f);
-    EXPECT_EQ(hero().gameState, 0);
+    EXPECT_EQ(hero().gameState, Game2Hero::kPlaying);
     harness().step(0.45);
-    EXPECT_EQ(hero().gameState, 0);
+    EXPECT_EQ(hero().gameState, Game2Hero::kPlaying);
     harness().step(0.25);
-    EXPECT_EQ(hero().gameState, 2);
+    EXPECT_EQ(hero().gameState, Game2Hero::kWon);
     EXPECT_FALSE(hero().isVisible());
     // The world stood still meanwhile.
     EXPECT_FLOAT_EQ(hero().body->GetPosition().y, bodyAt.y);
@@ -203,7 +203,7 @@ TEST_P(StarPlatform, AHeroKilledInTheStepItReachesTheHomeDoesNotWin)
     game().addHome(150.f, 25.f);
     game().addHero(140.f, 14.f, 84.f, 64.f);
     game().update4Physics(GameSence2::kTickSeconds);
-    EXPECT_EQ(hero().gameState, 1);
+    EXPECT_EQ(hero().gameState, Game2Hero::kLost);
     EXPECT_FALSE(game().homeReached);
     harness().step(1.0);
     EXPECT_FALSE(game().homeReached);
