@@ -19,10 +19,11 @@ Scene* openModuleEntry(int entry)
     };
     static const int cardModules[] = {617, 618, 619, 620, 621, 622, 623, 625};
     if (entry >= 1 && entry <= 8) {
-        const int card = KeyValueStore::getInstance()->getIntegerForKey(
-            "itemId_game" + std::to_string(cardModules[entry - 1]), 1);
+        const int card =
+            KeyValueStore::getInstance()->getIntegerForKey("itemId_game" + std::to_string(cardModules[entry - 1]), 1);
         return cardScenes[entry - 1](card, false);
     }
-    if (entry == 9) return Game404GateSence::createScene(1);
+    if (entry == 9)
+        return Game404GateSence::createScene(1);
     return nullptr;
 }

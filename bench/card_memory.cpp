@@ -39,10 +39,12 @@ double tourPeakMegabytes()
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
+    if (spawned != 0)
+        return -1;
     int status = 0;
-    struct rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    struct rusage usage {};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
     return double(usage.ru_maxrss) / 1024.0;
 }
 
@@ -73,12 +75,14 @@ int main()
 
         director->replaceScene(MenuSence::createScene());
         bench::HeadlessApp::frameUntil([] { return bench::runningLayer<MenuSence>() != nullptr; });
-        for (int i = 0; i < 4; ++i) director->mainLoop();
+        for (int i = 0; i < 4; ++i)
+            director->mainLoop();
         const double after = bench::residentMegabytes();
 
-        std::printf("module 617's card scene (76 cards): open and first frame %.1f ms, resident +%.1f MB "
-                    "(goal <= 20 MB), textures %zu -> %zu\n",
-                    openMs, open - before, texturesBefore, texturesOpen);
+        std::printf(
+            "module 617's card scene (76 cards): open and first frame %.1f ms, resident +%.1f MB "
+            "(goal <= 20 MB), textures %zu -> %zu\n",
+            openMs, open - before, texturesBefore, texturesOpen);
         std::printf("back at the main menu: resident %+.1f MB over before (goal within 5 MB), %zu textures cached\n",
                     after - before, cache->size());
     }

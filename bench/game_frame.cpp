@@ -186,8 +186,8 @@ void runScenario(const Scenario& scenario)
         std::printf("%s: the frame cannot be drawn by hand\n", scenario.name.c_str());
         return;
     }
-    const bench::FrameMedians medians =
-        bench::alternateFrames(sceneFrame, [&plain] { plain->draw(); }, FRAMES);
+    const bench::FrameMedians medians = bench::alternateFrames(
+        sceneFrame, [&plain] { plain->draw(); }, FRAMES);
     const double sceneMillis = medians.scene;
     const double plainMillis = medians.plain;
     std::printf("game_frame: %s at %dx%d, median of %d frames\n", scenario.name.c_str(), WIDTH, HEIGHT, FRAMES);

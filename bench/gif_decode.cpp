@@ -176,8 +176,8 @@ int main(int argc, char** argv)
     };
     for (const Synthetic s : {Synthetic{480, 60}, Synthetic{240, 120}, Synthetic{240, 240}}) {
         const std::string name = "synthetic";
-        const std::string path = (dir / ("stroke_" + std::to_string(s.side) + "_" + std::to_string(s.frames) +
-                                         ".gif")).string();
+        const std::string path =
+            (dir / ("stroke_" + std::to_string(s.side) + "_" + std::to_string(s.frames) + ".gif")).string();
         if (writeStrokeGif(path, s.side, s.frames)) {
             cases.push_back({name, path});
         } else {
@@ -196,8 +196,8 @@ int main(int argc, char** argv)
         const GifFileType* gif = movie.getGifFile();
         const Figures f = measure(c.path);
         std::printf("%s, %dx%d, %d frames: DGifSlurp %s ms, decode+compose %s ms, ratio %s\n", c.name.c_str(),
-                    gif->SWidth, gif->SHeight, gif->ImageCount, f.slurp.describe().c_str(),
-                    f.ours.describe().c_str(), f.ratio.describe("%.2f").c_str());
+                    gif->SWidth, gif->SHeight, gif->ImageCount, f.slurp.describe().c_str(), f.ours.describe().c_str(),
+                    f.ratio.describe("%.2f").c_str());
     }
     platform::FileUtils::setInstance(nullptr);
     std::filesystem::remove_all(dir);

@@ -90,10 +90,12 @@ int decodeOnce(const char* listFile)
 std::vector<std::string> runChild(std::vector<std::string> args)
 {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return {};
+    if (pipe(pipeEnds) != 0)
+        return {};
     std::string program = "/proc/self/exe";
     std::vector<char*> argv{program.data()};
-    for (std::string& arg : args) argv.push_back(arg.data());
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -107,7 +109,8 @@ std::vector<std::string> runChild(std::vector<std::string> args)
     close(pipeEnds[1]);
     std::string out;
     char buffer[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, std::size_t(n));
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, std::size_t(n));
     close(pipeEnds[0]);
     int status = 0;
     if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -136,8 +139,10 @@ Spread spreadOf(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::string(argv[1]) == kLaunchRole) return launchOnce();
-    if (argc == 3 && std::string(argv[1]) == kDecodeRole) return decodeOnce(argv[2]);
+    if (argc == 2 && std::string(argv[1]) == kLaunchRole)
+        return launchOnce();
+    if (argc == 3 && std::string(argv[1]) == kDecodeRole)
+        return decodeOnce(argv[2]);
 
     // A first launch brings the files into the page cache, as a launch finds
     // them, and tells which pictures the launch decodes.
@@ -150,7 +155,8 @@ int main(int argc, char** argv)
     const std::string listFile = folder.path() + "pictures.txt";
     {
         std::ofstream list(listFile);
-        for (std::size_t i = 2; i < first.size(); ++i) list << first[i] << '\n';
+        for (std::size_t i = 2; i < first.size(); ++i)
+            list << first[i] << '\n';
     }
     std::vector<double> launches;
     std::vector<double> fromMain;
@@ -174,9 +180,10 @@ int main(int argc, char** argv)
     std::printf("audio driver: %s; %d runs of each, one process per run\n", driver ? driver : "SDL's choice", kRounds);
     std::printf("decoding the launch's %zu pictures one by one: median %.1f ms (%.1f to %.1f)\n", first.size() - 2,
                 decode.median, decode.low, decode.high);
-    std::printf("exec to the main menu's first frame: median %.1f ms (%.1f to %.1f); from main(): median %.1f ms "
-                "(%.1f to %.1f)\n",
-                launch.median, launch.low, launch.high, afterMain.median, afterMain.low, afterMain.high);
+    std::printf(
+        "exec to the main menu's first frame: median %.1f ms (%.1f to %.1f); from main(): median %.1f ms "
+        "(%.1f to %.1f)\n",
+        launch.median, launch.low, launch.high, afterMain.median, afterMain.low, afterMain.high);
     std::printf("ratio of the medians %.2f (goal <= 1.3)\n", launch.median / decode.median);
     return 0;
 }

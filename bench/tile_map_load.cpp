@@ -22,16 +22,17 @@ namespace {
 // A map of side x side 40-pixel tiles, all of tile 1 of a one-tile set.
 std::string squareMap(int side)
 {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<map version=\"1.2\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"" +
-                       std::to_string(side) + "\" height=\"" + std::to_string(side) +
-                       "\" tilewidth=\"40\" tileheight=\"40\">\n"
-                       " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"40\" tileheight=\"40\" tilecount=\"1\" "
-                       "columns=\"1\">\n"
-                       "  <image source=\"tiles.png\" width=\"40\" height=\"40\"/>\n"
-                       " </tileset>\n"
-                       " <layer name=\"ground\" width=\"" +
-                       std::to_string(side) + "\" height=\"" + std::to_string(side) + "\">\n  <data encoding=\"csv\">\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<map version=\"1.2\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"" +
+        std::to_string(side) + "\" height=\"" + std::to_string(side) +
+        "\" tilewidth=\"40\" tileheight=\"40\">\n"
+        " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"40\" tileheight=\"40\" tilecount=\"1\" "
+        "columns=\"1\">\n"
+        "  <image source=\"tiles.png\" width=\"40\" height=\"40\"/>\n"
+        " </tileset>\n"
+        " <layer name=\"ground\" width=\"" +
+        std::to_string(side) + "\" height=\"" + std::to_string(side) + "\">\n  <data encoding=\"csv\">\n";
     for (int row = 0; row < side; ++row) {
         for (int column = 0; column < side; ++column)
             text += row == side - 1 && column == side - 1 ? "1" : "1,";

@@ -54,11 +54,15 @@ double statusBytes(const std::string& field)
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) * 1024.0;
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(field.size())) * 1024.0;
     return 0.0;
 }
 
-double residentBytes() { return statusBytes("VmRSS:"); }
+double residentBytes()
+{
+    return statusBytes("VmRSS:");
+}
 
 // Heap bytes in use (0 where the allocator does not tell).
 double heapBytes()
@@ -73,7 +77,8 @@ bool writePicture(const std::string& path, int width, int height, std::uint8_t g
     image.width = width;
     image.height = height;
     image.rgba.assign(std::size_t(width) * height * 4, grey);
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        image.rgba[i] = 255;
     return platform::ImageCodec::get()->writePng(image, path);
 }
 
@@ -84,7 +89,8 @@ bool writeWithLibpng(const platform::Image& image, const std::string& path, bool
 {
     const std::string target = durable ? path + ".tmp" : path;
     std::FILE* file = std::fopen(target.c_str(), "wb");
-    if (!file) return false;
+    if (!file)
+        return false;
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = png_uint_32(image.width);
@@ -92,9 +98,11 @@ bool writeWithLibpng(const platform::Image& image, const std::string& path, bool
     png.format = PNG_FORMAT_RGBA;
     bool ok = png_image_write_to_stdio(&png, file, 0, image.rgba.data(), 0, nullptr) != 0;
     png_image_free(&png);
-    if (durable) ok = std::fflush(file) == 0 && ::fsync(fileno(file)) == 0 && ok;
+    if (durable)
+        ok = std::fflush(file) == 0 && ::fsync(fileno(file)) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
-    if (durable) ok = ok && std::rename(target.c_str(), path.c_str()) == 0;
+    if (durable)
+        ok = ok && std::rename(target.c_str(), path.c_str()) == 0;
     return ok;
 }
 
@@ -102,7 +110,8 @@ template <class T>
 T* firstLayer(platform::Scene* scene)
 {
     for (platform::Node* child : scene->getChildren())
-        if (T* layer = dynamic_cast<T*>(child)) return layer;
+        if (T* layer = dynamic_cast<T*>(child))
+            return layer;
     return nullptr;
 }
 
@@ -129,7 +138,8 @@ RecordsCost measureRecords(const std::string& writable, const std::string& png, 
 {
     std::filesystem::remove(writable + "user_record.db3");
     SqliteManager store;
-    if (!store.openOrCreateSqliteDatebase()) return {};
+    if (!store.openOrCreateSqliteDatebase())
+        return {};
     store.createTable_font_game617();
     for (int i = 0; i < rows; ++i) {
         const std::string path = writable + "image_" + std::to_string(1000 + i) + "_1.png";
@@ -151,10 +161,10 @@ RecordsCost measureRecords(const std::string& writable, const std::string& png, 
     }
     const auto [fastest, slowest] = std::minmax_element(millis.begin(), millis.end());
     const RecordsCost cost{median(millis), *fastest, *slowest, median(resident)};
-    std::printf("records scene, %4d rows: build and first frame %8.2f ms (%.2f-%.2f), resident +%7.2f MB, "
-                "heap in use %7.2f MB\n",
-                rows, cost.millis, cost.fastest, cost.slowest, cost.residentBytes / 1048576.0,
-                heapBytes() / 1048576.0);
+    std::printf(
+        "records scene, %4d rows: build and first frame %8.2f ms (%.2f-%.2f), resident +%7.2f MB, "
+        "heap in use %7.2f MB\n",
+        rows, cost.millis, cost.fastest, cost.slowest, cost.residentBytes / 1048576.0, heapBytes() / 1048576.0);
     return cost;
 }
 
@@ -210,7 +220,8 @@ int main()
         points.emplace_back(240.f + radius * std::cos(angle), 248.f + radius * std::sin(angle));
     }
     const auto strokeStart = Clock::now();
-    for (std::size_t i = 1; i < points.size(); ++i) tracing->drawMove(points[i - 1], points[i]);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        tracing->drawMove(points[i - 1], points[i]);
     const double strokeMillis = millisSince(strokeStart);
     std::printf("stroke of %zu points: %.2f ms, %.2f us per move\n", points.size(), strokeMillis,
                 strokeMillis * 1000.0 / double(points.size() - 1));
@@ -236,13 +247,15 @@ int main()
         surface->saveToFile("surface.png", true, [&written](const std::string&, bool ok) { written = ok; });
         director->getRenderer()->flush();
         saved.push_back(millisSince(start));
-        if (!written) std::printf("the surface was not written\n");
+        if (!written)
+            std::printf("the surface was not written\n");
     }
     const double savedMs = median(saved);
     const double durableMs = median(durable);
-    std::printf("save of the 480 x 800 surface: %.2f ms; libpng written, flushed and renamed: %.2f ms; "
-                "ratio %.2f (goal <= 1.2)\n",
-                savedMs, durableMs, savedMs / durableMs);
+    std::printf(
+        "save of the 480 x 800 surface: %.2f ms; libpng written, flushed and renamed: %.2f ms; "
+        "ratio %.2f (goal <= 1.2)\n",
+        savedMs, durableMs, savedMs / durableMs);
     std::printf("  of which reading the surface back: %.2f ms; libpng without flush and rename: %.2f ms\n",
                 median(readBack), median(direct));
 
@@ -254,9 +267,10 @@ int main()
     const RecordsCost twoHundred = measureRecords(writable, writable + "surface.png", 200);
     const RecordsCost thousand = measureRecords(writable, writable + "surface.png", 1000);
     const RecordsCost fiveThousand = measureRecords(writable, writable + "surface.png", 5000);
-    std::printf("records scene: 200 rows cost %.2f times 10 rows (goal <= 2); 1000 rows %.2f times 10 rows "
-                "(goal <= 1.3); 5000 rows %.2f times 1000 rows (goal <= 1.5)\n",
-                twoHundred.millis / ten.millis, thousand.millis / ten.millis, fiveThousand.millis / thousand.millis);
+    std::printf(
+        "records scene: 200 rows cost %.2f times 10 rows (goal <= 2); 1000 rows %.2f times 10 rows "
+        "(goal <= 1.3); 5000 rows %.2f times 1000 rows (goal <= 1.5)\n",
+        twoHundred.millis / ten.millis, thousand.millis / ten.millis, fiveThousand.millis / thousand.millis);
 
     director->reset();
     platform::TextureCache::getInstance()->removeAllTextures();

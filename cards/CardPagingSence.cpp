@@ -21,7 +21,8 @@ CardPagingSence::~CardPagingSence() = default;
 
 bool CardPagingSence::initCard()
 {
-    if (!initScreen()) return false;
+    if (!initScreen())
+        return false;
     recordStore = std::make_unique<SqliteManager>();
     if (recordStore->openOrCreateSqliteDatebase()) {
         (recordStore.get()->*module.createTable)();
@@ -118,7 +119,8 @@ bool CardPagingSence::onColumnButton(int tag)
 
 void CardPagingSence::selectedItemEvent(platform::Ref*, platform::ui::ListView::EventType type)
 {
-    if (type != platform::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
+    if (type != platform::ui::ListView::EventType::ON_SELECTED_ITEM_END)
+        return;
     const int index = cardStrip->getCurSelectedIndex();
     stopTick();
     playClick();
@@ -136,18 +138,29 @@ void CardPagingSence::keyback()
     changeScene(GateSence::createScene(store->getIntegerForKey("savedItemNo", 1), true), SceneChangeKind::FlipX, 1.0f);
 }
 
-int CardPagingSence::getNextObjId(int id) const { return nextCardId(id, module.cardCount); }
+int CardPagingSence::getNextObjId(int id) const
+{
+    return nextCardId(id, module.cardCount);
+}
 
-int CardPagingSence::getPrevObjId(int id) const { return prevCardId(id, module.cardCount); }
+int CardPagingSence::getPrevObjId(int id) const
+{
+    return prevCardId(id, module.cardCount);
+}
 
 void CardPagingSence::autoPlayTick(float)
 {
-    if (!*module.cardAutoPlay) return;
+    if (!*module.cardAutoPlay)
+        return;
     ++tickCount;
-    if (tickCount == ticksPerCard) openCard(getNextObjId(currentCardId), true, SceneChangeKind::Fade, 0.5f);
+    if (tickCount == ticksPerCard)
+        openCard(getNextObjId(currentCardId), true, SceneChangeKind::Fade, 0.5f);
 }
 
-void CardPagingSence::stopTick() { unschedule(autoPlayKey); }
+void CardPagingSence::stopTick()
+{
+    unschedule(autoPlayKey);
+}
 
 void CardPagingSence::openCard(int id, bool autoPlay, SceneChangeKind kind, float seconds)
 {

@@ -13,7 +13,8 @@ using platform::Vec2;
 
 bool CardScreen::initScreen()
 {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     beginScreen(MusicOnEntry::Stop);
     winSize = platform::Director::getInstance()->getWinSize();
     config = platform::ConfigTable::getInstance();
@@ -26,8 +27,7 @@ Vec2 CardScreen::at(float xPercent, float yPercent) const
 }
 
 platform::ui::Button* CardScreen::addButton(const std::string& picture, const Vec2& position, float scaleX,
-                                            float scaleY, int tag, const ButtonHandler& handler,
-                                            platform::Node* parent)
+                                            float scaleY, int tag, const ButtonHandler& handler, platform::Node* parent)
 {
     auto* button = platform::ui::Button::create(picture);
     button->setPosition(position);
@@ -38,8 +38,8 @@ platform::ui::Button* CardScreen::addButton(const std::string& picture, const Ve
     return button;
 }
 
-platform::Sprite* CardScreen::addPicture(const std::string& picture, const Vec2& position, float scaleX,
-                                         float scaleY, int z, platform::Node* parent)
+platform::Sprite* CardScreen::addPicture(const std::string& picture, const Vec2& position, float scaleX, float scaleY,
+                                         int z, platform::Node* parent)
 {
     auto* sprite = platform::Sprite::create(picture);
     sprite->setPosition(position);
@@ -71,9 +71,13 @@ void CardScreen::listen(const std::function<bool(platform::Touch*)>& began, cons
     dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
     auto* keys = platform::EventListenerKeyboard::create();
     keys->onKeyReleased = [back](platform::KeyCode key, platform::Event*) {
-        if (key == platform::KeyCode::BACK && back) back();
+        if (key == platform::KeyCode::BACK && back)
+            back();
     };
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
-void CardScreen::scaleOnce(platform::Node* node, float f) { SenceEffects::scaleOnce(node, f); }
+void CardScreen::scaleOnce(platform::Node* node, float f)
+{
+    SenceEffects::scaleOnce(node, f);
+}

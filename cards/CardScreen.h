@@ -44,8 +44,8 @@ protected:
                                     float scaleY, int tag, const ButtonHandler& handler,
                                     platform::Node* parent = nullptr);
     // A picture (through the texture cache) at `position` in the parent.
-    platform::Sprite* addPicture(const std::string& picture, const platform::Vec2& position, float scaleX,
-                                 float scaleY, int z = 0, platform::Node* parent = nullptr);
+    platform::Sprite* addPicture(const std::string& picture, const platform::Vec2& position, float scaleX, float scaleY,
+                                 int z = 0, platform::Node* parent = nullptr);
     // An "Arial" label centred at `position` in the parent.
     platform::Label* addLabel(const std::string& text, float fontSize, const platform::Color3B& color,
                               const platform::Vec2& position, float scaleX, float scaleY,

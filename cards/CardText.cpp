@@ -23,17 +23,22 @@ std::vector<std::string> characters(const std::string& word)
     std::vector<std::string> pieces;
     const int count = characterCount(word);
     pieces.reserve(count);
-    for (int k = 0; k < count; ++k) pieces.push_back(word.substr(std::size_t(k) * 3, 3));
+    for (int k = 0; k < count; ++k)
+        pieces.push_back(word.substr(std::size_t(k) * 3, 3));
     return pieces;
 }
 
 std::string characterAt(const std::string& word, int index)
 {
-    if (index < 1 || index > characterCount(word)) return {};
+    if (index < 1 || index > characterCount(word))
+        return {};
     return word.substr(std::size_t(index - 1) * 3, 3);
 }
 
-int characterCount(const std::string& word) { return int(word.size() / 3); }
+int characterCount(const std::string& word)
+{
+    return int(word.size() / 3);
+}
 
 RowPlacement rowPlacement(int count)
 {
@@ -41,10 +46,12 @@ RowPlacement rowPlacement(int count)
     constexpr float usualStep = 20.f;
     constexpr float widest = 60.f;  // 17 % to 77 %: inside the panel, clear of the sound button
     RowPlacement placement;
-    if (count <= 0) return placement;
+    if (count <= 0)
+        return placement;
     const float step = count <= 3 ? usualStep : std::min(usualStep, widest / float(count - 1));
     const float first = centre - step * float(count - 1) / 2.f;
-    for (int k = 0; k < count; ++k) placement.xPercent.push_back(first + step * float(k));
+    for (int k = 0; k < count; ++k)
+        placement.xPercent.push_back(first + step * float(k));
     placement.scaleFactor = step / usualStep;
     return placement;
 }

@@ -31,7 +31,10 @@ platform::Scene* Game625GameSence::createScene(int itemNo, bool isAutoPlay)
     return SenceScene::holding(create());
 }
 
-Game625GameSence* Game625GameSence::create() { return platform::createWithInit<Game625GameSence>(); }
+Game625GameSence* Game625GameSence::create()
+{
+    return platform::createWithInit<Game625GameSence>();
+}
 
 Game625GameSence::Game625GameSence() : CardPagingSence(wordCardModule<625>()) {}
 
@@ -39,16 +42,16 @@ Game625GameSence::~Game625GameSence() = default;
 
 bool Game625GameSence::init()
 {
-    if (!initCard()) return false;
+    if (!initCard())
+        return false;
     buttonScale = 0.45f;
 
     const float w = ratioW();
     const float h = ratioH();
     addPicture("game625_gamebg.png", at(50.f, 50.f), w, h, -1);
-    addButton(module.numbered("", currentCardId, "_pic.png"), at(52.f, 70.f), 0.8f * w, 0.8f * w, PICTURE,
-              [this](platform::Ref* sender, platform::ui::Widget::TouchEventType type) {
-                  onButtonClicked(sender, type);
-              });
+    addButton(
+        module.numbered("", currentCardId, "_pic.png"), at(52.f, 70.f), 0.8f * w, 0.8f * w, PICTURE,
+        [this](platform::Ref* sender, platform::ui::Widget::TouchEventType type) { onButtonClicked(sender, type); });
     pinyinLabel = addInfoLabel(module.text("py_", currentCardId), 100.f, platform::Color3B::BLACK, 52.f, 53.5f, false);
     buildCharacter();
     const auto uiText = [this](const char* key) { return config->getValue(key, platform::Value("")).asString(); };
@@ -78,8 +81,8 @@ void Game625GameSence::buildCharacter()
         animation->setScale(ratioW(), ratioH());
         addChild(animation);
     } else if (model.useLabel) {
-        fallbackLabel = addLabel(model.character, 280.f, platform::Color3B::BLACK, at(52.f, 40.5f),
-                                 0.5f * ratioW(), 0.5f * ratioH());
+        fallbackLabel = addLabel(model.character, 280.f, platform::Color3B::BLACK, at(52.f, 40.5f), 0.5f * ratioW(),
+                                 0.5f * ratioH());
     }
 }
 
@@ -106,19 +109,17 @@ void Game625GameSence::buildStrip()
 
 platform::ui::Button* Game625GameSence::addColumnButton(const std::string& picture, float yPercent, int tag)
 {
-    return addButton(picture, at(10.f, yPercent), buttonScale * ratioW(), buttonScale * ratioW(), tag,
-                     [this](platform::Ref* sender, platform::ui::Widget::TouchEventType type) {
-                         onButtonClicked(sender, type);
-                     });
+    return addButton(
+        picture, at(10.f, yPercent), buttonScale * ratioW(), buttonScale * ratioW(), tag,
+        [this](platform::Ref* sender, platform::ui::Widget::TouchEventType type) { onButtonClicked(sender, type); });
 }
 
-platform::Label* Game625GameSence::addInfoLabel(const std::string& text, float fontSize,
-                                                const platform::Color3B& color, float xPercent, float yPercent,
-                                                bool leftAligned)
+platform::Label* Game625GameSence::addInfoLabel(const std::string& text, float fontSize, const platform::Color3B& color,
+                                                float xPercent, float yPercent, bool leftAligned)
 {
-    platform::Label* label =
-        addLabel(text, fontSize, color, at(xPercent, yPercent), 0.5f * ratioW(), 0.5f * ratioH());
-    if (leftAligned) label->setAnchorPoint(Vec2(0.f, 0.5f));
+    platform::Label* label = addLabel(text, fontSize, color, at(xPercent, yPercent), 0.5f * ratioW(), 0.5f * ratioH());
+    if (leftAligned)
+        label->setAnchorPoint(Vec2(0.f, 0.5f));
     return label;
 }
 
@@ -137,14 +138,20 @@ bool Game625GameSence::onTouchBegan(platform::Touch* touch)
 
 void Game625GameSence::onButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type)
 {
-    if (type != platform::ui::Widget::TouchEventType::ENDED) return;
+    if (type != platform::ui::Widget::TouchEventType::ENDED)
+        return;
     auto* node = dynamic_cast<platform::Node*>(sender);
-    if (!node) return;
+    if (!node)
+        return;
     // The card picture plays the voice without the click.
-    if (!onColumnButton(node->getTag()) && node->getTag() == PICTURE) playCardVoice();
+    if (!onColumnButton(node->getTag()) && node->getTag() == PICTURE)
+        playCardVoice();
 }
 
-void Game625GameSence::playCardVoice() { playObjVoice(currentCardId, 3); }
+void Game625GameSence::playCardVoice()
+{
+    playObjVoice(currentCardId, 3);
+}
 
 void Game625GameSence::playObjVoice(int id, int kind)
 {

@@ -33,7 +33,8 @@ TracingRecordRules cardRecordRules(const WordCardModule& module, RecordsSence* s
         label->setScale(0.5f);
         container->addChild(label);
     };
-    if (module.singleCharacter) rules.rowTapped = [scene](const RecordRow& row) { scene->playObjVoice(row.itemNo); };
+    if (module.singleCharacter)
+        rules.rowTapped = [scene](const RecordRow& row) { scene->playObjVoice(row.itemNo); };
     return rules;
 }
 
@@ -43,7 +44,8 @@ RecordsSence::RecordsSence(const WordCardModule& module) : module(module), recor
 
 bool RecordsSence::init()
 {
-    if (!initScreen()) return false;
+    if (!initScreen())
+        return false;
     addPicture(module.name("record_bg.png"), at(50.f, 50.f), ratioW(), ratioH(), -1);
     backBtn = addPicture(module.recordBackPicture, at(10.f, 5.f), ratioW(), ratioH());
     records.attach(this);
@@ -65,6 +67,7 @@ void RecordsSence::playObjVoice(int n)
 
 bool RecordsSence::onTouchBegan(platform::Touch* touch)
 {
-    if (backBtn->getBoundingBox().containsPoint(touch->getLocation())) keyback();
+    if (backBtn->getBoundingBox().containsPoint(touch->getLocation()))
+        keyback();
     return true;
 }

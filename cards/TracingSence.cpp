@@ -11,16 +11,19 @@
 
 TracingSence::TracingSence(const WordCardModule& module)
     : module(module),
-      pad(TracingPadRules{
-          "t_font_game" + std::to_string(module.number), "->", "ef_success.mp3", platform::Vec2(0.5f, 0.31f),
-          [&module] { return TracingRowKey{*module.writeItemNo, *module.writeFontIndex}; },
-          [this](const TracingRowKey& saved) { return changeToNext(saved); }})
+      pad(TracingPadRules{"t_font_game" + std::to_string(module.number), "->", "ef_success.mp3",
+                          platform::Vec2(0.5f, 0.31f),
+                          [&module] {
+                              return TracingRowKey{*module.writeItemNo, *module.writeFontIndex};
+                          },
+                          [this](const TracingRowKey& saved) { return changeToNext(saved); }})
 {
 }
 
 bool TracingSence::init()
 {
-    if (!initScreen()) return false;
+    if (!initScreen())
+        return false;
     const int itemNo = *module.writeItemNo;
     const std::string text = module.modelText(itemNo);
     characterCount = module.singleCharacter ? 1 : CardText::characterCount(text);
@@ -49,29 +52,33 @@ void TracingSence::buildModel(const std::string& character)
         animation->setScale(ratioW(), ratioH());
         addChild(animation);
     } else if (model.useLabel) {
-        characterLabel = addLabel(character, 280.f, platform::Color3B::BLACK, at(30.f, 74.5f), 0.5f * ratioW(),
-                                  0.5f * ratioH());
+        characterLabel =
+            addLabel(character, 280.f, platform::Color3B::BLACK, at(30.f, 74.5f), 0.5f * ratioW(), 0.5f * ratioH());
     }
 }
 
 platform::ui::Button* TracingSence::addTracingButton(const std::string& picture, float yPercent, int tag)
 {
-    return addButton(picture, at(75.f, yPercent), 0.55f * ratioW(), 0.55f * ratioH(), tag,
-                     [this](platform::Ref* sender, platform::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
+    return addButton(
+        picture, at(75.f, yPercent), 0.55f * ratioW(), 0.55f * ratioH(), tag,
+        [this](platform::Ref* sender, platform::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
 }
 
 void TracingSence::touchEvent(platform::Ref* sender, platform::ui::Widget::TouchEventType type)
 {
-    if (type != platform::ui::Widget::TouchEventType::ENDED) return;
+    if (type != platform::ui::Widget::TouchEventType::ENDED)
+        return;
     auto* node = dynamic_cast<platform::Node*>(sender);
-    if (!node) return;
+    if (!node)
+        return;
     switch (node->getTag()) {
     case CLEAR:
         playClick();
         clearImage();
         break;
     case SAVE:
-        if (isSaveMovingOn() || pad.isLeaving()) return;
+        if (isSaveMovingOn() || pad.isLeaving())
+            return;
         playClick();
         saveImage();
         break;
@@ -88,10 +95,14 @@ void TracingSence::keyback()
     pad.leave([this] { return module.cardScene(*module.writeItemNo, false); }, SceneChangeKind::Fade, 1.0f);
 }
 
-int TracingSence::range_random(int a, int b) { return SenceEffects::rangeRandom(a, b); }
+int TracingSence::range_random(int a, int b)
+{
+    return SenceEffects::rangeRandom(a, b);
+}
 
 TracingNext TracingSence::changeToNext(const TracingRowKey& saved) const
 {
-    if (saved.second < characterCount) return {module.writeScene(saved.first, saved.second + 1), false};
+    if (saved.second < characterCount)
+        return {module.writeScene(saved.first, saved.second + 1), false};
     return {module.recordScene(saved.first), true};
 }

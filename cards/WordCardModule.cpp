@@ -21,4 +21,7 @@ std::string WordCardModule::text(const std::string& middle, int n) const
     return platform::ConfigTable::getInstance()->getValue(numbered(middle, n, ""), platform::Value("")).asString();
 }
 
-std::string WordCardModule::modelText(int n) const { return text(singleCharacter ? "cn_" : "objcn_", n); }
+std::string WordCardModule::modelText(int n) const
+{
+    return text(singleCharacter ? "cn_" : "objcn_", n);
+}

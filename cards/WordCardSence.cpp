@@ -19,7 +19,8 @@ WordCardSence::~WordCardSence() = default;
 
 bool WordCardSence::init()
 {
-    if (!initCard()) return false;
+    if (!initCard())
+        return false;
 
     const float w = ratioW();
     const float h = ratioH();
@@ -103,24 +104,25 @@ void WordCardSence::buildStrip()
 platform::ui::Button* WordCardSence::addCardButton(const std::string& picture, float xPercent, float yPercent,
                                                    float scale, int tag)
 {
-    return addButton(picture, at(xPercent, yPercent), ratioW() * scale, ratioW() * scale, tag,
-                     [this](platform::Ref* sender, platform::ui::Widget::TouchEventType type) {
-                         onButtonClicked(sender, type);
-                     });
+    return addButton(
+        picture, at(xPercent, yPercent), ratioW() * scale, ratioW() * scale, tag,
+        [this](platform::Ref* sender, platform::ui::Widget::TouchEventType type) { onButtonClicked(sender, type); });
 }
 
 platform::Label* WordCardSence::addCardLabel(const std::string& text, float fontSize, float xPercent, float yPercent)
 {
-    return addLabel(text, fontSize, platform::Color3B::BLACK, at(xPercent, yPercent), ratioW() * 0.5f,
-                    ratioH() * 0.5f);
+    return addLabel(text, fontSize, platform::Color3B::BLACK, at(xPercent, yPercent), ratioW() * 0.5f, ratioH() * 0.5f);
 }
 
 void WordCardSence::onButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type)
 {
-    if (type != platform::ui::Widget::TouchEventType::ENDED) return;
+    if (type != platform::ui::Widget::TouchEventType::ENDED)
+        return;
     auto* node = dynamic_cast<platform::Node*>(sender);
-    if (!node) return;
-    if (onColumnButton(node->getTag())) return;
+    if (!node)
+        return;
+    if (onColumnButton(node->getTag()))
+        return;
     switch (node->getTag()) {
     case SOUND_CN:
         playCardVoice();
@@ -147,4 +149,7 @@ void WordCardSence::playObjVoice(int id, int kind)
     playVoice(module.numbered(middle, id, ".mp3"));
 }
 
-void WordCardSence::playCardVoice() { playObjVoice(currentCardId, 3); }
+void WordCardSence::playCardVoice()
+{
+    playObjVoice(currentCardId, 3);
+}

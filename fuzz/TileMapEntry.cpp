@@ -31,8 +31,8 @@ int tileMap(const std::uint8_t* data, std::size_t size)
     static MapFolder folder;
     platform::FileUtils::setInstance(folder.files.get());
     const std::string path = folder.folder.path() + "level.tmx";
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                 std::streamsize(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     if (platform::TileMap* map = platform::TileMap::create(path)) {
         volatile unsigned sink = 0;
         for (platform::ObjectGroup* group : map->getObjectGroups()) {

@@ -53,7 +53,7 @@ protected:
     }
     void onPlayTouchMoved(platform::Touch* touch, platform::Event*) override
     {
-        if constexpr (requires(Board& board) { board.touchMoved(platform::Vec2()); })
+        if constexpr (requires(Board & board) { board.touchMoved(platform::Vec2()); })
             synced().touchMoved(touch->getLocation());
     }
     void onPlayTouchEnded(platform::Touch* touch, platform::Event*) override
@@ -77,7 +77,7 @@ private:
     {
         if (!play)
             return nullptr;
-        if constexpr (requires(Board& board) { board.gameState; })
+        if constexpr (requires(Board & board) { board.gameState; })
             return &play->gameState;
         else
             return play->hero() ? &play->hero()->gameState : nullptr;

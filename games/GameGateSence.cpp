@@ -30,12 +30,10 @@ struct Arrow {
 };
 
 const Arrow kStarPlatformArrows[] = {
-    {"game2_direction_right.png", 35, 80}, {"game2_direction_right.png", 65, 80},
-    {"game2_direction_down.png", 80, 72},  {"game2_direction_left.png", 65, 65},
-    {"game2_direction_left.png", 35, 65},  {"game2_direction_down.png", 20, 57},
-    {"game2_direction_right.png", 35, 50}, {"game2_direction_right.png", 65, 50},
-    {"game2_direction_down.png", 80, 42},  {"game2_direction_left.png", 65, 35},
-    {"game2_direction_left.png", 35, 35},  {"game2_direction_down.png", 20, 27},
+    {"game2_direction_right.png", 35, 80}, {"game2_direction_right.png", 65, 80}, {"game2_direction_down.png", 80, 72},
+    {"game2_direction_left.png", 65, 65},  {"game2_direction_left.png", 35, 65},  {"game2_direction_down.png", 20, 57},
+    {"game2_direction_right.png", 35, 50}, {"game2_direction_right.png", 65, 50}, {"game2_direction_down.png", 80, 42},
+    {"game2_direction_left.png", 65, 35},  {"game2_direction_left.png", 35, 35},  {"game2_direction_down.png", 20, 27},
     {"game2_direction_right.png", 35, 20}, {"game2_direction_right.png", 65, 20},
 };
 

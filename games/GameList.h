@@ -12,5 +12,4 @@ GameRow game11Row();
 GameRow game13Row();
 GameRow game2Row();
 
-inline constexpr GameRow (*kGameList[])() = {&game636Row, &game24Row, &game22Row,
-                                             &game11Row,  &game13Row, &game2Row};
+inline constexpr GameRow (*kGameList[])() = {&game636Row, &game24Row, &game22Row, &game11Row, &game13Row, &game2Row};

@@ -27,8 +27,8 @@ ClippedRect clip(const GifImageDesc& desc, const Bitmap& canvas)
 
 bool contains(const GifImageDesc& outer, const GifImageDesc& inner)
 {
-    return outer.Left <= inner.Left && inner.Left + inner.Width <= outer.Left + outer.Width &&
-           outer.Top <= inner.Top && inner.Top + inner.Height <= outer.Top + outer.Height;
+    return outer.Left <= inner.Left && inner.Left + inner.Width <= outer.Left + outer.Width && outer.Top <= inner.Top &&
+           inner.Top + inner.Height <= outer.Top + outer.Height;
 }
 
 bool backgroundColour(const GifFileType& gif, Rgba& out)

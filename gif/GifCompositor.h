@@ -23,11 +23,11 @@ struct GifFramePalette {
 };
 
 struct GifCompositorState {
-    Bitmap backup;           // the picture to return to after a disposal-3 frame
-    bool usesBackup = false; // some frame has disposal 3; otherwise the backup stays empty
-    int lastDrawnIndex = -1; // the frame the canvas shows; -1 before the first composition
-    Rgba fillColor;          // this decoder's fill; transparent black until frame 0 sets it
-    GifFramePalette palette; // the last frame's, kept while frames share their map and transparency
+    Bitmap backup;            // the picture to return to after a disposal-3 frame
+    bool usesBackup = false;  // some frame has disposal 3; otherwise the backup stays empty
+    int lastDrawnIndex = -1;  // the frame the canvas shows; -1 before the first composition
+    Rgba fillColor;           // this decoder's fill; transparent black until frame 0 sets it
+    GifFramePalette palette;  // the last frame's, kept while frames share their map and transparency
 
     // Back to the state before the first composition (the backup's pixels
     // freed), keeping the fill.

@@ -25,7 +25,8 @@ constexpr float kSlotY[kGroupsPerPage] = {53.f, 38.f, 23.f};
 
 void smoothTexture(Sprite* sprite)
 {
-    if (Texture* texture = sprite->getTexture()) texture->setAntiAliasTexParameters();
+    if (Texture* texture = sprite->getTexture())
+        texture->setAntiAliasTexParameters();
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ Game404GateSence* Game404GateSence::create()
 
 bool Game404GateSence::init()
 {
-    if (!initScreen(false)) return false;
+    if (!initScreen(false))
+        return false;
     if (GameUtil::isSoundOpen) {
         stopMusic();
         AudioEngine::getInstance()->playBackgroundMusic("bgmusic_game404_gate.mp3", true);
@@ -51,7 +53,8 @@ bool Game404GateSence::init()
     addPicture("game404_gatebg.png", 50, 50, 1, 1, -1);
     backBtn = addPicture("btn_fallback4.png", 10, 7, 1, 1);
     initCurrentPageObj();
-    listen(nullptr, [this](Touch* touch) { onTouchEnded(touch); }, [this] { keyback(); });
+    listen(
+        nullptr, [this](Touch* touch) { onTouchEnded(touch); }, [this] { keyback(); });
     return true;
 }
 
@@ -78,7 +81,8 @@ void Game404GateSence::initCurrentPageObj()
 void Game404GateSence::addSpriteIcon(const char* name, int slot, int tag, float scale)
 {
     // Slots past the third have no place on the page.
-    if (slot < 1 || slot > kGroupsPerPage) return;
+    if (slot < 1 || slot > kGroupsPerPage)
+        return;
     Sprite* icon = addPicture(name, 53, kSlotY[slot - 1], scale, scale);
     smoothTexture(icon);
     icon->setTag(tag);

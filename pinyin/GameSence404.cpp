@@ -48,7 +48,8 @@ GameSence404::~GameSence404() = default;
 
 bool GameSence404::init()
 {
-    if (!initScreen(true)) return false;
+    if (!initScreen(true))
+        return false;
     TextureCache* textures = TextureCache::getInstance();
     playTexture = textures->addImage("gamestudy_btn_play.png");
     pauseTexture = textures->addImage("gamestudy_btn_pause.png");
@@ -113,20 +114,21 @@ void GameSence404::buildPictures()
     steps.push_back({mainPicture, mainVoice, kMainBase});
     if (group == 1) {
         for (int tone = 1; tone <= 4; ++tone) {
-            tonePictures[tone - 1] = addPicture(PinyinGroups::tonePicture(group, id, tone), 20.f * tone, 52,
-                                                kToneBase, kToneBase);
+            tonePictures[tone - 1] =
+                addPicture(PinyinGroups::tonePicture(group, id, tone), 20.f * tone, 52, kToneBase, kToneBase);
             steps.push_back({tonePictures[tone - 1], PinyinGroups::toneVoice(group, id, tone), kToneBase});
         }
     }
     if (group == 1 || group == 2) {
-        wordPicture = addPicture(PinyinGroups::wordPicture(group, id), 50, group == 1 ? 42.5f : 45.5f, kWordBase,
-                                 kWordBase);
+        wordPicture =
+            addPicture(PinyinGroups::wordPicture(group, id), 50, group == 1 ? 42.5f : 45.5f, kWordBase, kWordBase);
         steps.push_back({wordPicture, PinyinGroups::wordVoice(group, id), kWordBase});
         descPicture = addPicture(PinyinGroups::descriptionPicture(group, id), 50, 29, kDescBase, kDescBase);
         steps.push_back({descPicture, PinyinGroups::descriptionVoice(group, id), kDescBase});
     }
     // A group outside 1..3 has no sequence: its card only shows.
-    if (stepCount == 0) steps.clear();
+    if (stepCount == 0)
+        steps.clear();
 }
 
 Sprite* GameSence404::getTonePicture(int tone) const
@@ -136,7 +138,8 @@ Sprite* GameSence404::getTonePicture(int tone) const
 
 void GameSence404::tick()
 {
-    if (leaving || !isAutoPlay || AudioEngine::getInstance()->isBackgroundMusicPlaying()) return;
+    if (leaving || !isAutoPlay || AudioEngine::getInstance()->isBackgroundMusicPlaying())
+        return;
     if (finished) {
         openCard(nextCardId(id, syllableCount), SceneChangeKind::PageTurnForwards);
         return;
@@ -148,12 +151,14 @@ void GameSence404::tick()
         SenceEffects::pulseForever(current.picture);
     }
     const int played = step++;
-    if (played >= stepCount) finished = true;
+    if (played >= stepCount)
+        finished = true;
 }
 
 void GameSence404::onTouchBegan(Touch* touch)
 {
-    if (leaving) return;
+    if (leaving)
+        return;
     if (hits(backBtn, touch)) {
         keyback();
         return;
@@ -200,8 +205,10 @@ void GameSence404::togglePlay()
     if (paused) {
         // Back to the step played last before the pause, so it is heard again.
         step = step - 1;
-        if (step < 1) step = 1;
-        if (step > stepCount) step = stepCount;
+        if (step < 1)
+            step = 1;
+        if (step > stepCount)
+            step = stepCount;
     }
     isAutoPlay = true;
     AudioEngine::getInstance()->stopBackgroundMusic();
@@ -243,7 +250,8 @@ void GameSence404::openCard(int nextId, SceneChangeKind kind)
 
 void GameSence404::keyback()
 {
-    if (leaving) return;
+    if (leaving)
+        return;
     playClick();
     leave();
     changeTo(GameSence404Table::createScene(typeId), SceneChangeKind::Fade);
@@ -251,7 +259,8 @@ void GameSence404::keyback()
 
 void GameSence404::onButtonClicked(Ref* sender, ui::Widget::TouchEventType type)
 {
-    if (type != ui::Widget::TouchEventType::ENDED || leaving) return;
+    if (type != ui::Widget::TouchEventType::ENDED || leaving)
+        return;
     playClick();
     leave();
     if (static_cast<Node*>(sender)->getTag() == WRITE) {

@@ -42,14 +42,16 @@ TracingRecordRules GameSence404Record::rules()
     r.drawingScale = 0.4f;
     r.addModel = [](const RecordRow& row, Node* container, const Vec2& position) {
         // A row from outside the chart (a stray group or number) shows no picture.
-        if (!PinyinGroups::isSyllable(row.fontType, row.fontIndex)) return;
+        if (!PinyinGroups::isSyllable(row.fontType, row.fontIndex))
+            return;
         Sprite* picture = Sprite::create(PinyinGroups::syllablePicture(row.fontType, row.fontIndex));
         picture->setPosition(position);
         picture->setScale(0.5f);
         container->addChild(picture);
     };
     r.rowTapped = [](const RecordRow& row) {
-        if (!PinyinGroups::isSyllable(row.fontType, row.fontIndex)) return;
+        if (!PinyinGroups::isSyllable(row.fontType, row.fontIndex))
+            return;
         playVoice(PinyinGroups::mainVoice(row.fontType, row.fontIndex));
     };
     return r;
@@ -57,13 +59,15 @@ TracingRecordRules GameSence404Record::rules()
 
 bool GameSence404Record::init()
 {
-    if (!initScreen(true)) return false;
+    if (!initScreen(true))
+        return false;
     addPicture("game404recordbg.png", 50, 50, 1, 1, -1);
     backBtn = addPicture("btn_fallback.png", 10, 5, 1, 1);
     records.attach(this);
     listen(
         [this](Touch* touch) {
-            if (hits(backBtn, touch)) keyback();
+            if (hits(backBtn, touch))
+                keyback();
         },
         nullptr, [this] { keyback(); });
     return true;

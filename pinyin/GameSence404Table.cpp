@@ -36,7 +36,8 @@ Vec2 GameSence404Table::cellPercent(int n)
 
 bool GameSence404Table::init()
 {
-    if (!initScreen(true)) return false;
+    if (!initScreen(true))
+        return false;
     addPicture("game404_gametable_bg.png", 50, 50, 1, 1, -1);
     backBtn = addPicture("btn_fallback4.png", 10, 7, 1, 1);
     syllableCount = PinyinGroups::syllableCount(typeId);

@@ -27,7 +27,9 @@ GameSence404Write* GameSence404Write::create()
 
 GameSence404Write::GameSence404Write()
     : pad(TracingPadRules{"t_font_game404", "-> ", "ef_right.mp3", Vec2(0.5f, 0.25f),
-                          [] { return TracingRowKey{typeId, id}; },
+                          [] {
+                              return TracingRowKey{typeId, id};
+                          },
                           [](const TracingRowKey& saved) {
                               return TracingNext{GameSence404Record::createScene(saved.first, saved.second), true};
                           }})
@@ -36,7 +38,8 @@ GameSence404Write::GameSence404Write()
 
 bool GameSence404Write::init()
 {
-    if (!initScreen(true)) return false;
+    if (!initScreen(true))
+        return false;
     addPicture("game404writebg.png", 50, 50, 1, 1, -1);
     addPicture("game404write_demobg.png", 30, 68, 0.7f, 0.7f);
     model = addPicture(PinyinGroups::syllablePicture(typeId, id), 30, 68, 1, 1);
@@ -61,7 +64,8 @@ bool GameSence404Write::init()
     pad.attach(this, padPicture, buttons[0], buttons[1]);
     listen(
         [this](Touch* touch) {
-            if (hits(backBtn, touch)) keyback();
+            if (hits(backBtn, touch))
+                keyback();
         },
         nullptr, [this] { keyback(); });
     return true;
@@ -69,7 +73,8 @@ bool GameSence404Write::init()
 
 void GameSence404Write::touchEvent(Ref* sender, ui::Widget::TouchEventType type)
 {
-    if (type != ui::Widget::TouchEventType::ENDED) return;
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
     playClick();
     if (static_cast<Node*>(sender)->getTag() == CLEAR) {
         clearImage();

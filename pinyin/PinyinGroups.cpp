@@ -52,7 +52,8 @@ std::string syllablePicture(int group, int id)
 
 std::string tonePicture(int group, int id, int tone)
 {
-    if (group != 1 || tone < 1 || tone > 4) return "";
+    if (group != 1 || tone < 1 || tone > 4)
+        return "";
     return stem(group, id) + "_" + std::to_string(tone) + ".png";
 }
 
@@ -73,7 +74,8 @@ std::string mainVoice(int group, int id)
 
 std::string toneVoice(int group, int id, int tone)
 {
-    if (group != 1 || tone < 1 || tone > 4) return "";
+    if (group != 1 || tone < 1 || tone > 4)
+        return "";
     return stem(group, id) + "_" + std::to_string(tone) + ".mp3";
 }
 

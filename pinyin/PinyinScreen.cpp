@@ -16,14 +16,14 @@ void PinyinScreen::changeTo(Scene* scene, SceneChangeKind kind)
 
 bool PinyinScreen::initScreen(bool stopMusic)
 {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     beginScreen(stopMusic ? MusicOnEntry::Stop : MusicOnEntry::Keep);
     winSize = Director::getInstance()->getWinSize();
     return true;
 }
 
-Sprite* PinyinScreen::addPicture(const std::string& picture, float xPercent, float yPercent, float fx, float fy,
-                                 int z)
+Sprite* PinyinScreen::addPicture(const std::string& picture, float xPercent, float yPercent, float fx, float fy, int z)
 {
     Sprite* sprite = Sprite::create(picture);
     SenceEffects::placeAt(sprite, xPercent, yPercent);
@@ -43,13 +43,16 @@ void PinyinScreen::listen(const std::function<void(Touch*)>& began, const std::f
     listenToTouchesAndBack(
         this,
         [began](Touch* t, Event*) {
-            if (began) began(t);
+            if (began)
+                began(t);
             return true;
         },
         [ended](Touch* t, Event*) {
-            if (ended) ended(t);
+            if (ended)
+                ended(t);
         },
         [back] {
-            if (back) back();
+            if (back)
+                back();
         });
 }

@@ -44,7 +44,6 @@ public:
     static std::vector<std::string> preloadNames();
 
 private:
-
     platform::Size winSize;
     platform::ConfigTable* config = nullptr;
     char nameBuf[255] = {};

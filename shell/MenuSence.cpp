@@ -44,12 +44,12 @@ const TitleSlot kTitleSlots[7] = {{14, 80}, {38, 80}, {62, 80}, {86, 80}, {26, 6
 
 // The main screen's, the dialogs' and the parental check pad's, in the order the menu builds them.
 const char* const kOwnPictures[] = {
-    "my_menu_btn.png", "c_jubao_show_btn.png", "app_beian_number_bg.png", "my_btn_bg.png",
-    "yszc_base_use.png", "yszc_base_showprivce.png", "validate_code_oss.png", "validate_box.png",
-    "validate_wrong.png", "validate_right.png", "validate_clear.png", "comment_btn_cancel.png",
-    "validate_num0.png", "validate_num1.png", "validate_num2.png", "validate_num3.png",
-    "validate_num4.png", "validate_num5.png", "validate_num6.png", "validate_num7.png",
-    "validate_num8.png", "validate_num9.png", "validate_loading1.png",
+    "my_menu_btn.png",    "c_jubao_show_btn.png",     "app_beian_number_bg.png", "my_btn_bg.png",
+    "yszc_base_use.png",  "yszc_base_showprivce.png", "validate_code_oss.png",   "validate_box.png",
+    "validate_wrong.png", "validate_right.png",       "validate_clear.png",      "comment_btn_cancel.png",
+    "validate_num0.png",  "validate_num1.png",        "validate_num2.png",       "validate_num3.png",
+    "validate_num4.png",  "validate_num5.png",        "validate_num6.png",       "validate_num7.png",
+    "validate_num8.png",  "validate_num9.png",        "validate_loading1.png",
 };
 
 const char* const kMenuMusic = "bgmusic_menu.mp3";
@@ -124,8 +124,8 @@ bool MenuSence::init()
     return true;
 }
 
-Sprite* MenuSence::addSprite(std::vector<Node*>& group, Texture* texture, float x, float y, float scaleX,
-                             float scaleY, int z)
+Sprite* MenuSence::addSprite(std::vector<Node*>& group, Texture* texture, float x, float y, float scaleX, float scaleY,
+                             int z)
 {
     Sprite* sprite = Sprite::createWithTexture(texture);
     SenceEffects::placeAt(sprite, x, y);
@@ -215,13 +215,13 @@ void MenuSence::buildPolicyButtons()
 void MenuSence::addTitleSprite()
 {
     std::vector<Node*> title;
-    Sprite* sun = addSprite(title, TextureCache::getInstance()->getTextureForKey("sunshine.png"), 50, 73, 0.6f,
-                            0.6f, 0);
+    Sprite* sun =
+        addSprite(title, TextureCache::getInstance()->getTextureForKey("sunshine.png"), 50, 73, 0.6f, 0.6f, 0);
     rotate(sun);
     for (int n = 1; n <= 7; ++n) {
         std::snprintf(nameBuf, sizeof nameBuf, "%s%d%s", "title_", n, ".png");
-        Sprite* letter = addSprite(title, TextureCache::getInstance()->getTextureForKey(nameBuf),
-                                   kTitleSlots[n - 1].x, kTitleSlots[n - 1].y, 0.55f, 0.55f, 0);
+        Sprite* letter = addSprite(title, TextureCache::getInstance()->getTextureForKey(nameBuf), kTitleSlots[n - 1].x,
+                                   kTitleSlots[n - 1].y, 0.55f, 0.55f, 0);
         letter->setTag(n);
         titleSprites[n] = letter;
     }
@@ -262,8 +262,7 @@ void MenuSence::blink(Node* node)
 void MenuSence::runAnimOnce(const char* prefix, int frameCount, int xPercent, int yPercent, float scale,
                             float frameDelay)
 {
-    SenceEffects::runAnimOnce(this, nameBuf, sizeof nameBuf, prefix, frameCount, xPercent, yPercent, scale,
-                              frameDelay);
+    SenceEffects::runAnimOnce(this, nameBuf, sizeof nameBuf, prefix, frameCount, xPercent, yPercent, scale, frameDelay);
 }
 
 void MenuSence::runAnimRepeatForever(const char* prefix, int frameCount, int xPercent, int yPercent, float scale,

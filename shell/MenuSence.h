@@ -148,8 +148,8 @@ private:
     void recordConsent();
     void openPolicyPage(const char* path);
     bool hit(platform::Node* node, const platform::Vec2& point, bool onlyVisible) const;
-    platform::Sprite* addSprite(std::vector<platform::Node*>& group, platform::Texture* texture, float x,
-                                float y, float scaleX, float scaleY, int z);
+    platform::Sprite* addSprite(std::vector<platform::Node*>& group, platform::Texture* texture, float x, float y,
+                                float scaleX, float scaleY, int z);
     platform::Label* addLabel(std::vector<platform::Node*>& group, const char* key, float fontSize,
                               const platform::Color3B& color, float x, float y, int z,
                               const platform::Size& box = platform::Size());

@@ -46,9 +46,10 @@ void MenuSence::buildParentVerify()
     Sprite* code = addSprite(pad, cache->addImage("validate_code_oss.png"), 50, 70, 0.45f, 0.45f, kPadZ);
     code->setScale(SenceEffects::scaleX() * 0.45f);
     // The sum is a setting, so the picture carries it as a label rather than in its pixels.
-    Label* target = Label::createWithSystemFont(config->getValue("parent_verify_sum", Value()).asString() +
-                                                    std::to_string(Settings::getInstance()->getParentalCheckTargetSum()),
-                                                "Arial", 48);
+    Label* target =
+        Label::createWithSystemFont(config->getValue("parent_verify_sum", Value()).asString() +
+                                        std::to_string(Settings::getInstance()->getParentalCheckTargetSum()),
+                                    "Arial", 48);
     target->setTextColor(Color4B{0, 0, 0, 255});
     target->setPosition(code->getContentSize().width * 0.5f, code->getContentSize().height * 0.5f);
     target->setName("padTargetSum");
@@ -56,8 +57,8 @@ void MenuSence::buildParentVerify()
     addLabel(pad, "parent_verify_tip2", 40, kBlack, 50, 48, kPadZ, Size(800, 200));
     codeBoxes.clear();
     for (int i = 0; i < kBoxCount; ++i) {
-        codeBoxes.push_back(addSprite(pad, cache->addImage("validate_box.png"), 18.f + 12.f * i, 42, 0.18f, 0.18f,
-                                      kPadZ));
+        codeBoxes.push_back(
+            addSprite(pad, cache->addImage("validate_box.png"), 18.f + 12.f * i, 42, 0.18f, 0.18f, kPadZ));
     }
     for (int i = 0; i < kBoxCount; ++i) {
         Label* digit = Label::createWithSystemFont("", "Arial", 50);
@@ -98,10 +99,10 @@ void MenuSence::setupNumberButtons()
 void MenuSence::buildLoadingOverlay()
 {
     std::vector<Node*> overlay;
-    loadingBg = addSprite(overlay, TextureCache::getInstance()->getTextureForKey("yszc_blackbg.png"), 50, 50, 1, 1,
-                          kPadZ);
-    loadingSprite = addSprite(overlay, TextureCache::getInstance()->addImage("validate_loading1.png"), 50, 40, 0.85f,
-                              0.85f, kPadZ);
+    loadingBg =
+        addSprite(overlay, TextureCache::getInstance()->getTextureForKey("yszc_blackbg.png"), 50, 50, 1, 1, kPadZ);
+    loadingSprite =
+        addSprite(overlay, TextureCache::getInstance()->addImage("validate_loading1.png"), 50, 40, 0.85f, 0.85f, kPadZ);
     loadingSprite->setName("loadingSpinner");
     loadingShown = false;
     loadingBg->setVisible(false);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 Page::Page(int curentPageNo, int recordCount, int pageRecordCount, int scopeSize)
-    : m_curentPageNo(curentPageNo), m_pageRecordCount(pageRecordCount), m_recordCount(recordCount),
+    : m_curentPageNo(curentPageNo),
+      m_pageRecordCount(pageRecordCount),
+      m_recordCount(recordCount),
       m_scopeSize(scopeSize)
 {
     calcuate();
@@ -14,9 +16,8 @@ Page::Page(int curentPageNo, int recordCount) : Page(curentPageNo, recordCount, 
 void Page::calcuate()
 {
     // No records per page means nothing can be paged (and no division by zero).
-    m_pageCount = m_pageRecordCount > 0
-                      ? static_cast<int>(std::ceil(static_cast<double>(m_recordCount) / m_pageRecordCount))
-                      : 0;
+    m_pageCount =
+        m_pageRecordCount > 0 ? static_cast<int>(std::ceil(static_cast<double>(m_recordCount) / m_pageRecordCount)) : 0;
     m_pageRecordNo = (m_curentPageNo - 1) * m_pageRecordCount;
     m_first = 1;
     m_last = m_pageCount;

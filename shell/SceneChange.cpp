@@ -11,7 +11,8 @@
 
 void changeScene(platform::Scene* scene, SceneChangeKind kind, float seconds)
 {
-    if (!scene) return;
+    if (!scene)
+        return;
     platform::Scene* transition = nullptr;
     switch (kind) {
     case SceneChangeKind::Fade:

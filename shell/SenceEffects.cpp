@@ -77,8 +77,8 @@ Animation* SenceEffects::numberedFrames(char* buf, std::size_t bufSize, const ch
 
 namespace {
 
-Sprite* firstFrameSprite(Node* parent, char* buf, std::size_t bufSize, const char* prefix, int xPercent,
-                         int yPercent, float scale)
+Sprite* firstFrameSprite(Node* parent, char* buf, std::size_t bufSize, const char* prefix, int xPercent, int yPercent,
+                         float scale)
 {
     std::snprintf(buf, bufSize, "%s%d%s", prefix, 1, ".png");
     Sprite* sprite = Sprite::createWithTexture(TextureCache::getInstance()->getTextureForKey(buf));

@@ -41,8 +41,8 @@ void WebPageLink::showNotice(const std::string& url)
     }
     const std::string words = ConfigTable::getInstance()->getValue("url_open_failed", Value()).asString();
     Label* label = Label::createWithSystemFont(words + "\n" + url, "Arial", kTextSize,
-                                               Size(2 * (kBandWidth - 2 * kBandPadding), 0.f),
-                                               TextHAlignment::CENTER, TextVAlignment::CENTER);
+                                               Size(2 * (kBandWidth - 2 * kBandPadding), 0.f), TextHAlignment::CENTER,
+                                               TextVAlignment::CENTER);
     label->setTextColor(Color4B{255, 255, 255, 255});
     label->setScale(0.5f);
     const Size band(kBandWidth, label->getContentSize().height * 0.5f + 2 * kBandPadding);

@@ -108,9 +108,8 @@ bool SqliteManager::runBound(const std::string& sql, const std::function<bool(sq
 
 bool SqliteManager::createFontTable(const char* table, const char* firstColumn)
 {
-    return runStatement(std::string("create table if not exists ") + table +
-                        "(id integer primary key autoincrement," + firstColumn +
-                        " integer,font_index integer,font_title text,file_path text)");
+    return runStatement(std::string("create table if not exists ") + table + "(id integer primary key autoincrement," +
+                        firstColumn + " integer,font_index integer,font_title text,file_path text)");
 }
 
 bool SqliteManager::insertFontRow(const char* table, int first, int fontIndex, const std::string& title,
@@ -129,19 +128,18 @@ bool SqliteManager::deleteFontRow(const char* table, int id)
                     [&](sqlite3_stmt* s) { return sqlite3_bind_int(s, 1, id) == SQLITE_OK; });
 }
 
-#define QUMFEN_WORD_CARD_TABLE(number)                                                                   \
-    bool SqliteManager::createTable_font_game##number()                                                 \
-    {                                                                                                    \
-        return createFontTable("t_font_game" #number, "item_no");                                        \
-    }                                                                                                    \
-    bool SqliteManager::insertTable_font_game##number(int itemNo, int fontIndex, std::string title,     \
-                                                      std::string path)                                  \
-    {                                                                                                    \
-        return insertFontRow("t_font_game" #number, itemNo, fontIndex, title, path);                    \
-    }                                                                                                    \
-    bool SqliteManager::deleteTable_font_game##number(int id)                                           \
-    {                                                                                                    \
-        return deleteFontRow("t_font_game" #number, id);                                                 \
+#define QUMFEN_WORD_CARD_TABLE(number)                                                                                \
+    bool SqliteManager::createTable_font_game##number()                                                               \
+    {                                                                                                                 \
+        return createFontTable("t_font_game" #number, "item_no");                                                     \
+    }                                                                                                                 \
+    bool SqliteManager::insertTable_font_game##number(int itemNo, int fontIndex, std::string title, std::string path) \
+    {                                                                                                                 \
+        return insertFontRow("t_font_game" #number, itemNo, fontIndex, title, path);                                  \
+    }                                                                                                                 \
+    bool SqliteManager::deleteTable_font_game##number(int id)                                                         \
+    {                                                                                                                 \
+        return deleteFontRow("t_font_game" #number, id);                                                              \
     }
 
 QUMFEN_WORD_CARD_TABLE(617)
@@ -178,8 +176,9 @@ bool SqliteManager::createTable_record()
 
 bool SqliteManager::createTable_font()
 {
-    return runStatement("create table if not exists t_font(id integer primary key autoincrement,record_id "
-                        "integer,font_index integer,file_path text)");
+    return runStatement(
+        "create table if not exists t_font(id integer primary key autoincrement,record_id "
+        "integer,font_index integer,file_path text)");
 }
 
 bool SqliteManager::insertRecord(std::string recordName, int typeId)

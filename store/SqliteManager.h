@@ -101,8 +101,7 @@ public:
 private:
     bool runStatement(const std::string& sql);
     bool createFontTable(const char* table, const char* firstColumn);
-    bool insertFontRow(const char* table, int first, int fontIndex, const std::string& title,
-                       const std::string& path);
+    bool insertFontRow(const char* table, int first, int fontIndex, const std::string& title, const std::string& path);
     bool deleteFontRow(const char* table, int id);
     // Prepares `sql`, lets `bind` bind its parameters, runs it to the end
     // handing each result row to `onRow`; true only when it ran to its end.

@@ -28,9 +28,11 @@ int RecordRow::leadingInt(const std::string& text)
 {
     long long value = 0;
     for (const char c : text) {
-        if (c < '0' || c > '9') break;
+        if (c < '0' || c > '9')
+            break;
         value = value * 10 + (c - '0');
-        if (value > INT_MAX) return INT_MAX;
+        if (value > INT_MAX)
+            return INT_MAX;
     }
     return int(value);
 }

@@ -26,9 +26,12 @@ bool readNumber(const std::string& text, std::size_t& pos, bool allowMinus, long
         ++pos;
     }
     const std::size_t digits = pos - start;
-    if (digits == 0 || (digits > 1 && text[start] == '0')) return false;
-    if (negative && value == 0) return false;
-    if (negative) value = -value;
+    if (digits == 0 || (digits > 1 && text[start] == '0'))
+        return false;
+    if (negative && value == 0)
+        return false;
+    if (negative)
+        value = -value;
     return true;
 }
 
@@ -48,11 +51,13 @@ std::string freeFileName(const std::string& folder, double nowSeconds, const std
 {
     for (int attempt = 0; attempt < numbersPerSecond; ++attempt) {
         const std::string name = fileName(nowSeconds, draw());
-        if (!exists(folder + name)) return name;
+        if (!exists(folder + name))
+            return name;
     }
     for (int number = 1; number <= numbersPerSecond; ++number) {
         const std::string name = fileName(nowSeconds, number);
-        if (!exists(folder + name)) return name;
+        if (!exists(folder + name))
+            return name;
     }
     return {};
 }
@@ -61,23 +66,31 @@ bool isFileName(const std::string& name)
 {
     static const std::string prefix = "image_";
     static const std::string suffix = ".png";
-    if (name.compare(0, prefix.size(), prefix) != 0) return false;
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return false;
     std::size_t pos = prefix.size();
     long long seconds = 0;
     long long number = 0;
-    if (!readNumber(name, pos, true, seconds)) return false;
-    if (seconds < INT32_MIN || seconds > INT32_MAX) return false;
-    if (pos >= name.size() || name[pos] != '_') return false;
+    if (!readNumber(name, pos, true, seconds))
+        return false;
+    if (seconds < INT32_MIN || seconds > INT32_MAX)
+        return false;
+    if (pos >= name.size() || name[pos] != '_')
+        return false;
     ++pos;
-    if (!readNumber(name, pos, false, number)) return false;
-    if (number < 1 || number > numbersPerSecond) return false;
+    if (!readNumber(name, pos, false, number))
+        return false;
+    if (number < 1 || number > numbersPerSecond)
+        return false;
     return name.compare(pos, std::string::npos, suffix) == 0;
 }
 
 bool isOwnedPath(const std::string& path, const std::string& writableFolder)
 {
-    if (writableFolder.empty() || path.size() <= writableFolder.size()) return false;
-    if (path.compare(0, writableFolder.size(), writableFolder) != 0) return false;
+    if (writableFolder.empty() || path.size() <= writableFolder.size())
+        return false;
+    if (path.compare(0, writableFolder.size(), writableFolder) != 0)
+        return false;
     const std::string name = path.substr(writableFolder.size());
     return name.find('/') == std::string::npos && name.find('\\') == std::string::npos && isFileName(name);
 }

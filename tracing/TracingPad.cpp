@@ -55,17 +55,21 @@ void TracingPad::attach(platform::Layer* owner, platform::Sprite* pad, platform:
     }
     auto* moves = platform::EventListenerTouchAllAtOnce::create();
     moves->onTouchesMoved = [this](const std::vector<platform::Touch*>& touches, platform::Event*) {
-        if (!touches.empty()) drawMove(touches.front()->getPreviousLocation(), touches.front()->getLocation());
+        if (!touches.empty())
+            drawMove(touches.front()->getPreviousLocation(), touches.front()->getLocation());
     };
     platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(moves, layer);
 }
 
 void TracingPad::drawMove(const Vec2& previous, const Vec2& current)
 {
-    if (!drawingAllowed || !drawingSurface || !drawingPad) return;
-    if (!drawingPad->getBoundingBox().containsPoint(current)) return;
+    if (!drawingAllowed || !drawingSurface || !drawingPad)
+        return;
+    if (!drawingPad->getBoundingBox().containsPoint(current))
+        return;
     const std::vector<Vec2> dots = TracingStroke::dots(previous, current);
-    if (dots.empty()) return;
+    if (dots.empty())
+        return;
     // One short-lived dot sprite per move, drawn at every dot and never added to the scene.
     auto* dot = platform::Sprite::create("point_black.png");
     SenceEffects::scaleBy(dot, 0.25f, 0.25f);
@@ -81,36 +85,41 @@ void TracingPad::drawMove(const Vec2& previous, const Vec2& current)
 
 void TracingPad::clear()
 {
-    if (drawingSurface) drawingSurface->clear(0.f, 0.f, 0.f, 0.f);
+    if (drawingSurface)
+        drawingSurface->clear(0.f, 0.f, 0.f, 0.f);
     setButtonsEnabled(false, false);
 }
 
 void TracingPad::save()
 {
-    if (saveMovingOn || leaving || !drawingSurface) return;
+    if (saveMovingOn || leaving || !drawingSurface)
+        return;
     auto* files = platform::FileUtils::getInstance();
     const std::string folder = files->getWritablePath();
     const std::string name = SavedTracing::freeFileName(
         folder, DateUtils::getMillSecond(), [] { return SenceEffects::rangeRandom(1, 100); },
         [files](const std::string& path) { return files->isFileExist(path); });
-    if (name.empty()) return;
+    if (name.empty())
+        return;
     const TracingRowKey key = rules.pressKey ? rules.pressKey() : TracingRowKey{};
     const std::string title = recordTitle();
     // A save that cannot leave its note could leave a picture no start would give a row.
-    if (!PendingSave{rules.table, key.first, key.second, title}.write(folder + name)) return;
+    if (!PendingSave{rules.table, key.first, key.second, title}.write(folder + name))
+        return;
     platform::RefPtr<platform::Layer> keep(layer);
     drawingSurface->saveToFile(name, true, [this, keep, key, title](const std::string& path, bool written) {
         onImageSaved(path, written, key, title);
     });
-    if (platform::Renderer* renderer = platform::Director::getInstance()->getRenderer()) renderer->flush();
+    if (platform::Renderer* renderer = platform::Director::getInstance()->getRenderer())
+        renderer->flush();
     // A save without its row keeps the drawing on the surface, so the child can try again.
-    if (!saveMovingOn) return;
+    if (!saveMovingOn)
+        return;
     clear();
     platform::AudioEngine::getInstance()->playEffect(rules.saveSound);
 }
 
-bool TracingPad::onImageSaved(const std::string& path, bool written, const TracingRowKey& key,
-                              const std::string& title)
+bool TracingPad::onImageSaved(const std::string& path, bool written, const TracingRowKey& key, const std::string& title)
 {
     // A file not written whole, one no screen could show, or one a second save made while a
     // save moves on never gets a row: it goes with its note.
@@ -144,8 +153,10 @@ void TracingPad::dropFile(const std::string& path)
 
 bool TracingPad::recordRow(const TracingRowKey& key, const std::string& title, const std::string& path)
 {
-    if (!recordStore) recordStore = std::make_unique<SqliteManager>();
-    if (!recordStore->openOrCreateSqliteDatebase()) return false;
+    if (!recordStore)
+        recordStore = std::make_unique<SqliteManager>();
+    if (!recordStore->openOrCreateSqliteDatebase())
+        return false;
     // The table is made when absent: a damaged file set aside since it was made leaves a fresh one without it.
     const bool stored = recordStore->recordSavedTracing(rules.table, key.first, key.second, title, path);
     recordStore->closeDataBase();
@@ -174,7 +185,8 @@ void TracingPad::writeImageRunActionCallback(platform::Node* picture)
         saveMovingOn = false;
         return;
     }
-    if (next.drawingEnds) drawingAllowed = false;
+    if (next.drawingEnds)
+        drawingAllowed = false;
     changeScene(next.scene, SceneChangeKind::Fade, 1.0f);
 }
 
@@ -195,7 +207,8 @@ void TracingPad::keepUnsavedDrawing()
 
 void TracingPad::leave(const std::function<platform::Scene*()>& target, SceneChangeKind kind, float seconds)
 {
-    if (saveMovingOn || leaving) return;
+    if (saveMovingOn || leaving)
+        return;
     playClick();
     platform::Scene* scene = target ? target() : nullptr;
     leaving = scene != nullptr;
@@ -222,6 +235,8 @@ std::string TracingPad::recordTitle() const
 
 void TracingPad::setButtonsEnabled(bool clearEnabled, bool saveEnabled)
 {
-    if (clearBtn) clearBtn->setEnabled(clearEnabled);
-    if (saveBtn) saveBtn->setEnabled(saveEnabled);
+    if (clearBtn)
+        clearBtn->setEnabled(clearEnabled);
+    if (saveBtn)
+        saveBtn->setEnabled(saveEnabled);
 }

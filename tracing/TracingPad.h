@@ -81,8 +81,7 @@ public:
     // Takes the layer's drawing-pad picture and its clear and save buttons
     // (disabled here), adds the window-sized drawing surface over everything
     // and listens for finger moves. Call once, at the end of the layer's build.
-    void attach(platform::Layer* layer, platform::Sprite* pad, platform::ui::Button* clear,
-                platform::ui::Button* save);
+    void attach(platform::Layer* layer, platform::Sprite* pad, platform::ui::Button* clear, platform::ui::Button* save);
 
     // Draws the dots of one move from `previous` to `current` (window points)
     // when drawing is allowed and `current` lies on the pad; enables clear, and

@@ -41,7 +41,8 @@ TracingRecordList::TracingRecordList(TracingRecordRules rules) : rules(std::move
 TracingRecordList::~TracingRecordList()
 {
     auto* cache = platform::TextureCache::getInstance();
-    for (const auto& [tag, key] : drawingKeys) cache->removeTextureForKey(key);
+    for (const auto& [tag, key] : drawingKeys)
+        cache->removeTextureForKey(key);
 }
 
 void TracingRecordList::attach(platform::Layer* layer)
@@ -62,7 +63,8 @@ void TracingRecordList::attach(platform::Layer* layer)
     SenceEffects::placeAt(list, 52.f, 49.5f);
     list->setScrollBarPositionFromCorner(Vec2(7.f, 7.f));
     list->addEventListener([this](platform::Ref*, platform::ui::ScrollView::EventType type) {
-        if (type == platform::ui::ScrollView::EventType::CONTAINER_MOVED) refreshRows();
+        if (type == platform::ui::ScrollView::EventType::CONTAINER_MOVED)
+            refreshRows();
     });
     layer->addChild(list);
 
@@ -87,7 +89,8 @@ void TracingRecordList::attach(platform::Layer* layer)
 
 void TracingRecordList::refreshRows()
 {
-    if (!list) return;
+    if (!list)
+        return;
     const float view = list->getContentSize().height;
     // The part of the inner container the view shows, in its own points.
     const float shownBottom = -list->getInnerContainerPosition().y;
@@ -112,7 +115,8 @@ bool TracingRecordList::isRowFilled(int tag) const
 
 void TracingRecordList::fillRow(int tag)
 {
-    if (isRowFilled(tag)) return;
+    if (isRowFilled(tag))
+        return;
     filled[tag] = true;
     platform::ui::Layout* container = containersByTag.at(tag);
     const RecordRow row = RecordRow::fromCells(rowsByTag.at(tag));
@@ -147,7 +151,8 @@ void TracingRecordList::fillRow(int tag)
     container->addChild(title);
 
     addPicture(rules.modelPanel, inRow(25.f, 45.f), 0.45f, 0.42f);
-    if (rules.addModel) rules.addModel(row, container, inRow(25.f, 45.f));
+    if (rules.addModel)
+        rules.addModel(row, container, inRow(25.f, 45.f));
     platform::Sprite* drawingPanel =
         addPicture(rules.drawingPanel, inRow(73.f, 45.f), rules.drawingPanelScale.x, rules.drawingPanelScale.y);
 
@@ -186,11 +191,13 @@ void TracingRecordList::fillRow(int tag)
 
 void TracingRecordList::emptyRow(int tag)
 {
-    if (!isRowFilled(tag)) return;
+    if (!isRowFilled(tag))
+        return;
     filled[tag] = false;
     containersByTag.at(tag)->removeAllChildren();
     const auto key = drawingKeys.find(tag);
-    if (key == drawingKeys.end()) return;
+    if (key == drawingKeys.end())
+        return;
     platform::TextureCache::getInstance()->removeTextureForKey(key->second);
     drawingKeys.erase(key);
 }
@@ -203,26 +210,32 @@ platform::ui::Layout* TracingRecordList::getRowContainer(int tag) const
 
 void TracingRecordList::onButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type)
 {
-    if (!rules.rowTapped || type != platform::ui::Widget::TouchEventType::ENDED) return;
+    if (!rules.rowTapped || type != platform::ui::Widget::TouchEventType::ENDED)
+        return;
     auto* node = dynamic_cast<platform::Node*>(sender);
-    if (!node) return;
+    if (!node)
+        return;
     const auto found = rowsByTag.find(node->getTag());
-    if (found == rowsByTag.end()) return;
+    if (found == rowsByTag.end())
+        return;
     rules.rowTapped(RecordRow::fromCells(found->second));
 }
 
 void TracingRecordList::onDelButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type)
 {
-    if (type != platform::ui::Widget::TouchEventType::ENDED) return;
+    if (type != platform::ui::Widget::TouchEventType::ENDED)
+        return;
     playClick();
     auto* node = dynamic_cast<platform::Node*>(sender);
-    if (node) deleteRow(node->getTag());
+    if (node)
+        deleteRow(node->getTag());
 }
 
 bool TracingRecordList::deleteRow(int tag)
 {
     const auto found = rowsByTag.find(tag);
-    if (found == rowsByTag.end() || !store) return false;
+    if (found == rowsByTag.end() || !store)
+        return false;
     const RecordRow row = RecordRow::fromCells(found->second);
     bool deleted = false;
     if (rules.deleteRow && store->openOrCreateSqliteDatebase()) {
@@ -230,16 +243,20 @@ bool TracingRecordList::deleteRow(int tag)
         store->closeDataBase();
     }
     // The file goes only with its row, so a failed delete leaves the record whole and shown.
-    if (!deleted) return false;
+    if (!deleted)
+        return false;
     delFile(row.filePath);
-    if (platform::ui::Layout* container = getRowContainer(tag)) container->setVisible(false);
+    if (platform::ui::Layout* container = getRowContainer(tag))
+        container->setVisible(false);
     return true;
 }
 
 void TracingRecordList::delFile(const std::string& path)
 {
     auto* files = platform::FileUtils::getInstance();
-    if (!SavedTracing::isOwnedPath(path, files->getWritablePath())) return;
+    if (!SavedTracing::isOwnedPath(path, files->getWritablePath()))
+        return;
     TracingThumbnail::forget(path);
-    if (files->isFileExist(path)) files->removeFile(path);
+    if (files->isFileExist(path))
+        files->removeFile(path);
 }

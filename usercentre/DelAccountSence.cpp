@@ -36,9 +36,8 @@ bool DelAccountSence::init()
 
 void DelAccountSence::initDialog()
 {
-    m_dialog.build(this, config, [this](Ref* sender, ui::Widget::TouchEventType type) {
-        onButtonClicked(sender, type);
-    });
+    m_dialog.build(this, config,
+                   [this](Ref* sender, ui::Widget::TouchEventType type) { onButtonClicked(sender, type); });
     m_dialog.addPicture(FormDialog::Look::Sent, "del_account_dialog_bg.png", 50, 50, 0.9f);
     m_dialog.addButton(FormDialog::Look::Sent, "comment_btn_back.png", nullptr, 0, 50, 40, 0.9f, kDialogTag);
 }

@@ -38,7 +38,6 @@ protected:
     void onButtonClicked(platform::Ref* sender, platform::ui::Widget::TouchEventType type) override;
 
 private:
-
     std::string m_userId;
     platform::ui::Button* m_okButton = nullptr;
     FormDialog m_dialog;

@@ -101,8 +101,8 @@ void FormDialog::putLabel(Node* group, const std::string& value, float fontSize,
     group->addChild(label);
 }
 
-void FormDialog::putButton(Node* group, const std::string& picture, const std::string& title, float titleSize,
-                           float x, float y, float scale, int tag)
+void FormDialog::putButton(Node* group, const std::string& picture, const std::string& title, float titleSize, float x,
+                           float y, float scale, int tag)
 {
     ui::Button* button = ui::Button::create(picture, "", "");
     if (!title.empty()) {

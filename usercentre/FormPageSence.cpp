@@ -37,8 +37,8 @@ bool FormPageSence::init()
     if (m_profile.explanationKey) {
         addLabel(text(m_profile.explanationKey), {38, kBlack, Size(800, 400)}, 50, m_profile.explanationY);
     }
-    m_contentBox = addBox(m_profile.contentY, Size(528, 228), "comment_editbox_bg.png",
-                          m_profile.contentPlaceholderKey, m_profile.placeholderFontSize, kContentMaxLength, true);
+    m_contentBox = addBox(m_profile.contentY, Size(528, 228), "comment_editbox_bg.png", m_profile.contentPlaceholderKey,
+                          m_profile.placeholderFontSize, kContentMaxLength, true);
     if (m_profile.hasContact) {
         m_contactBox = addBox(m_profile.contactY, Size(528, 62), "comment_editbox_contact_bg.png",
                               "tousujubao_hit_contact", 25, kContactMaxLength, false);
@@ -79,9 +79,8 @@ ui::EditBox* FormPageSence::addBox(float y, const Size& size, const char* pictur
 
 void FormPageSence::initDialog()
 {
-    m_dialog.build(this, config, [this](Ref* sender, ui::Widget::TouchEventType type) {
-        onButtonClicked(sender, type);
-    });
+    m_dialog.build(this, config,
+                   [this](Ref* sender, ui::Widget::TouchEventType type) { onButtonClicked(sender, type); });
     m_dialog.addPicture(FormDialog::Look::Sent, m_profile.dialogPanel, 50, 50, 0.9f);
     m_dialog.addButton(FormDialog::Look::Sent, "comment_btn_back.png", nullptr, 0, 50, 40, 0.9f, kDialogTag);
 }

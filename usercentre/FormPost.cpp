@@ -17,12 +17,17 @@ using namespace platform;
 
 const FormPostRow FormPost::feedback{
     .path = "/app/addComment.php", .carriesComment = true, .commentKey = "user_comment"};
-const FormPostRow FormPost::complaint{.path = "/app/addJubao.php", .carriesComment = true, .carriesContact = true,
-                                      .commentKey = "user_jubao_content", .contactKey = "user_jubao_contact"};
+const FormPostRow FormPost::complaint{.path = "/app/addJubao.php",
+                                      .carriesComment = true,
+                                      .carriesContact = true,
+                                      .commentKey = "user_jubao_content",
+                                      .contactKey = "user_jubao_contact"};
 const FormPostRow FormPost::feedbackCorrection{
     .path = "/app/accountUpdate.php", .carriesComment = true, .commentKey = "user_comment"};
-const FormPostRow FormPost::complaintCorrection{.path = "/app/accountUpdateTsjb.php", .carriesComment = true,
-                                                .carriesContact = true, .commentKey = "user_jubao_content",
+const FormPostRow FormPost::complaintCorrection{.path = "/app/accountUpdateTsjb.php",
+                                                .carriesComment = true,
+                                                .carriesContact = true,
+                                                .commentKey = "user_jubao_content",
                                                 .contactKey = "user_jubao_contact"};
 const FormPostRow FormPost::informationDeletion{.path = "/app/delAccount.php", .emptiesStoredTexts = true};
 const FormPostRow FormPost::consentWithdrawal{.path = "/app/delAccount.php"};

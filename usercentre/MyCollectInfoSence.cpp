@@ -82,9 +82,8 @@ bool MyCollectInfoSence::init()
     m_list->setScrollBarPositionFromCorner(Vec2(7, 7));
     SenceEffects::placeAt(m_list, 51.3f, 39);
     SenceEffects::scaleBy(m_list, 1, 1);
-    m_list->addEventListener([this](Ref* sender, ui::ListView::EventType type) {
-        selectedItemEvent(sender, static_cast<int>(type));
-    });
+    m_list->addEventListener(
+        [this](Ref* sender, ui::ListView::EventType type) { selectedItemEvent(sender, static_cast<int>(type)); });
     m_list->addEventListener([this](Ref* sender, ui::ScrollView::EventType type) {
         selectedItemEventScrollView(sender, static_cast<int>(type));
     });

@@ -50,8 +50,8 @@ protected:
     platform::Label* addLabel(const std::string& value, const PageLabelStyle& style, float x, float y);
     // A button with only a normal picture, titled by the UI text `titleKey` (none when null),
     // scaled by the design scale times `scale`; its touch events go to onButtonClicked.
-    platform::ui::Button* addButton(const std::string& picture, const char* titleKey, float titleSize, float x,
-                                    float y, float scale, int tag);
+    platform::ui::Button* addButton(const std::string& picture, const char* titleKey, float titleSize, float x, float y,
+                                    float scale, int tag);
     // Registers the single-touch listener (began: onTouchBegan) and the key listener
     // (back key released: onBackKey), bound to this page.
     void listenToTouchesAndKeys();

@@ -29,9 +29,11 @@ template <class T>
 T* runningLayer()
 {
     platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
+    if (!scene)
+        return nullptr;
     for (platform::Node* child : scene->getChildren())
-        if (T* layer = dynamic_cast<T*>(child)) return layer;
+        if (T* layer = dynamic_cast<T*>(child))
+            return layer;
     return nullptr;
 }
 

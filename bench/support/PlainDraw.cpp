@@ -52,8 +52,8 @@ public:
         if (!recordingDraws())
             return;
         Step step;
-        step.call = platform::sdl::planTextureDraw(sourceTexels, texture.getContentSize(), localRect, nodeToWorld,
-                                                   tint, height());
+        step.call = platform::sdl::planTextureDraw(sourceTexels, texture.getContentSize(), localRect, nodeToWorld, tint,
+                                                   height());
         step.texture = indexOf(texture);
         keep(step);
     }
@@ -226,8 +226,7 @@ std::unique_ptr<PlainFrame> PlainFrame::record(const std::function<void()>& scen
 
     auto state = std::make_unique<State>();
     const platform::Size size = platformRenderer->getOutputSize();
-    state->surface =
-        SDL_CreateRGBSurfaceWithFormat(0, int(size.width), int(size.height), 32, SDL_PIXELFORMAT_ARGB8888);
+    state->surface = SDL_CreateRGBSurfaceWithFormat(0, int(size.width), int(size.height), 32, SDL_PIXELFORMAT_ARGB8888);
     state->renderer = state->surface ? SDL_CreateSoftwareRenderer(state->surface) : nullptr;
     if (!state->renderer)
         return nullptr;

@@ -195,11 +195,20 @@ void Game636GameSence::heroStep(int direction)
 {
     heroSprite->runAnim(direction);
     switch (direction) {
-    case 1: --heroColumn; break;
-    case 2: ++heroColumn; break;
-    case 3: --heroRow; break;
-    case 4: ++heroRow; break;
-    default: break;
+    case 1:
+        --heroColumn;
+        break;
+    case 2:
+        ++heroColumn;
+        break;
+    case 3:
+        --heroRow;
+        break;
+    case 4:
+        ++heroRow;
+        break;
+    default:
+        break;
     }
     heroMovetOneStep(heroColumn, heroRow);
 }
@@ -220,9 +229,8 @@ void Game636GameSence::heroReset()
 
 void Game636GameSence::runHeroWinAnim()
 {
-    heroSprite->runAction(Sequence::create({ScaleBy::create(1.f, 0.1f), CallFunc::create([this]() {
-                                                showResult(true);
-                                            })}));
+    heroSprite->runAction(
+        Sequence::create({ScaleBy::create(1.f, 0.1f), CallFunc::create([this]() { showResult(true); })}));
 }
 
 void Game636GameSence::runAnimOnce(const char* prefix, int count, float x, float y, float scale, float delay)

@@ -30,8 +30,8 @@ namespace {
 const char* const kPalettePictures[4] = {"game636_command_left_bottom.png", "game636_command_right_bottom.png",
                                          "game636_command_up_bottom.png", "game636_command_down_bottom.png"};
 const PercentPoint kPalettePlaces[4] = {{29, 10}, {71, 10}, {29, 5}, {71, 5}};
-const char* const kSlotPictures[4] = {"game636_command_left.png", "game636_command_right.png",
-                                      "game636_command_up.png", "game636_command_down.png"};
+const char* const kSlotPictures[4] = {"game636_command_left.png", "game636_command_right.png", "game636_command_up.png",
+                                      "game636_command_down.png"};
 const char* const kEmptySlotPicture = "game636_right_command_bg.png";
 const char* const kFilledSlotPicture = "game636_right_command_bg_filled.png";
 const char* const kPickUpSounds[4] = {"game636_go_left.mp3", "game636_go_right.mp3", "game636_go_up.mp3",
@@ -399,9 +399,9 @@ void Game636GameSence::showFirstTip(const Vec2& from, const Vec2& to)
     SenceEffects::scaleBy(hand, 0.6f, 0.6f);
     hand->setAnchorPoint(Vec2(0.5f, 0.8f));
     addChild(hand, 3);
-    hand->runAction(RepeatForever::create(Sequence::create(
-        {DelayTime::create(0.5f), MoveTo::create(1.8f, to), DelayTime::create(0.5f), FadeOut::create(0.1f),
-         MoveTo::create(0.1f, from), FadeIn::create(0.1f)})));
+    hand->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(0.5f), MoveTo::create(1.8f, to), DelayTime::create(0.5f),
+                          FadeOut::create(0.1f), MoveTo::create(0.1f, from), FadeIn::create(0.1f)})));
 }
 
 void Game636GameSence::stopFirstTip()

@@ -52,7 +52,10 @@ Game11Board::Game11Board(platform::Node* layer, const platform::Size& window)
     initPhysics();
 }
 
-Game11Board::~Game11Board() { m_world->SetContactListener(nullptr); }
+Game11Board::~Game11Board()
+{
+    m_world->SetContactListener(nullptr);
+}
 
 b2Vec2 Game11Board::toWorld(const Vec2& point) const
 {
@@ -67,7 +70,10 @@ void Game11Board::initPhysics()
     m_world->SetContactListener(this);
 }
 
-void Game11Board::keepOnScreen(platform::Node* node) { m_fixed.push_back({node, node->getPositionY()}); }
+void Game11Board::keepOnScreen(platform::Node* node)
+{
+    m_fixed.push_back({node, node->getPositionY()});
+}
 
 Sprite* Game11Board::holdButton(int direction) const
 {
@@ -194,8 +200,8 @@ void Game11Board::addEnemy(float x, float y, int kind, int direction)
     if (!Game11Enemy::kindSpec(kind, spec))
         return;
     const std::string picture = "game11_enemy_" + std::to_string(kind) + "_1.png";
-    Game11Enemy* enemy = Game11Enemy::createtEnemy(platform::TextureCache::getInstance()->addImage(picture), kind,
-                                                   direction, m_sy);
+    Game11Enemy* enemy =
+        Game11Enemy::createtEnemy(platform::TextureCache::getInstance()->addImage(picture), kind, direction, m_sy);
     if (!enemy)
         return;
     const float k = spec.scale;
@@ -237,11 +243,21 @@ void Game11Board::update4Physics()
     games::physics::syncNodesToBodies(*m_world, kPixelsPerMetre);
     if (m_hero->gameState == Game11Hero::kPlaying) {
         switch (m_hero->heldDirection) {
-        case Game11Hero::kLeft: m_hero->moveToLeft(); break;
-        case Game11Hero::kRight: m_hero->moveToRight(); break;
-        case Game11Hero::kUp: m_hero->moveToUp(); break;
-        case Game11Hero::kDown: m_hero->moveToDown(); break;
-        default: m_hero->stopMove(); break;
+        case Game11Hero::kLeft:
+            m_hero->moveToLeft();
+            break;
+        case Game11Hero::kRight:
+            m_hero->moveToRight();
+            break;
+        case Game11Hero::kUp:
+            m_hero->moveToUp();
+            break;
+        case Game11Hero::kDown:
+            m_hero->moveToDown();
+            break;
+        default:
+            m_hero->stopMove();
+            break;
         }
     }
     setSceneScrollPosition(m_hero->getPosition());
@@ -326,11 +342,14 @@ void Game11Board::runAnimOnce(const char* prefix, int count, float x, float y, f
 void Game11Board::scaleOnce(Sprite* button)
 {
     button->setScale(kButtonScale * m_sx, kButtonScale * m_sy);
-    button->runAction(
-        platform::Sequence::create(platform::ScaleBy::create(0.05f, 1.2f), platform::ScaleBy::create(0.05f, 1.f / 1.2f)));
+    button->runAction(platform::Sequence::create(platform::ScaleBy::create(0.05f, 1.2f),
+                                                 platform::ScaleBy::create(0.05f, 1.f / 1.2f)));
 }
 
-Vec2 Game11Board::toLayer(const Vec2& windowPoint) const { return Vec2(windowPoint.x, windowPoint.y - m_viewOffset); }
+Vec2 Game11Board::toLayer(const Vec2& windowPoint) const
+{
+    return Vec2(windowPoint.x, windowPoint.y - m_viewOffset);
+}
 
 void Game11Board::touchBegan(const Vec2& windowPoint)
 {
@@ -355,8 +374,7 @@ void Game11Board::touchEnded(const Vec2& windowPoint)
         return;
     const Vec2 point = toLayer(windowPoint);
     for (int direction = 1; direction <= 4; ++direction)
-        if (m_buttons[direction - 1]->getBoundingBox().containsPoint(point) &&
-            m_hero->heldDirection == direction) {
+        if (m_buttons[direction - 1]->getBoundingBox().containsPoint(point) && m_hero->heldDirection == direction) {
             m_hero->heldDirection = Game11Hero::kNone;
             return;
         }

@@ -73,8 +73,7 @@ private:
     void addExit(float x, float y);
     void addTurn(int tileNumber, float x, float y, float w, float h);
     void addEnemy(float x, float y, int kind, int direction);
-    b2Body* addTileBody(const platform::Vec2& centre, float w, float h, int group, bool sensor,
-                        platform::Node* node);
+    b2Body* addTileBody(const platform::Vec2& centre, float w, float h, int group, bool sensor, platform::Node* node);
     void die();
     void runAnimOnce(const char* prefix, int count, float x, float y, float scale, float delay);
     void scaleOnce(platform::Sprite* button);

@@ -8,8 +8,8 @@
 bool Game11Enemy::kindSpec(int kind, Game11EnemyKind& spec)
 {
     static const Game11EnemyKind kinds[kKinds] = {
-        {57, 57, 0.7f, 0.7f, 0.f, 3},   {57, 57, 0.7f, 0.7f, 1.f, 3},   {57, 57, 0.7f, 0.7f, 1.5f, 3},
-        {57, 57, 0.7f, 0.7f, 2.f, 3},   {57, 57, 0.7f, 0.7f, 2.5f, 3},  {75, 69, 0.6f, 0.65f, 3.f, 3},
+        {57, 57, 0.7f, 0.7f, 0.f, 3},   {57, 57, 0.7f, 0.7f, 1.f, 3},  {57, 57, 0.7f, 0.7f, 1.5f, 3},
+        {57, 57, 0.7f, 0.7f, 2.f, 3},   {57, 57, 0.7f, 0.7f, 2.5f, 3}, {75, 69, 0.6f, 0.65f, 3.f, 3},
         {80, 129, 0.3f, 0.7f, 3.5f, 7},
     };
     if (kind < 1 || kind > kKinds)
@@ -28,15 +28,24 @@ b2Vec2 Game11Enemy::velocityOf(int direction, float s)
 {
     const float d = 0.75f * s;
     switch (direction) {
-    case 1: return {-s, 0.f};
-    case 2: return {s, 0.f};
-    case 3: return {0.f, s};
-    case 4: return {0.f, -s};
-    case 5: return {-d, d};
-    case 6: return {-d, -d};
-    case 7: return {d, d};
-    case 8: return {d, -d};
-    default: return {0.f, 0.f};
+    case 1:
+        return {-s, 0.f};
+    case 2:
+        return {s, 0.f};
+    case 3:
+        return {0.f, s};
+    case 4:
+        return {0.f, -s};
+    case 5:
+        return {-d, d};
+    case 6:
+        return {-d, -d};
+    case 7:
+        return {d, d};
+    case 8:
+        return {d, -d};
+    default:
+        return {0.f, 0.f};
     }
 }
 

@@ -51,10 +51,22 @@ void Game11Hero::walk(float dirX, float dirY)
     body->SetLinearVelocity(b2Vec2(dirX * speed, dirY * speed));
 }
 
-void Game11Hero::moveToLeft() { walk(-1.f, 0.f); }
-void Game11Hero::moveToRight() { walk(1.f, 0.f); }
-void Game11Hero::moveToUp() { walk(0.f, 1.f); }
-void Game11Hero::moveToDown() { walk(0.f, -1.f); }
+void Game11Hero::moveToLeft()
+{
+    walk(-1.f, 0.f);
+}
+void Game11Hero::moveToRight()
+{
+    walk(1.f, 0.f);
+}
+void Game11Hero::moveToUp()
+{
+    walk(0.f, 1.f);
+}
+void Game11Hero::moveToDown()
+{
+    walk(0.f, -1.f);
+}
 
 void Game11Hero::stopMove()
 {

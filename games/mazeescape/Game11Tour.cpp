@@ -23,10 +23,7 @@ struct Grid {
     int columns, rows;
     float cellWidth, cellHeight;  // window pixels
 
-    Cell cellAt(const platform::Vec2& p) const
-    {
-        return {int(p.x / cellWidth), rows - 1 - int(p.y / cellHeight)};
-    }
+    Cell cellAt(const platform::Vec2& p) const { return {int(p.x / cellWidth), rows - 1 - int(p.y / cellHeight)}; }
     platform::Vec2 centreOf(const Cell& c) const
     {
         return {(float(c.first) + 0.5f) * cellWidth, (float(rows - 1 - c.second) + 0.5f) * cellHeight};

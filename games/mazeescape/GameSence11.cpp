@@ -28,4 +28,7 @@ void GameSence11::update4Physics()
     keepHudInView();
 }
 
-platform::Vec2 GameSence11::viewOffset() const { return platform::Vec2(0.f, play ? play->viewOffset() : 0.f); }
+platform::Vec2 GameSence11::viewOffset() const
+{
+    return platform::Vec2(0.f, play ? play->viewOffset() : 0.f);
+}

@@ -169,7 +169,7 @@ void Game24Board::addHero(int shapeNumber, float x, float y)
     case Game24ShapeKind::Step: {
         // The hull of these six points drops the inner corner (w/4, 0): the
         // notch over the lower left is filled by a sloping edge.
-        const b2Vec2 points[6] = {{-w / 2.f, -h / 2.f}, {-w / 2.f, 0.f},     {w / 4.f, 0.f},
+        const b2Vec2 points[6] = {{-w / 2.f, -h / 2.f}, {-w / 2.f, 0.f},    {w / 4.f, 0.f},
                                   {w / 4.f, h / 2.f},   {w / 2.f, h / 2.f}, {w / 2.f, -h / 2.f}};
         polygon.Set(points, 6);
         fixture.shape = &polygon;
@@ -185,7 +185,10 @@ void Game24Board::addHero(int shapeNumber, float x, float y)
     m_queue[++m_shapeCount] = hero;
 }
 
-Vec2 Game24Board::spawnPoint() const { return Vec2(m_window.width * 0.9f, 360.f * m_sy); }
+Vec2 Game24Board::spawnPoint() const
+{
+    return Vec2(m_window.width * 0.9f, 360.f * m_sy);
+}
 
 void Game24Board::showNext()
 {

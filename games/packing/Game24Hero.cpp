@@ -5,16 +5,26 @@
 Game24ShapeSpec game24ShapeSpec(int shapeNumber)
 {
     switch (shapeNumber) {
-    case 2: return {Game24ShapeKind::Box, 50.f, 100.f};
-    case 3: return {Game24ShapeKind::Box, 50.f, 150.f};
-    case 4: return {Game24ShapeKind::Box, 100.f, 100.f};
-    case 5: return {Game24ShapeKind::Box, 50.f, 50.f};
-    case 6: return {Game24ShapeKind::Step, 200.f, 100.f};
-    case 7: return {Game24ShapeKind::Step, 100.f, 50.f};
-    case 8: return {Game24ShapeKind::Triangle, 100.f, 100.f};
-    case 9: return {Game24ShapeKind::Triangle, 50.f, 50.f};
-    case 10: return {Game24ShapeKind::Circle, 50.f, 50.f};
-    default: return {Game24ShapeKind::Box, 100.f, 200.f};
+    case 2:
+        return {Game24ShapeKind::Box, 50.f, 100.f};
+    case 3:
+        return {Game24ShapeKind::Box, 50.f, 150.f};
+    case 4:
+        return {Game24ShapeKind::Box, 100.f, 100.f};
+    case 5:
+        return {Game24ShapeKind::Box, 50.f, 50.f};
+    case 6:
+        return {Game24ShapeKind::Step, 200.f, 100.f};
+    case 7:
+        return {Game24ShapeKind::Step, 100.f, 50.f};
+    case 8:
+        return {Game24ShapeKind::Triangle, 100.f, 100.f};
+    case 9:
+        return {Game24ShapeKind::Triangle, 50.f, 50.f};
+    case 10:
+        return {Game24ShapeKind::Circle, 50.f, 50.f};
+    default:
+        return {Game24ShapeKind::Box, 100.f, 200.f};
     }
 }
 
@@ -34,10 +44,14 @@ Game24Hero* Game24Hero::createtHero(platform::Texture* texture, int shapeNumber,
 float Game24Hero::angleOfFacing(int facing)
 {
     switch (facing) {
-    case 2: return float(-M_PI / 2);
-    case 3: return float(M_PI);
-    case 4: return float(M_PI / 2);
-    default: return 0.f;
+    case 2:
+        return float(-M_PI / 2);
+    case 3:
+        return float(M_PI);
+    case 4:
+        return float(M_PI / 2);
+    default:
+        return 0.f;
     }
 }
 

@@ -32,7 +32,10 @@ void syncNodesToBodies(b2World& world, float pixelsPerMetre);
 b2Fixture* addEdge(b2Body* body, const b2Vec2& a, const b2Vec2& b);
 
 // The group index of a fixture's filter.
-inline int groupOf(const b2Fixture* fixture) { return fixture->GetFilterData().groupIndex; }
+inline int groupOf(const b2Fixture* fixture)
+{
+    return fixture->GetFilterData().groupIndex;
+}
 // Whether any fixture of the body holds the point (metres).
 bool bodyContains(const b2Body* body, const b2Vec2& point);
 

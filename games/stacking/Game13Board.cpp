@@ -29,7 +29,10 @@ Game13Board::Game13Board(platform::Node* layer, const platform::Size& window)
     addFloorBody();
 }
 
-Game13Board::~Game13Board() { m_world->SetContactListener(nullptr); }
+Game13Board::~Game13Board()
+{
+    m_world->SetContactListener(nullptr);
+}
 
 b2Vec2 Game13Board::toWorld(const Vec2& point) const
 {
@@ -138,15 +141,17 @@ bool Game13Board::initGateInfo(int level)
     const Game13Level& row = game13Levels()[std::size_t(level - 1)];
     for (const Game13Base& base : row.bases)
         addStaticBody(base.shapeNumber,
-                      Vec2(m_window.width * base.xPercent / 100.f, m_window.height * base.yPercent / 100.f),
-                      kBaseRole);
+                      Vec2(m_window.width * base.xPercent / 100.f, m_window.height * base.yPercent / 100.f), kBaseRole);
     for (int shapeNumber : row.queue)
         addStaticBody(shapeNumber, Vec2(m_window.width, m_window.height), kPieceRole);
     showNext();
     return true;
 }
 
-Vec2 Game13Board::spawnPoint() const { return Vec2(m_window.width * 0.5f, m_window.height * 0.72f); }
+Vec2 Game13Board::spawnPoint() const
+{
+    return Vec2(m_window.width * 0.5f, m_window.height * 0.72f);
+}
 
 int Game13Board::pieceState(int position) const
 {
@@ -182,8 +187,8 @@ void Game13Board::runGameWinDjs()
     m_layer->addChild(m_countdown);
     char name[25];
     platform::Animation* frames = SenceEffects::numberedFrames(name, sizeof name, "game13_djsanim_", 5, 1.f, false);
-    m_countdown->runAction(platform::Sequence::create(
-        platform::Animate::create(frames), platform::CallFunc::create([this] { runGameWinDjsCallback(); })));
+    m_countdown->runAction(platform::Sequence::create(platform::Animate::create(frames),
+                                                      platform::CallFunc::create([this] { runGameWinDjsCallback(); })));
 }
 
 void Game13Board::runGameWinDjsCallback()
@@ -230,8 +235,7 @@ void Game13Board::touchBegan(const Vec2& point)
         return;
     for (const auto& [position, body] : m_queue) {
         const Sprite* sprite = games::physics::bodyNodeAs<Sprite>(body);
-        if (!sprite->isVisible() || pieceState(position) == 2 ||
-            !games::physics::bodyContains(body, toWorld(point)))
+        if (!sprite->isVisible() || pieceState(position) == 2 || !games::physics::bodyContains(body, toWorld(point)))
             continue;
         playEffect("ef_gamebtn.mp3");
         m_drag.grab(*m_world, body, toWorld(point));

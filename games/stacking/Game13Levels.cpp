@@ -42,21 +42,55 @@ std::vector<int> repeated(std::vector<int> head, int shape, int times)
 bool game13ShapeSpec(int n, Game13ShapeSpec& spec)
 {
     switch (n) {
-    case 1: spec = box(2, 2, 0.4f); return true;
-    case 2: case 11: spec = box(1, 1, 0.1f); return true;
-    case 6: case 9: spec = box(4, 1, 0.4f); return true;
-    case 7: spec = box(4, 2, 0.8f); return true;
-    case 8: case 10: spec = box(2, 1, 0.2f); return true;
-    case 14: spec = box(6, 0.33333f, 0.18f); return true;
-    case 15: spec = box(1, 4, 0.4f); return true;
-    case 16: spec = box(2, 4, 0.8f); return true;
-    case 17: spec = box(1, 2, 0.2f); return true;
-    case 3: spec = triangle(-1, -1, 1, -1, 0, 1, 0.2f); return true;
-    case 4: case 12: spec = triangle(-0.5f, -0.5f, 0.5f, -0.5f, 0, 0.5f, 0.1f); return true;
-    case 18: spec = triangle(-1, 1, 0, -1, 1, 1, 0.2f); return true;
-    case 19: spec = triangle(-0.5f, 0.5f, 0, -0.5f, 0.5f, 0.5f, 0.1f); return true;
-    case 5: case 13: spec = circle(0.5f, 0.1f); return true;
-    default: return false;
+    case 1:
+        spec = box(2, 2, 0.4f);
+        return true;
+    case 2:
+    case 11:
+        spec = box(1, 1, 0.1f);
+        return true;
+    case 6:
+    case 9:
+        spec = box(4, 1, 0.4f);
+        return true;
+    case 7:
+        spec = box(4, 2, 0.8f);
+        return true;
+    case 8:
+    case 10:
+        spec = box(2, 1, 0.2f);
+        return true;
+    case 14:
+        spec = box(6, 0.33333f, 0.18f);
+        return true;
+    case 15:
+        spec = box(1, 4, 0.4f);
+        return true;
+    case 16:
+        spec = box(2, 4, 0.8f);
+        return true;
+    case 17:
+        spec = box(1, 2, 0.2f);
+        return true;
+    case 3:
+        spec = triangle(-1, -1, 1, -1, 0, 1, 0.2f);
+        return true;
+    case 4:
+    case 12:
+        spec = triangle(-0.5f, -0.5f, 0.5f, -0.5f, 0, 0.5f, 0.1f);
+        return true;
+    case 18:
+        spec = triangle(-1, 1, 0, -1, 1, 1, 0.2f);
+        return true;
+    case 19:
+        spec = triangle(-0.5f, 0.5f, 0, -0.5f, 0.5f, 0.5f, 0.1f);
+        return true;
+    case 5:
+    case 13:
+        spec = circle(0.5f, 0.1f);
+        return true;
+    default:
+        return false;
     }
 }
 

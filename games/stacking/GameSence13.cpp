@@ -16,4 +16,7 @@ bool GameSence13::createPlay()
     return true;
 }
 
-bool GameSence13::clockCounts() const { return !play || play->clockRunning; }
+bool GameSence13::clockCounts() const
+{
+    return !play || play->clockRunning;
+}

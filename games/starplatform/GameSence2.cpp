@@ -178,8 +178,7 @@ b2Body* GameSence2::addBody(b2BodyType type, float cx, float cy)
     return world->CreateBody(&def);
 }
 
-void GameSence2::addFixture(b2Body* body, const b2Shape& shape, float friction, float density, bool sensor,
-                            int group)
+void GameSence2::addFixture(b2Body* body, const b2Shape& shape, float friction, float density, bool sensor, int group)
 {
     b2FixtureDef def;
     def.shape = &shape;
@@ -459,10 +458,18 @@ bool GameSence2::onPlayTouchBegan(Touch* touch, Event*)
         playEffect("ef_gamebtn.mp3");
         scaleOnce(buttons[i]);
         switch (i) {
-        case 0: hero->moveToLeft(); break;
-        case 1: hero->moveToRight(); break;
-        case 2: hero->moveToUp(); break;
-        default: hero->moveToDown(); break;
+        case 0:
+            hero->moveToLeft();
+            break;
+        case 1:
+            hero->moveToRight();
+            break;
+        case 2:
+            hero->moveToUp();
+            break;
+        default:
+            hero->moveToDown();
+            break;
         }
         break;
     }

@@ -66,11 +66,23 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* object) : m_object(object) { if (m_object) m_object->retain(); }
+    RefPtr(T* object) : m_object(object)
+    {
+        if (m_object)
+            m_object->retain();
+    }
     RefPtr(const RefPtr& other) : RefPtr(other.m_object) {}
     RefPtr(RefPtr&& other) noexcept : m_object(other.m_object) { other.m_object = nullptr; }
-    ~RefPtr() { if (m_object) m_object->release(); }
-    RefPtr& operator=(RefPtr other) noexcept { std::swap(m_object, other.m_object); return *this; }
+    ~RefPtr()
+    {
+        if (m_object)
+            m_object->release();
+    }
+    RefPtr& operator=(RefPtr other) noexcept
+    {
+        std::swap(m_object, other.m_object);
+        return *this;
+    }
     T* get() const { return m_object; }
     T* operator->() const { return m_object; }
     T& operator*() const { return *m_object; }

@@ -32,8 +32,8 @@ int Value::asInt() const
     const double v = asDouble();
     if (std::isnan(v))
         return 0;
-    return static_cast<int>(std::clamp(v, double(std::numeric_limits<int>::min()),
-                                       double(std::numeric_limits<int>::max())));
+    return static_cast<int>(
+        std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 float Value::asFloat() const

@@ -68,10 +68,13 @@ template <class T>
 T* shownTourLayer(TourDriver& tour)
 {
     Scene* scene = tour.runningScene();
-    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) scene = transition->getInScene();
-    if (!scene) return nullptr;
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene))
+        scene = transition->getInScene();
+    if (!scene)
+        return nullptr;
     for (Node* child : scene->getChildren())
-        if (T* layer = dynamic_cast<T*>(child)) return layer;
+        if (T* layer = dynamic_cast<T*>(child))
+            return layer;
     return nullptr;
 }
 

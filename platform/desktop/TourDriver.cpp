@@ -89,8 +89,7 @@ std::string TourDriver::screenshot(const std::string& stepName)
     ++m_count;
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d-", m_count);
-    const std::string path =
-        (std::filesystem::path(m_directory) / (prefix + safeFileName(stepName) + ".png")).string();
+    const std::string path = (std::filesystem::path(m_directory) / (prefix + safeFileName(stepName) + ".png")).string();
     if (!sdl::saveScreenshot(path)) {
         ++m_failed;
         std::fprintf(stderr, "screenshot not written: %s\n", path.c_str());

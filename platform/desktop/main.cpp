@@ -13,9 +13,10 @@ namespace {
 // Ends the program on a bad command line: the reason, then the usage.
 int refuse(const std::string& error)
 {
-    std::fprintf(stderr,
-                 "%s\nusage: qumfen [--size WxH] [--resources DIR] [--writable DIR] [--headless] [--tour DIR] [--game N]\n",
-                 error.c_str());
+    std::fprintf(
+        stderr,
+        "%s\nusage: qumfen [--size WxH] [--resources DIR] [--writable DIR] [--headless] [--tour DIR] [--game N]\n",
+        error.c_str());
     return 2;
 }
 

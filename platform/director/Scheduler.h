@@ -20,8 +20,8 @@ public:
 
     // repeat: extra calls after the first (REPEAT_FOREVER for no end).
     // Rescheduling an existing (target, key) changes its interval only.
-    void schedule(const Callback& callback, void* target, float interval, unsigned repeat, float delay,
-                  bool paused, const std::string& key);
+    void schedule(const Callback& callback, void* target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key);
     void unschedule(const std::string& key, void* target);
     void unscheduleAllForTarget(void* target);
     bool isScheduled(const std::string& key, void* target) const;

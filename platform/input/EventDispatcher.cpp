@@ -432,8 +432,7 @@ void EventDispatcher::queueKeyReleased(KeyCode key, unsigned modifiers)
 
 void EventDispatcher::queueWheel(const Vec2& location, const Vec2& notches)
 {
-    m_impl->queue.push_back(
-        {Kind::Wheel, Phase::Began, 0, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}, notches});
+    m_impl->queue.push_back({Kind::Wheel, Phase::Began, 0, location, KeyCode::NONE, KEY_MODIFIER_NONE, {}, notches});
 }
 
 void EventDispatcher::queueTextInput(const std::string& utf8)

@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 // Read by the texture loader thread while the main thread may install another.
 std::atomic<ImageCodec*> g_codec{nullptr};
-}
+}  // namespace
 
 void ImageCodec::install(ImageCodec* codec)
 {

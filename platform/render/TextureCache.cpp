@@ -85,8 +85,7 @@ struct TextureCache::AsyncLoader {
             return;
         auto token = std::make_shared<int>(0);
         drainToken = token;
-        Director::getInstance()->postToMainThread(
-            [token] { TextureCache::getInstance()->finishDecodedRequests(); });
+        Director::getInstance()->postToMainThread([token] { TextureCache::getInstance()->finishDecodedRequests(); });
     }
 };
 
@@ -301,7 +300,8 @@ std::vector<std::string> TextureCache::keys() const
 {
     std::vector<std::string> out;
     out.reserve(m_textures.size());
-    for (const auto& entry : m_textures) out.push_back(entry.first);
+    for (const auto& entry : m_textures)
+        out.push_back(entry.first);
     return out;
 }
 
@@ -316,7 +316,8 @@ void TextureCache::removeUnusedScreenTextures()
     for (const auto& entry : m_textures)
         if (entry.second->getReferenceCount() == 1 && !isShared(entry.first))
             dropped.push_back(entry.first);
-    for (const std::string& key : dropped) removeTextureForKey(key);
+    for (const std::string& key : dropped)
+        removeTextureForKey(key);
 }
 
 }  // namespace platform

@@ -12,8 +12,7 @@ ClippingRectangleNode* ClippingRectangleNode::create(const Rect& clippingRegion)
     return node;
 }
 
-void ClippingRectangleNode::visit(Renderer& renderer, const AffineTransform& parentToWorld,
-                                  std::uint8_t parentOpacity)
+void ClippingRectangleNode::visit(Renderer& renderer, const AffineTransform& parentToWorld, std::uint8_t parentOpacity)
 {
     if (!isVisible())
         return;

@@ -23,7 +23,6 @@ std::uint64_t nextOrderOfArrival()
     return ++counter;
 }
 
-
 }  // namespace
 
 Node* Node::create()

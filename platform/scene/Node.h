@@ -122,8 +122,8 @@ public:
     virtual void update(float dt);
     // Repeating timer; repeat is the number of extra calls (REPEAT_FOREVER for no end).
     static constexpr unsigned REPEAT_FOREVER = 0xfffffffe;
-    void schedule(const std::function<void(float)>& callback, float interval, unsigned repeat,
-                  float delay, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
     void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);

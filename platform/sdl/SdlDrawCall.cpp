@@ -120,8 +120,8 @@ SdlDrawCall planSolidDraw(const Rect& localRect, const AffineTransform& nodeToWo
         const float y0 = t.d * localRect.getMinY() + t.ty;
         const float y1 = t.d * localRect.getMaxY() + t.ty;
         call.kind = SdlDrawCall::Kind::FillRect;
-        call.target = SDL_FRect{std::min(x0, x1), targetHeight - std::max(y0, y1), std::fabs(x1 - x0),
-                                std::fabs(y1 - y0)};
+        call.target =
+            SDL_FRect{std::min(x0, x1), targetHeight - std::max(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
         return call;
     }
     call.kind = SdlDrawCall::Kind::Geometry;

@@ -103,7 +103,8 @@ FontFace* SdlFontFaces::open(FontFile& file)
 
 std::size_t SdlFontFaces::openFaces() const
 {
-    return std::size_t(std::count_if(m_faces.begin(), m_faces.end(), [](const auto& entry) { return entry.second->font; }));
+    return std::size_t(
+        std::count_if(m_faces.begin(), m_faces.end(), [](const auto& entry) { return entry.second->font; }));
 }
 
 FontFace* SdlFontFaces::main()

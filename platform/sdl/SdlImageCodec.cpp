@@ -38,7 +38,8 @@ bool SdlImageCodec::decode(const std::vector<std::uint8_t>& bytes, Image& out)
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(image.rgba.data() + rowBytes * std::size_t(y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(rgba->pitch) * std::size_t(y), rowBytes);
+                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(rgba->pitch) * std::size_t(y),
+                    rowBytes);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     if (image.empty())

@@ -106,9 +106,9 @@ SDL_Texture* SdlRenderer::ensureTexture(Texture& texture, bool asTarget)
         // from its source when this renderer had released them.
         if (!texture.restorePixels())
             return nullptr;
-        SDL_Texture* sdlTexture =
-            SDL_CreateTexture(m_renderer, TEXTURE_FORMAT, asTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
-                              image.width, image.height);
+        SDL_Texture* sdlTexture = SDL_CreateTexture(m_renderer, TEXTURE_FORMAT,
+                                                    asTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                                    image.width, image.height);
         if (!sdlTexture)
             return nullptr;
         auto created = std::make_unique<SdlTextureData>(sdlTexture, m_alive, m_generation, asTarget);

@@ -25,8 +25,7 @@ void SdlTextRasterizer::lineMetrics(const std::u32string& line, int& ascent, int
     m_runs.lineMetrics(m_runs.split(line), ascent, height);
 }
 
-void SdlTextRasterizer::cutToBox(std::u32string& text, std::vector<LineRange>& ranges,
-                                 const TextStyle& style) const
+void SdlTextRasterizer::cutToBox(std::u32string& text, std::vector<LineRange>& ranges, const TextStyle& style) const
 {
     const int boxW = std::max(0, int(std::lround(style.dimensions.width)));
     const int boxH = std::max(0, int(std::lround(style.dimensions.height)));
@@ -57,9 +56,9 @@ void SdlTextRasterizer::cutToBox(std::u32string& text, std::vector<LineRange>& r
     }
 }
 
-std::vector<TextLineBox> SdlTextRasterizer::placeLines(const std::u32string& text,
-                                                       const std::vector<LineRange>& ranges, const TextStyle& style,
-                                                       bool everyStop, int& imageWidth, int& imageHeight) const
+std::vector<TextLineBox> SdlTextRasterizer::placeLines(const std::u32string& text, const std::vector<LineRange>& ranges,
+                                                       const TextStyle& style, bool everyStop, int& imageWidth,
+                                                       int& imageHeight) const
 {
     const int boxW = std::max(0, int(std::lround(style.dimensions.width)));
     const int boxH = std::max(0, int(std::lround(style.dimensions.height)));

@@ -17,7 +17,11 @@ public:
     static void setInstance(AudioEngine* engine);
 
     // Starts `path` on the music channel from its beginning, looped or once.
-    virtual void playBackgroundMusic(const std::string& path, bool loop) { (void)path; (void)loop; }
+    virtual void playBackgroundMusic(const std::string& path, bool loop)
+    {
+        (void)path;
+        (void)loop;
+    }
     // Stops the music channel (nothing when it is silent).
     virtual void stopBackgroundMusic() {}
     // True while a track plays: false after stop, and once a track played once has ended.
@@ -29,10 +33,14 @@ public:
     // Loads an effect ahead of its first play.
     virtual void preloadEffect(const std::string& path) { (void)path; }
     // Plays an effect; returns its id, 0 when nothing plays.
-    virtual unsigned int playEffect(const std::string& path, bool loop = false, float pitch = 1.f,
-                                    float pan = 0.f, float gain = 1.f)
+    virtual unsigned int playEffect(const std::string& path, bool loop = false, float pitch = 1.f, float pan = 0.f,
+                                    float gain = 1.f)
     {
-        (void)path; (void)loop; (void)pitch; (void)pan; (void)gain;
+        (void)path;
+        (void)loop;
+        (void)pitch;
+        (void)pan;
+        (void)gain;
         return 0;
     }
     // Stops every effect that plays.

@@ -49,8 +49,8 @@ bool DesktopHostBridge::getStaticMethodInfo(HostMethodInfo& info, const std::str
     return lookup(info, "getStaticMethodInfo", className, methodName, signature, true);
 }
 
-bool DesktopHostBridge::getMethodInfo(HostMethodInfo& info, const std::string& className,
-                                      const std::string& methodName, const std::string& signature)
+bool DesktopHostBridge::getMethodInfo(HostMethodInfo& info, const std::string& className, const std::string& methodName,
+                                      const std::string& signature)
 {
     return lookup(info, "getMethodInfo", className, methodName, signature, false);
 }

@@ -29,11 +29,11 @@ public:
     explicit DesktopHostBridge(bool echo = true) : m_echo(echo) {}
 
     // HostBridge, as documented there, each call also logged.
-    bool getStaticMethodInfo(HostMethodInfo& info, const std::string& className,
-                             const std::string& methodName, const std::string& signature) override;
+    bool getStaticMethodInfo(HostMethodInfo& info, const std::string& className, const std::string& methodName,
+                             const std::string& signature) override;
     HostObject callStaticObjectMethod(const HostMethodInfo& info) override;
-    bool getMethodInfo(HostMethodInfo& info, const std::string& className,
-                       const std::string& methodName, const std::string& signature) override;
+    bool getMethodInfo(HostMethodInfo& info, const std::string& className, const std::string& methodName,
+                       const std::string& signature) override;
     void callVoidMethod(const HostObject& object, const HostMethodInfo& info, bool arg) override;
 
     // Every call so far, oldest first.

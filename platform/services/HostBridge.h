@@ -34,13 +34,13 @@ public:
     static void setInstance(HostBridge* bridge);
 
     // Finds a static method; false (and `info` invalid) when the class or method is missing.
-    virtual bool getStaticMethodInfo(HostMethodInfo& info, const std::string& className,
-                                     const std::string& methodName, const std::string& signature);
+    virtual bool getStaticMethodInfo(HostMethodInfo& info, const std::string& className, const std::string& methodName,
+                                     const std::string& signature);
     // Calls a static method that returns an object; the null object when it cannot.
     virtual HostObject callStaticObjectMethod(const HostMethodInfo& info);
     // Finds an instance method; false (and `info` invalid) when the class or method is missing.
-    virtual bool getMethodInfo(HostMethodInfo& info, const std::string& className,
-                               const std::string& methodName, const std::string& signature);
+    virtual bool getMethodInfo(HostMethodInfo& info, const std::string& className, const std::string& methodName,
+                               const std::string& signature);
     // Calls an instance method taking one boolean; nothing for a null object or invalid method.
     virtual void callVoidMethod(const HostObject& object, const HostMethodInfo& info, bool arg);
 };

@@ -237,17 +237,15 @@ void HttpClient::perform(Job& job, HttpResponse& response)
     job.answerHeaders = &response.headers();
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION,
-                     +[](void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
-                         auto* self = static_cast<Job*>(user);
-                         if (self->answerHeaders->empty() &&
-                             std::chrono::steady_clock::now() - self->started > self->firstByteTimeout) {
-                             self->firstByteMissed = true;
-                         }
-                         return self->firstByteMissed || self->request->isCancelled() || self->clientEnding->load()
-                                    ? 1
-                                    : 0;
-                     });
+    curl_easy_setopt(
+        curl, CURLOPT_XFERINFOFUNCTION, +[](void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
+            auto* self = static_cast<Job*>(user);
+            if (self->answerHeaders->empty() &&
+                std::chrono::steady_clock::now() - self->started > self->firstByteTimeout) {
+                self->firstByteMissed = true;
+            }
+            return self->firstByteMissed || self->request->isCancelled() || self->clientEnding->load() ? 1 : 0;
+        });
     if (job.type == HttpRequest::Type::POST) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.data.size()));
@@ -275,21 +273,20 @@ void HttpClient::deliver(HttpRequest* request, std::shared_ptr<HttpResponse> res
     // The request is released on the main thread whether or not the work runs
     // (a Director reset drops queued work without running it).
     std::shared_ptr<HttpRequest> held(request, [](HttpRequest* r) { r->release(); });
-    Director::getInstance()->postToMainThread(
-        [this, alive, held = std::move(held), response = std::move(response)] {
-            if (alive.expired()) {
-                return;
-            }
-            --m_pending;
-            if (held->isCancelled()) {
-                return;
-            }
-            // A copy, so a callback that cancels its own request stays valid while it runs.
-            HttpRequest::Callback callback = held->getResponseCallback();
-            if (callback) {
-                callback(this, response.get());
-            }
-        });
+    Director::getInstance()->postToMainThread([this, alive, held = std::move(held), response = std::move(response)] {
+        if (alive.expired()) {
+            return;
+        }
+        --m_pending;
+        if (held->isCancelled()) {
+            return;
+        }
+        // A copy, so a callback that cancels its own request stays valid while it runs.
+        HttpRequest::Callback callback = held->getResponseCallback();
+        if (callback) {
+            callback(this, response.get());
+        }
+    });
 }
 
 }  // namespace platform

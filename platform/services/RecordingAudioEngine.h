@@ -35,8 +35,8 @@ public:
     bool isBackgroundMusicPlaying() override;
     void setBackgroundMusicVolume(float volume) override;
     void preloadEffect(const std::string& path) override;
-    unsigned int playEffect(const std::string& path, bool loop = false, float pitch = 1.f,
-                            float pan = 0.f, float gain = 1.f) override;
+    unsigned int playEffect(const std::string& path, bool loop = false, float pitch = 1.f, float pan = 0.f,
+                            float gain = 1.f) override;
     void stopAllEffects() override;
 
     // Makes `path` last `seconds` of game time when played once.

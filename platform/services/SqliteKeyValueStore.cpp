@@ -45,8 +45,8 @@ void SqliteKeyValueStore::reportUnreadable(SqliteFileState state) const
     const char* why = state == SqliteFileState::Locked    ? "is held by another process"
                       : state == SqliteFileState::Damaged ? "is damaged and could not be set aside"
                                                           : "cannot be opened";
-    std::fprintf(stderr, "settings: %s %s; this run starts from the defaults and saves no settings\n",
-                 m_path.c_str(), why);
+    std::fprintf(stderr, "settings: %s %s; this run starts from the defaults and saves no settings\n", m_path.c_str(),
+                 why);
 }
 
 const KeyValueEntry* SqliteKeyValueStore::find(const std::string& key) const

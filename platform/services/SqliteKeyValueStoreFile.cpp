@@ -168,7 +168,8 @@ SqliteFileState SqliteKeyValueStoreFile::prepareSchema(sqlite3* db)
         return SqliteFileHealth::stateOfCode(sqlite3_errcode(db));
     }
     // Fails on a file that is not a database at all.
-    Statement tables(db, "SELECT count(*), count(CASE WHEN name = 'kv' THEN 1 END) FROM sqlite_master WHERE type = 'table'");
+    Statement tables(
+        db, "SELECT count(*), count(CASE WHEN name = 'kv' THEN 1 END) FROM sqlite_master WHERE type = 'table'");
     if (!tables) {
         return SqliteFileHealth::stateOfCode(sqlite3_errcode(db));
     }

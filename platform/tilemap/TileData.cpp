@@ -143,4 +143,3 @@ bool decode(const std::string& encoding, const std::string& compression, const s
 }
 
 }  // namespace platform::tiledata
-

@@ -18,7 +18,7 @@ const TileSet* tileSetFor(std::uint32_t gid, const std::vector<TileSet*>& tileSe
     }
     return found;
 }
-}
+}  // namespace
 
 TileLayer* TileLayer::create(const std::string& name, int columns, int rows, const Size& mapTileSize,
                              const std::vector<std::uint32_t>& gids, const std::vector<TileSet*>& tileSets)

@@ -243,8 +243,8 @@ struct TileMap::Parser {
                                      count, gids)) {
             return false;
         }
-        TileLayer* layer =
-            TileLayer::create(element.attribute("name").as_string(), columns, rows, map.m_tileSize, gids, map.m_tileSets);
+        TileLayer* layer = TileLayer::create(element.attribute("name").as_string(), columns, rows, map.m_tileSize, gids,
+                                             map.m_tileSets);
         if (!layer)
             return false;
         layer->setVisible(visible);

@@ -20,8 +20,8 @@ TileSet::~TileSet()
 
 bool TileSet::init(const Def& def, Texture* texture)
 {
-    const float numbers[] = {def.tileSize.width, def.tileSize.height, def.spacing, def.margin, def.imageSize.width,
-                             def.imageSize.height};
+    const float numbers[] = {def.tileSize.width, def.tileSize.height, def.spacing,
+                             def.margin,         def.imageSize.width, def.imageSize.height};
     for (float number : numbers) {
         if (!std::isfinite(number))
             return false;

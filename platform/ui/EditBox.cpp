@@ -42,8 +42,7 @@ Rect intersect(const Rect& rect, const Rect& clip)
     return Rect(left, bottom, std::max(0.f, right - left), std::max(0.f, top - bottom));
 }
 
-void fill(Renderer& renderer, const Rect& rect, const AffineTransform& nodeToWorld, Color4B color,
-          std::uint8_t opacity)
+void fill(Renderer& renderer, const Rect& rect, const AffineTransform& nodeToWorld, Color4B color, std::uint8_t opacity)
 {
     if (rect.size.width <= 0.f || rect.size.height <= 0.f)
         return;
@@ -62,8 +61,8 @@ EditBox::~EditBox()
     if (s_focused == this)
         s_focused = nullptr;
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    for (EventListener* listener : {static_cast<EventListener*>(m_outsideListener.get()),
-                                    static_cast<EventListener*>(m_keyListener.get())})
+    for (EventListener* listener :
+         {static_cast<EventListener*>(m_outsideListener.get()), static_cast<EventListener*>(m_keyListener.get())})
         if (listener && listener->isRegistered())
             dispatcher->removeEventListener(listener);
     if (m_background)
@@ -365,8 +364,7 @@ bool EditBox::handleKey(KeyCode key, unsigned modifiers)
         if (key == KeyCode::UP_ARROW)
             moveCaret(line == 0 ? 0 : m_layout.indexOnLine(line - 1, goal), extend);
         else
-            moveCaret(line + 1 >= m_layout.lineCount() ? m_chars.size() : m_layout.indexOnLine(line + 1, goal),
-                      extend);
+            moveCaret(line + 1 >= m_layout.lineCount() ? m_chars.size() : m_layout.indexOnLine(line + 1, goal), extend);
         m_goalX = goal;
         return true;
     }
@@ -690,8 +688,8 @@ void EditBox::draw(Renderer& renderer, const AffineTransform& nodeToWorld, std::
         eachSpan(first, last, [&](const TextLineBox& box, float left, float right, float top) {
             // A selected line break shows as a little room at the line's end.
             const float width = std::max(right - left, box.end < last && box.end >= first ? 4.f : 0.f);
-            fill(renderer, intersect(Rect(left, top - box.height, width, box.height), inside), nodeToWorld,
-                 kSelection, opacity);
+            fill(renderer, intersect(Rect(left, top - box.height, width, box.height), inside), nodeToWorld, kSelection,
+                 opacity);
         });
     if (!m_composition.empty())
         eachSpan(m_caret, shownCaret(), [&](const TextLineBox& box, float left, float right, float top) {
@@ -701,10 +699,9 @@ void EditBox::draw(Renderer& renderer, const AffineTransform& nodeToWorld, std::
         });
     if (isCaretShown())
         fill(renderer, intersect(getCaretRect(), inside), nodeToWorld, ink, opacity);
-    for (const Rect& edge : {Rect(0.f, 0.f, size.width, kBorderWidth),
-                             Rect(0.f, size.height - kBorderWidth, size.width, kBorderWidth),
-                             Rect(0.f, 0.f, kBorderWidth, size.height),
-                             Rect(size.width - kBorderWidth, 0.f, kBorderWidth, size.height)})
+    for (const Rect& edge :
+         {Rect(0.f, 0.f, size.width, kBorderWidth), Rect(0.f, size.height - kBorderWidth, size.width, kBorderWidth),
+          Rect(0.f, 0.f, kBorderWidth, size.height), Rect(size.width - kBorderWidth, 0.f, kBorderWidth, size.height)})
         fill(renderer, edge, nodeToWorld, kFocusBorder, opacity);
 }
 

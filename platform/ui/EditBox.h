@@ -26,7 +26,7 @@
 namespace platform {
 class ClippingRectangleNode;
 class Label;
-}
+}  // namespace platform
 
 namespace platform::ui {
 

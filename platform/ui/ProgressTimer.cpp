@@ -14,7 +14,7 @@ void span(float midpoint, float rate, float fraction, float& low, float& length)
     length = 1.f - rate * (1.f - fraction);
     low = midpoint * (1.f - length);
 }
-}
+}  // namespace
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite)
 {

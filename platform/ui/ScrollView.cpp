@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kBounceKey = "ScrollView.bounce";
 constexpr float kScrollBarWidth = 4.f;
 constexpr Color4B kScrollBarColor{52, 65, 87, 130};
-}
+}  // namespace
 
 ScrollView* ScrollView::create()
 {
@@ -366,9 +366,8 @@ void ScrollView::drawScrollBars(Renderer& renderer, const AffineTransform& nodeT
     if (scrollsVertically() && inner.height > 0.f) {
         const float length = view.height * view.height / inner.height;
         const float start = std::clamp(-position.y * view.height / inner.height, 0.f, view.height - length);
-        renderer.drawSolidRect(
-            Rect(view.width - m_scrollBarCorner.x - kScrollBarWidth, start, kScrollBarWidth, length), nodeToWorld,
-            color);
+        renderer.drawSolidRect(Rect(view.width - m_scrollBarCorner.x - kScrollBarWidth, start, kScrollBarWidth, length),
+                               nodeToWorld, color);
     }
 }
 

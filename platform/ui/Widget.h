@@ -104,8 +104,8 @@ protected:
     // Loads a picture by name; null for an empty name or a missing picture.
     static Texture* loadPicture(const std::string& name, TextureResType type);
     // Draws the whole texture stretched over `size` (node space, from the origin).
-    static void drawPicture(Renderer& renderer, Texture& texture, const Size& size,
-                            const AffineTransform& nodeToWorld, const Color3B& color, std::uint8_t opacity);
+    static void drawPicture(Renderer& renderer, Texture& texture, const Size& size, const AffineTransform& nodeToWorld,
+                            const Color3B& color, std::uint8_t opacity);
 
 private:
     void setHighlighted(bool highlighted);

@@ -177,9 +177,10 @@ TEST(DesktopProgram, AGameValueWithoutAGameEndsWithTheListOfGamesAndTheUsage)
         ASSERT_TRUE(status.has_value());
         ASSERT_TRUE(WIFEXITED(*status));
         EXPECT_EQ(WEXITSTATUS(*status), 2);
-        EXPECT_EQ(dir.read("output.txt"),
-                  "D/main: main\n--game wants one of 636, 24, 22, 11, 13, 2\nusage: qumfen [--size WxH] [--resources DIR] "
-                  "[--writable DIR] [--headless] [--tour DIR] [--game N]\n");
+        EXPECT_EQ(
+            dir.read("output.txt"),
+            "D/main: main\n--game wants one of 636, 24, 22, 11, 13, 2\nusage: qumfen [--size WxH] [--resources DIR] "
+            "[--writable DIR] [--headless] [--tour DIR] [--game N]\n");
         EXPECT_FALSE(dir.exists("store.sqlite"));
     }
 }

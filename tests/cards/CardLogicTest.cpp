@@ -16,8 +16,8 @@ TEST(CardWrapAround, NextAndPreviousWrapAtBothEnds)
         int count, id, next, prev;
     };
     const Case cases[] = {
-        {9, 9, 1, 8}, {9, 1, 2, 9}, {9, 5, 6, 4}, {76, 76, 1, 75}, {76, 75, 76, 74},
-        {76, 1, 2, 76}, {98, 98, 1, 97}, {98, 1, 2, 98},
+        {9, 9, 1, 8},     {9, 1, 2, 9},   {9, 5, 6, 4},    {76, 76, 1, 75},
+        {76, 75, 76, 74}, {76, 1, 2, 76}, {98, 98, 1, 97}, {98, 1, 2, 98},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(nextCardId(c.id, c.count), c.next) << c.count << "/" << c.id;
@@ -45,7 +45,8 @@ TEST(WordCardModuleProfile, RowsKeepTheirModulesApart)
     EXPECT_TRUE(wordCardModuleProfile(623).stripScaledByWidth);
     EXPECT_EQ(wordCardModuleProfile(623).cardCount, 9);
     std::set<int> numbers;
-    for (const auto& profile : wordCardModuleProfiles) numbers.insert(profile.moduleNumber);
+    for (const auto& profile : wordCardModuleProfiles)
+        numbers.insert(profile.moduleNumber);
     EXPECT_EQ(numbers, (std::set<int>{617, 618, 619, 620, 621, 622, 623}));
 }
 
@@ -56,11 +57,8 @@ TEST(CardText, SplitKeepsEveryPieceIncludingEmptyOnes)
         std::vector<std::string> pieces;
     };
     const Case cases[] = {
-        {"ping-guo", {"ping", "guo"}},
-        {"mao", {"mao"}},
-        {"", {""}},
-        {"xi-gua-", {"xi", "gua", ""}},
-        {"a--b", {"a", "", "b"}},
+        {"ping-guo", {"ping", "guo"}},  {"mao", {"mao"}},         {"", {""}},
+        {"xi-gua-", {"xi", "gua", ""}}, {"a--b", {"a", "", "b"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> out;
@@ -99,7 +97,8 @@ TEST(CardText, LongRowsAreSpreadEvenlyInsideThePanel)
         EXPECT_LE(row.xPercent.back(), 77.f + 1e-4f);
         EXPECT_NEAR((row.xPercent.front() + row.xPercent.back()) / 2.f, 47.f, 1e-4f);
         const float step = row.xPercent[1] - row.xPercent[0];
-        for (int k = 1; k < count; ++k) EXPECT_NEAR(row.xPercent[k] - row.xPercent[k - 1], step, 1e-4f);
+        for (int k = 1; k < count; ++k)
+            EXPECT_NEAR(row.xPercent[k] - row.xPercent[k - 1], step, 1e-4f);
         EXPECT_GT(row.xPercent.front(), 0.f) << "never stacked at the left edge";
         EXPECT_LE(row.scaleFactor, 1.f);
     }

@@ -23,8 +23,10 @@ protected:
     // The card shown by the card layer of either kind.
     int shownCard() const
     {
-        if (auto* card = layer<WordCardSence>()) return card->getCurrentCardId();
-        if (auto* card = layer<Game625GameSence>()) return card->getCurrentCardId();
+        if (auto* card = layer<WordCardSence>())
+            return card->getCurrentCardId();
+        if (auto* card = layer<Game625GameSence>())
+            return card->getCurrentCardId();
         return 0;
     }
     // Labels of the running card whose text is one of `texts`, left to right.
@@ -45,7 +47,7 @@ TEST_F(CardScene, NextAndPreviousWrapAround)
         const char* what;
         platform::Scene* (*open)(int, bool);
         int start;
-        float column;     // x % of the button column
+        float column;  // x % of the button column
         float nextY, prevY;
         int afterNext, afterPrev;
     };
@@ -208,7 +210,8 @@ TEST_F(CardScene, LabelRowsFollowThePieceCount)
     const std::vector<float> expected{480.f * 0.27f, 480.f * 0.47f, 480.f * 0.67f};
     const std::vector<float> syllables = labelXs({"xi", "hong", "shi"});
     ASSERT_EQ(syllables.size(), 3u);
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(syllables[k], expected[k], 0.01f);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(syllables[k], expected[k], 0.01f);
     EXPECT_EQ(labelXs({"西", "红", "柿"}).size(), 3u);
 
     platform::ConfigTable::getInstance()->setValue("game617_objcn_3", platform::Value("一二三四五"));
@@ -216,7 +219,8 @@ TEST_F(CardScene, LabelRowsFollowThePieceCount)
     const std::vector<float> five = labelXs({"一", "二", "三", "四", "五"});
     ASSERT_EQ(five.size(), 5u);
     EXPECT_GT(five.front(), 0.f) << "not stacked at the left edge";
-    for (int k = 1; k < 5; ++k) EXPECT_NEAR(five[k] - five[k - 1], five[1] - five[0], 0.01f);
+    for (int k = 1; k < 5; ++k)
+        EXPECT_NEAR(five[k] - five[k - 1], five[1] - five[0], 0.01f);
 }
 
 TEST_F(CardScene, TheCharacterCardShowsItsAnimationOrItsLabel)

@@ -59,7 +59,8 @@ TEST_F(RecordsScene, RowsOfEveryCardNewestFirstWithTheirDrawings)
     ASSERT_EQ(records()->getRows().size(), 2u);
     EXPECT_EQ(records()->getRows()[0].at("file_path"), b);
     std::vector<std::string> texts;
-    for (platform::Label* label : app().findNodes<platform::Label>()) texts.push_back(label->getString());
+    for (platform::Label* label : app().findNodes<platform::Label>())
+        texts.push_back(label->getString());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "柿"), texts.end()) << "character 3 of card 2";
     EXPECT_NE(std::find(texts.begin(), texts.end(), "果"), texts.end()) << "character 2 of card 1";
     EXPECT_NE(std::find(texts.begin(), texts.end(), "title image_100_2.png"), texts.end());
@@ -67,7 +68,8 @@ TEST_F(RecordsScene, RowsOfEveryCardNewestFirstWithTheirDrawings)
     // Only the row whose file exists shows a drawing, at a third of the window's size.
     int drawings = 0;
     for (platform::Sprite* sprite : app().findNodes<platform::Sprite>(records()->getRowContainer(1))) {
-        if (sprite->getAnchorPoint() != platform::Vec2(0.5f, 0.31f)) continue;
+        if (sprite->getAnchorPoint() != platform::Vec2(0.5f, 0.31f))
+            continue;
         ++drawings;
         const platform::Rect box = sprite->getBoundingBox();
         EXPECT_NEAR(box.size.width * records()->getList()->getScaleX(), 480.f * 0.333f, 1.f);
@@ -152,7 +154,8 @@ TEST_F(RecordsScene, BackControlAndRowTapOfTheCharacterCards)
     addTracing(&SqliteManager::insertTable_font_game625, 2, 1, "image_100_1.png");
     show(Game625RecordSence::createScene(2));
     std::vector<std::string> texts;
-    for (platform::Label* label : app().findNodes<platform::Label>()) texts.push_back(label->getString());
+    for (platform::Label* label : app().findNodes<platform::Label>())
+        texts.push_back(label->getString());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "口"), texts.end());
     platform::ui::Layout* row = records()->getRowContainer(1);
     const platform::Vec2 centre = row->convertToWorldSpace(
@@ -179,8 +182,8 @@ TEST_F(RecordsScene, TheTopRowsTitleAndDeleteButtonSitInsideTheRow)
     const auto worldBox = [](platform::Node* node) {
         const platform::Rect box = node->getBoundingBox();
         const platform::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
-        const platform::Vec2 high = node->getParent()->convertToWorldSpace(
-            platform::Vec2(box.getMaxX(), box.getMaxY()));
+        const platform::Vec2 high =
+            node->getParent()->convertToWorldSpace(platform::Vec2(box.getMaxX(), box.getMaxY()));
         return platform::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
     };
     for (const platform::Size window : {platform::Size(480.f, 800.f), platform::Size(600.f, 900.f)}) {
@@ -198,7 +201,8 @@ TEST_F(RecordsScene, TheTopRowsTitleAndDeleteButtonSitInsideTheRow)
         platform::ui::Button* del = nullptr;
         platform::Label* title = nullptr;
         for (platform::Node* child : row->getChildren()) {
-            if (auto* button = dynamic_cast<platform::ui::Button*>(child); button && child != row->getChildren().front())
+            if (auto* button = dynamic_cast<platform::ui::Button*>(child);
+                button && child != row->getChildren().front())
                 del = button;
             if (auto* label = dynamic_cast<platform::Label*>(child); label && label->getString().rfind("title", 0) == 0)
                 title = label;
@@ -281,7 +285,8 @@ TEST_F(RecordsScene, TheSavedDrawingLeavesTheRowsBordersShowing)
             for (float y = from; y < from + band - 1.f; y += 1.f) {
                 const std::array<int, 3> bare = colourAt(0.5f, y), underDrawing = colourAt(0.73f, y);
                 for (int channel = 0; channel < 3; ++channel)
-                    if (std::abs(underDrawing[channel] - bare[channel]) > 12) ++covered;
+                    if (std::abs(underDrawing[channel] - bare[channel]) > 12)
+                        ++covered;
             }
             EXPECT_EQ(covered, 0) << "pixels of the band from y " << from << " unlike the row's bare middle";
         }

@@ -32,7 +32,8 @@ protected:
     {
         const platform::Image image = tracing()->getDrawingSurface()->newImage();
         int count = 0;
-        for (std::size_t i = 3; i < image.rgba.size(); i += 4) count += image.rgba[i] > 0;
+        for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+            count += image.rgba[i] > 0;
         return count;
     }
     void drawSomething() { stroke(Vec2(150.f, 200.f), Vec2(250.f, 200.f)); }
@@ -259,15 +260,15 @@ TEST_F(TracingScene, ASaveNeverOverwritesAnotherTracing)
     show(Game617WriteSence::createScene(1, 1));
     const double seconds = double(testsupport::Harness::kClockStartMicros / 1000000);
     for (int n = 1; n <= 100; ++n) {
-        if (n == 57) continue;
-        std::ofstream(app().writableDir() + "image_" + std::to_string(std::int64_t(seconds)) + "_" +
-                      std::to_string(n) + ".png")
+        if (n == 57)
+            continue;
+        std::ofstream(app().writableDir() + "image_" + std::to_string(std::int64_t(seconds)) + "_" + std::to_string(n) +
+                      ".png")
             << "older tracing";
     }
     drawSomething();
     pressSave();
-    const std::string expected =
-        app().writableDir() + "image_" + std::to_string(std::int64_t(seconds)) + "_57.png";
+    const std::string expected = app().writableDir() + "image_" + std::to_string(std::int64_t(seconds)) + "_57.png";
     EXPECT_EQ(tracing()->getSavedPath(), expected);
     std::ifstream older(app().writableDir() + "image_" + std::to_string(std::int64_t(seconds)) + "_1.png");
     std::string text;
@@ -329,7 +330,8 @@ TEST_F(TracingScene, AnEndOfTheAppAtAnyMomentOfASaveKeepsTheTracing)
         if (m.secondsAfterThePress < 0) {
             path = app().writableDir() + picture;
             ASSERT_TRUE((PendingSave{"t_font_game617", 1, 1, "写字记录->2024-3-1 8:0"}.write(path)));
-            if (m.picture) addTracingFile(picture);
+            if (m.picture)
+                addTracingFile(picture);
             if (m.row) {
                 SqliteManager store;
                 ASSERT_TRUE(store.openOrCreateSqliteDatebase());

@@ -44,7 +44,8 @@ TEST(FuzzCorpus, EveryKeptInputReplaysCleanly)
         for (const fs::path& input : inputs) {
             SCOPED_TRACE(input.filename().string());
             std::ifstream in(input, std::ios::binary);
-            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                                  std::istreambuf_iterator<char>());
             EXPECT_EQ(target.entry(bytes.data(), bytes.size()), 0);
         }
     }

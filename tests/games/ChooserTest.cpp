@@ -43,7 +43,8 @@ protected:
                             label->getPosition().distance(icon->getPosition()) < 20.f;
             }
             out += locked ? (numbered ? "?" : "-") : (numbered ? "1" : "0");
-            if (icon->getNumberOfRunningActions() > 0) out += "*";
+            if (icon->getNumberOfRunningActions() > 0)
+                out += "*";
         }
         return out;
     }
@@ -75,9 +76,9 @@ TEST_F(ChooserTest, LocksNumbersAndPulseFollowTheStoredProgress)
         std::string icons;
     };
     const std::vector<Case> cases = {
-        {636, 0, 1, "1--------"},       {636, 4, 1, "11111----"},      {636, 18, 2, "111111111"},
-        {636, 9, 2, "1--------"},       {24, 0, 1, "1*--------"},      {24, 27, 3, "111111111"},
-        {22, 3, 1, "1111*-----"},       {11, 8, 1, "11111111"},        {13, 13, 2, "11*----------"},
+        {636, 0, 1, "1--------"},      {636, 4, 1, "11111----"}, {636, 18, 2, "111111111"},
+        {636, 9, 2, "1--------"},      {24, 0, 1, "1*--------"}, {24, 27, 3, "111111111"},
+        {22, 3, 1, "1111*-----"},      {11, 8, 1, "11111111"},   {13, 13, 2, "11*----------"},
         {2, 0, 1, "1*--------------"},
     };
     for (const Case& c : cases) {
@@ -167,7 +168,8 @@ TEST_F(ChooserTest, StarPlatformIconsFollowTheStarRecord)
     }
     std::size_t arrows = 0;
     for (platform::Sprite* sprite : app().findNodes<platform::Sprite>()) {
-        arrows += sprite->getTexture() && sprite->getTexture()->getCacheKey().find("game2_direction") != std::string::npos;
+        arrows +=
+            sprite->getTexture() && sprite->getTexture()->getCacheKey().find("game2_direction") != std::string::npos;
     }
     EXPECT_EQ(arrows, 14u);
 }
@@ -195,7 +197,8 @@ TEST_F(ChooserTest, MusicRulesWithTheSwitch)
         clearSounds();
         ASSERT_TRUE(chooser(c.game));
         std::vector<std::string> kinds;
-        for (const platform::AudioCall& call : audio.calls()) kinds.push_back(call.kind);
+        for (const platform::AudioCall& call : audio.calls())
+            kinds.push_back(call.kind);
         EXPECT_EQ(kinds, c.calls);
         clearSounds();
         tapIcon(2);
@@ -273,7 +276,8 @@ TEST_F(ChooserTest, AShortLastPageMakesNoIconsPastTheLastLevel)
     chooser->autorelease();
     ASSERT_TRUE(show(SenceScene::holding(chooser)));
     std::vector<int> levels;
-    for (platform::Sprite* icon : chooser->levelIcons()) levels.push_back(icon->getTag());
+    for (platform::Sprite* icon : chooser->levelIcons())
+        levels.push_back(icon->getTag());
     EXPECT_EQ(levels, (std::vector<int>{19, 20, 21, 22}));
 }
 
@@ -298,7 +302,8 @@ TEST_F(ChooserTest, OpenLevelNumbersReadOnTheirPictures)
             int numbers = 0;
             for (platform::Label* label : app().findNodes<platform::Label>(gate())) {
                 const std::string text = label->getString();
-                if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) continue;
+                if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+                    continue;
                 SCOPED_TRACE(text);
                 ++numbers;
                 EXPECT_GE(testsupport::labelContrast(shot, label), 4.5);

@@ -31,7 +31,8 @@ TEST_F(ChoosersOpenTheirGames, ColourRowsAndStarPlatform)
         EXPECT_EQ(game->levelId(), c.level);
         app().back();
         settle();
-        const bool backAtChooser = c.game == 22 ? layer<Game22GateSence>() != nullptr : layer<Game2GateSence>() != nullptr;
+        const bool backAtChooser =
+            c.game == 22 ? layer<Game22GateSence>() != nullptr : layer<Game2GateSence>() != nullptr;
         EXPECT_TRUE(backAtChooser);
     }
 }

@@ -87,7 +87,8 @@ protected:
     static bool has(const std::vector<std::string>& names, const std::string& name)
     {
         for (const std::string& n : names) {
-            if (n.find(name) != std::string::npos) return true;
+            if (n.find(name) != std::string::npos)
+                return true;
         }
         return false;
     }
@@ -114,7 +115,8 @@ TEST_F(FrameTest, MusicOnEntryFollowsTheSwitch)
         clearSounds();
         play(c.game, 1);
         std::vector<std::string> kinds;
-        for (const platform::AudioCall& call : testsupport::recordingAudio().calls()) kinds.push_back(call.kind);
+        for (const platform::AudioCall& call : testsupport::recordingAudio().calls())
+            kinds.push_back(call.kind);
         EXPECT_EQ(kinds, c.calls);
         if (c.soundOn) {
             EXPECT_EQ(testsupport::recordingAudio().currentMusic(), c.music);
@@ -179,7 +181,7 @@ TEST_F(FrameTest, WinStoresProgressOnlyWhenHigherAndShowsNextBelowTheLastLevel)
         const char* panel;
     };
     const std::vector<Case> cases = {
-        {24, 5, 4, 5, true, "resultbg_success.png"},  {24, 5, 7, 7, true, "resultbg_success.png"},
+        {24, 5, 4, 5, true, "resultbg_success.png"},    {24, 5, 7, 7, true, "resultbg_success.png"},
         {24, 27, 26, 27, false, "resultbg_finish.png"}, {13, 24, 24, 24, false, "resultbg_finish.png"},
         {2, 15, 3, 15, false, "resultbg_success.png"},  {636, 18, 17, 18, false, "game636_result_bg.png"},
     };
@@ -254,7 +256,9 @@ TEST_F(FrameTest, MainButtonAndBackKeyOpenTheChooserAtTheLevelsPage)
         const char* transition;
     };
     const std::vector<Case> cases = {
-        {24, 10, 2, false, "fadeDown"}, {13, 13, 2, true, "fadeDown"}, {636, 10, 2, false, "fade"},
+        {24, 10, 2, false, "fadeDown"},
+        {13, 13, 2, true, "fadeDown"},
+        {636, 10, 2, false, "fade"},
         {636, 9, 1, true, "fade"},
     };
     for (const Case& c : cases) {
@@ -315,7 +319,8 @@ TEST_F(FrameTest, HudNumbersStandOutFromTheirIcons)
 
         std::vector<platform::Label*> numbers{scene->secondsLabel()};
         for (platform::Label* label : app().findNodes<platform::Label>(scene)) {
-            if (label->getString() == "7") numbers.push_back(label);
+            if (label->getString() == "7")
+                numbers.push_back(label);
         }
         ASSERT_EQ(numbers.size(), 2u);
         for (platform::Label* number : numbers) {
@@ -327,14 +332,16 @@ TEST_F(FrameTest, HudNumbersStandOutFromTheirIcons)
             for (int dy = -3; dy <= 3; ++dy) {
                 for (int dx = -14; dx <= 14; ++dx) {
                     const int px = int(centre.x) + dx, py = int(centre.y) - dy;
-                    if (px < 0 || py < 0 || px >= shot.image.width || py >= shot.image.height) continue;
+                    if (px < 0 || py < 0 || px >= shot.image.width || py >= shot.image.height)
+                        continue;
                     ground.push_back(shot.luminanceAt(px, py));
                 }
             }
             ASSERT_FALSE(ground.empty());
             std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
-            EXPECT_GT(std::abs(ground[ground.size() / 2] - testsupport::ScreenPixels::luminance(number->getTextColor())),
-                      0.4);
+            EXPECT_GT(
+                std::abs(ground[ground.size() / 2] - testsupport::ScreenPixels::luminance(number->getTextColor())),
+                0.4);
         }
     }
 }
@@ -350,7 +357,8 @@ TEST_F(FrameTest, StarCountStandsClearOfTheStarIcon)
         scene->stars(12);
         platform::Label* count = nullptr;
         for (platform::Label* label : app().findNodes<platform::Label>(scene)) {
-            if (label->getString() == "12") count = label;
+            if (label->getString() == "12")
+                count = label;
         }
         ASSERT_NE(count, nullptr);
         const platform::Rect box = testsupport::windowRect(count);
@@ -387,7 +395,8 @@ TEST_F(FrameTest, ResultPanelsHoldTheirButtonsUnderTheirTitle)
                 scene->showResult(win);
                 std::vector<platform::Sprite*> buttons;
                 for (platform::Sprite* b : {scene->mainButton(), scene->retryButton(), scene->nextButton()})
-                    if (b) buttons.push_back(b);
+                    if (b)
+                        buttons.push_back(b);
                 platform::Sprite* panel = nullptr;
                 for (platform::Sprite* sprite : app().findNodes<platform::Sprite>(scene)) {
                     const std::string key = sprite->getTexture() ? sprite->getTexture()->getCacheKey() : "";
@@ -396,7 +405,8 @@ TEST_F(FrameTest, ResultPanelsHoldTheirButtonsUnderTheirTitle)
                         panel = sprite;
                 }
                 ASSERT_NE(panel, nullptr);
-                for (platform::Sprite* b : buttons) b->setVisible(false);
+                for (platform::Sprite* b : buttons)
+                    b->setVisible(false);
                 const testsupport::ScreenPixels bare = testsupport::shootScreen(app());
                 panel->setVisible(false);
                 const std::vector<bool> panelArea = testsupport::changedPixels(bare, testsupport::shootScreen(app()));
@@ -410,7 +420,8 @@ TEST_F(FrameTest, ResultPanelsHoldTheirButtonsUnderTheirTitle)
                     int pixels = 0, outside = 0;
                     for (int y = 0; y < h; ++y)
                         for (int x = 0; x < w; ++x) {
-                            if (!drawn[std::size_t(y) * std::size_t(w) + std::size_t(x)]) continue;
+                            if (!drawn[std::size_t(y) * std::size_t(w) + std::size_t(x)])
+                                continue;
                             ++pixels;
                             buttonsTop = std::max(buttonsTop, y);
                             outside += testsupport::setAround(panelArea, w, h, x, y, kMargin) ? 0 : 1;

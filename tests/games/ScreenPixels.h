@@ -25,15 +25,13 @@ struct ScreenPixels {
     platform::Color4B at(int x, int y) const
     {
         const int row = image.height - 1 - y;
-        if (x < 0 || row < 0 || x >= image.width || row >= image.height) return platform::Color4B{0, 0, 0, 0};
+        if (x < 0 || row < 0 || x >= image.width || row >= image.height)
+            return platform::Color4B{0, 0, 0, 0};
         const std::size_t i = (std::size_t(row) * std::size_t(image.width) + std::size_t(x)) * 4;
         return platform::Color4B{image.rgba[i], image.rgba[i + 1], image.rgba[i + 2], image.rgba[i + 3]};
     }
     double luminanceAt(int x, int y) const { return luminance(at(x, y)); }
-    static double luminance(const platform::Color4B& c)
-    {
-        return (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255.0;
-    }
+    static double luminance(const platform::Color4B& c) { return (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255.0; }
     // Whether the window shows nothing drawn (the clear colour) anywhere in a
     // square of `side` pixels; the first such square's lower-left corner goes to `where`.
     bool hasBareSquare(int side, platform::Vec2& where) const
@@ -71,10 +69,10 @@ inline platform::Rect windowRect(const platform::Node* node)
 {
     const platform::Rect box = node->getBoundingBox();
     const platform::Node* parent = node->getParent();
-    if (!parent) return box;
+    if (!parent)
+        return box;
     const platform::Vec2 low = parent->convertToWorldSpace(box.origin);
-    const platform::Vec2 high =
-        parent->convertToWorldSpace(platform::Vec2(box.getMaxX(), box.getMaxY()));
+    const platform::Vec2 high = parent->convertToWorldSpace(platform::Vec2(box.getMaxX(), box.getMaxY()));
     return platform::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 

@@ -22,8 +22,7 @@ class TmxText {
 public:
     TmxText(int columns, int rows) : m_columns(columns), m_rows(rows) {}
 
-    TmxText& layer(const std::string& name, const std::vector<std::string>& grid,
-                   const std::map<char, int>& legend)
+    TmxText& layer(const std::string& name, const std::vector<std::string>& grid, const std::map<char, int>& legend)
     {
         std::string csv;
         for (int r = 0; r < m_rows; ++r)

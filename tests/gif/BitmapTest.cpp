@@ -60,8 +60,8 @@ TEST(FileData, ReadsInPiecesUpToTheEnd)
 TEST(GifUtils, SignatureTestRestoresThePosition)
 {
     const std::pair<std::string, bool> cases[] = {
-        {"xxGIF89a....", true}, {"xxGIF87a", true}, {"xxGIFVER", true}, {"xxGIF88a", false},
-        {"xxPNG...", false},    {"xxGIF8", false},
+        {"xxGIF89a....", true}, {"xxGIF87a", true},  {"xxGIFVER", true},
+        {"xxGIF88a", false},    {"xxPNG...", false}, {"xxGIF8", false},
     };
     for (const auto& [content, expected] : cases) {
         FILE* file = std::tmpfile();

@@ -107,8 +107,8 @@ TEST_F(GifCompositionTest, AFrameIsDrawnAsItsLastControlBlockSaysWhole)
     struct Case {
         const char* what;
         std::vector<std::vector<GifByteType>> blocks;
-        std::vector<Rgba> withStrip;    // columns 0-1 with the strip
-        std::vector<Rgba> afterStrip;   // columns 0-1 with the dot
+        std::vector<Rgba> withStrip;   // columns 0-1 with the strip
+        std::vector<Rgba> afterStrip;  // columns 0-1 with the dot
     };
     const auto block = [](bool transparent, int disposal, int index) {
         return std::vector<GifByteType>{GifByteType((disposal << 2) | (transparent ? 1 : 0)), 10, 0,
@@ -116,11 +116,17 @@ TEST_F(GifCompositionTest, AFrameIsDrawnAsItsLastControlBlockSaysWhole)
     };
     const Case cases[] = {
         {"an opaque block after a transparent one that disposes",
-         {block(true, 2, 2), block(false, 0, 2)}, {kGreen, kBlue}, {kGreen, kBlue}},
+         {block(true, 2, 2), block(false, 0, 2)},
+         {kGreen, kBlue},
+         {kGreen, kBlue}},
         {"a kept frame after a block that restores",
-         {block(true, 3, 1), block(true, 0, 2)}, {kGreen, kRed}, {kGreen, kRed}},
+         {block(true, 3, 1), block(true, 0, 2)},
+         {kGreen, kRed},
+         {kGreen, kRed}},
         {"a transparent block that disposes after an opaque one",
-         {block(false, 0, 1), block(true, 2, 2)}, {kGreen, kRed}, {kWhite, kWhite}},
+         {block(false, 0, 1), block(true, 2, 2)},
+         {kGreen, kRed},
+         {kWhite, kWhite}},
         {"a block of 5 bytes is none", {block(true, 0, 1), {0, 10, 0, 2, 0}}, {kRed, kBlue}, {kRed, kBlue}},
     };
     for (const Case& c : cases) {

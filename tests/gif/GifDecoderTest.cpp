@@ -40,14 +40,10 @@ TEST_F(GifDecoderTest, FrameDelaysHaveAFloorOf50Ms)
         unsigned expected;
     };
     const Case cases[] = {
-        {"no control block", {}, 50},
-        {"0 cs", {{0, 0, 0, 0}}, 50},
-        {"3 cs", {{0, 3, 0, 0}}, 50},
-        {"5 cs", {{0, 5, 0, 0}}, 50},
-        {"6 cs", {{0, 6, 0, 0}}, 60},
-        {"300 cs (two bytes)", {{0, 0x2C, 0x01, 0}}, 3000},
-        {"block of 3 bytes", {{0, 20, 0}}, 50},
-        {"only the first block counts", {{0, 10, 0, 0}, {0, 20, 0, 0}}, 100},
+        {"no control block", {}, 50},           {"0 cs", {{0, 0, 0, 0}}, 50},
+        {"3 cs", {{0, 3, 0, 0}}, 50},           {"5 cs", {{0, 5, 0, 0}}, 50},
+        {"6 cs", {{0, 6, 0, 0}}, 60},           {"300 cs (two bytes)", {{0, 0x2C, 0x01, 0}}, 3000},
+        {"block of 3 bytes", {{0, 20, 0}}, 50}, {"only the first block counts", {{0, 10, 0, 0}, {0, 20, 0, 0}}, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,8 +65,15 @@ TEST_F(GifDecoderTest, FrameShownAtEachTime)
     // 100 ms frames (duration 300) and a 0 cs first frame that plays for 50 ms.
     const std::pair<TestGif, std::vector<Case>> files[] = {
         {threeColours(10, 10, 10),
-         {{0, kRed, 0}, {100, kRed, 100}, {101, kGreen, 101}, {200, kGreen, 200}, {201, kBlue, 201},
-          {300, kBlue, 300}, {301, kRed, 1}, {600, kRed, 0}, {750, kGreen, 150}}},
+         {{0, kRed, 0},
+          {100, kRed, 100},
+          {101, kGreen, 101},
+          {200, kGreen, 200},
+          {201, kBlue, 201},
+          {300, kBlue, 300},
+          {301, kRed, 1},
+          {600, kRed, 0},
+          {750, kGreen, 150}}},
         {threeColours(0, 7, 10), {{50, kRed, 50}, {51, kGreen, 51}, {120, kGreen, 120}, {121, kBlue, 121}}},
     };
     for (const auto& [gif, cases] : files) {
@@ -330,14 +333,13 @@ TEST_F(GifDecoderTest, BadFilesDoNotOpen)
     TestGif huge{5000, 10, kFourColours, 0, {solidFrame(0, 0, 1, 1, 0)}};
     ASSERT_TRUE(writeGif(path("huge.gif"), huge));
     // 35 bytes whose one frame declares 65535 x 32767 pixels on a 16 x 16 screen.
-    const unsigned char declared[] = {'G', 'I', 'F', '8', '9', 'a', 16, 0, 16, 0, 0x80, 0, 0,
-                                      0, 0, 0, 255, 255, 255, 0x2C, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F,
-                                      0, 2, 2, 0x44, 0x01, 0, 0x3B};
+    const unsigned char declared[] = {'G',  'I',  'F',  '8',  '9', 'a', 16,  0,    16,   0, 0x80, 0,
+                                      0,    0,    0,    0,    255, 255, 255, 0x2C, 0,    0, 0,    0,
+                                      0xFF, 0xFF, 0xFF, 0x7F, 0,   2,   2,   0x44, 0x01, 0, 0x3B};
     std::ofstream(path("declared.gif"), std::ios::binary)
         .write(reinterpret_cast<const char*>(declared), sizeof(declared));
 
-    for (const char* name :
-         {"truncated.gif", "text.gif", "empty.gif", "missing.gif", "huge.gif", "declared.gif"}) {
+    for (const char* name : {"truncated.gif", "text.gif", "empty.gif", "missing.gif", "huge.gif", "declared.gif"}) {
         SCOPED_TRACE(name);
         GIFMovieData data;
         EXPECT_FALSE(data.init(path(name).c_str()));
@@ -499,7 +501,7 @@ TEST_F(GifDecoderTest, FramesByIndexAndTextures)
         EXPECT_EQ(texture->getPixelsWide(), 4);
         EXPECT_EQ(texture->getImage().rgba[channel], 255) << index;
     }
-    EXPECT_EQ(movie.getTime(), 0u);               // put back
+    EXPECT_EQ(movie.getTime(), 0u);  // put back
     platform::Texture* still = GIFMovieData::StaticGetTexture(path("t.gif").c_str(), 0);
     ASSERT_NE(still, nullptr);
     EXPECT_EQ(still->getImage().rgba[0], 255);  // red

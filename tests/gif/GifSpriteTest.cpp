@@ -52,8 +52,9 @@ TEST_F(GifSpriteTest, PathsMustEndInGif)
     for (const char* name : {"stroke.Gif", "stroke.gIf", "stroke.GIf"})
         std::filesystem::copy_file(m_threeFrames, path(name));
     const std::pair<const char*, bool> cases[] = {
-        {"stroke.gif", true}, {"stroke.Gif", true}, {"stroke.gIf", true}, {"stroke.GIf", true},
-        {"stroke.GIF", false}, {"stroke.gifx", false}, {"stroke.png", false}, {"gif", false}, {"", false},
+        {"stroke.gif", true},  {"stroke.Gif", true},  {"stroke.gIf", true},
+        {"stroke.GIf", true},  {"stroke.GIF", false}, {"stroke.gifx", false},
+        {"stroke.png", false}, {"gif", false},        {"", false},
     };
     for (const auto& [name, accepted] : cases) {
         SCOPED_TRACE(name);
@@ -92,8 +93,7 @@ TEST_F(GifSpriteTest, SpriteHasTheScreenSizeAndPlaysTheFramesDelays)
         double seconds;
         Rgba frame;
     };
-    const Step steps[] = {{0.1, kRed}, {0.025, kGreen}, {0.075, kGreen}, {0.025, kBlue},
-                          {0.075, kBlue}, {0.025, kRed}};
+    const Step steps[] = {{0.1, kRed}, {0.025, kGreen}, {0.075, kGreen}, {0.025, kBlue}, {0.075, kBlue}, {0.025, kRed}};
     for (const Step& s : steps) {
         platform::Director::getInstance()->step(s.seconds);
         EXPECT_EQ(shown(sprite), s.frame) << sprite->getDecoder()->getTime();

@@ -212,9 +212,8 @@ TEST(IncludeLayers, EveryIncludeOfTheTreeRunsDownTheLayers)
     ASSERT_GT(includes.size(), 1000u);
     for (const Include& include : includes) {
         const std::string why = violation(include.file, include.included, include.quoted);
-        EXPECT_TRUE(why.empty()) << include.file << ":" << include.line << ": includes "
-                                 << (include.quoted ? '"' : '<') << include.included << (include.quoted ? '"' : '>')
-                                 << ": " << why;
+        EXPECT_TRUE(why.empty()) << include.file << ":" << include.line << ": includes " << (include.quoted ? '"' : '<')
+                                 << include.included << (include.quoted ? '"' : '>') << ": " << why;
     }
 }
 

@@ -74,7 +74,8 @@ TEST_F(PinyinChooserTest, MusicPlaysOnlyWithTheSoundSwitchOn)
         audio.clearCalls();
         show(Game404GateSence::createScene(1));
         std::vector<std::string> calls;
-        for (const platform::AudioCall& call : audio.calls()) calls.push_back(call.kind + " " + call.path);
+        for (const platform::AudioCall& call : audio.calls())
+            calls.push_back(call.kind + " " + call.path);
         if (soundOn) {
             EXPECT_EQ(calls, (std::vector<std::string>{"stopBackgroundMusic ",
                                                        "playBackgroundMusic bgmusic_game404_gate.mp3"}));
@@ -91,8 +92,10 @@ TEST_F(PinyinChooserTest, BackControlAndBackKeyReturnToTheStoredModuleEntry)
     for (const bool byKey : {false, true}) {
         SCOPED_TRACE(byKey);
         show(Game404GateSence::createScene(1));
-        if (byKey) app().back();
-        else tapNode(layer<Game404GateSence>()->getBackControl());
+        if (byKey)
+            app().back();
+        else
+            tapNode(layer<Game404GateSence>()->getBackControl());
         EXPECT_EQ(lastTransitionKind(), "flipX");
         settle();
         ASSERT_NE(layer<GateSence>(), nullptr);
@@ -133,7 +136,8 @@ TEST_F(PinyinChartTest, CellsSitOnTheGridAtBothWindowShapes)
             auto* chart = layer<GameSence404Table>();
             ASSERT_NE(chart, nullptr);
             ASSERT_EQ(chart->getCells().size(), std::size_t(c.cells));
-            if (c.cells == 0) continue;
+            if (c.cells == 0)
+                continue;
             const platform::Sprite* last = chart->getCells().back();
             EXPECT_EQ(last->getTag(), c.cells);
             EXPECT_NEAR(last->getPositionX(), window.width * c.lastX / 100, 0.5f);
@@ -178,8 +182,10 @@ TEST_F(PinyinChartTest, EntryStopsTheChoosersMusicAndBackGoesToTheChooser)
     for (const bool byKey : {false, true}) {
         show(GameSence404Table::createScene(3));
         Game404GateSence::curentPageNo = 7;
-        if (byKey) app().back();
-        else tapNode(layer<GameSence404Table>()->getBackControl());
+        if (byKey)
+            app().back();
+        else
+            tapNode(layer<GameSence404Table>()->getBackControl());
         EXPECT_EQ(lastTransitionKind(), "fadeDown");
         EXPECT_EQ(Game404GateSence::curentPageNo, 1);
     }

@@ -28,7 +28,8 @@ void PinyinFixture::TearDown()
 void PinyinFixture::settle(double seconds)
 {
     for (double waited = 0; waited < seconds; waited += 0.025) {
-        if (!dynamic_cast<platform::TransitionScene*>(harness->runningScene())) return;
+        if (!dynamic_cast<platform::TransitionScene*>(harness->runningScene()))
+            return;
         harness->frames(1);
     }
 }
@@ -51,7 +52,8 @@ std::vector<std::string> PinyinFixture::voicesPlayed()
 {
     std::vector<std::string> voices;
     for (const platform::AudioCall& call : testsupport::audioLog()) {
-        if (call.kind == "playBackgroundMusic" && !call.loop) voices.push_back(call.path);
+        if (call.kind == "playBackgroundMusic" && !call.loop)
+            voices.push_back(call.path);
     }
     return voices;
 }
@@ -63,10 +65,10 @@ std::size_t PinyinFixture::clicks()
 
 void PinyinFixture::setVoiceLengths(int group, int id, double seconds)
 {
-    for (const std::string& voice :
-         {PinyinGroups::mainVoice(group, id), PinyinGroups::toneVoice(group, id, 2), PinyinGroups::toneVoice(group, id, 3),
-          PinyinGroups::toneVoice(group, id, 4), PinyinGroups::wordVoice(group, id),
-          PinyinGroups::descriptionVoice(group, id)}) {
-        if (!voice.empty()) testsupport::recordingAudio().setTrackLength(voice, seconds);
+    for (const std::string& voice : {PinyinGroups::mainVoice(group, id), PinyinGroups::toneVoice(group, id, 2),
+                                     PinyinGroups::toneVoice(group, id, 3), PinyinGroups::toneVoice(group, id, 4),
+                                     PinyinGroups::wordVoice(group, id), PinyinGroups::descriptionVoice(group, id)}) {
+        if (!voice.empty())
+            testsupport::recordingAudio().setTrackLength(voice, seconds);
     }
 }

@@ -33,8 +33,8 @@ TEST(PinyinGroups, NamesEveryResourceAtTheEndsOfEachGroup)
          "game404_ym24_desc.mp3"},
         {2, 1, "game404_sm1.jpg", "", "", "game404_sm1_ci.png", "game404_sm1_desc.png", "game404_sm1_1.mp3", "",
          "game404_sm1_ci.mp3", "game404_sm1_desc.mp3"},
-        {2, 23, "game404_sm23.jpg", "", "", "game404_sm23_ci.png", "game404_sm23_desc.png", "game404_sm23_1.mp3",
-         "", "game404_sm23_ci.mp3", "game404_sm23_desc.mp3"},
+        {2, 23, "game404_sm23.jpg", "", "", "game404_sm23_ci.png", "game404_sm23_desc.png", "game404_sm23_1.mp3", "",
+         "game404_sm23_ci.mp3", "game404_sm23_desc.mp3"},
         {3, 1, "game404_zt1.jpg", "", "", "", "", "game404_zt1_1.mp3", "", "", ""},
         {3, 16, "game404_zt16.jpg", "", "", "", "", "game404_zt16_1.mp3", "", "", ""},
         {0, 1, "", "", "", "", "", "", "", "", ""},
@@ -64,12 +64,9 @@ TEST(PinyinGroups, CountsStepsAndBackgroundsByGroup)
         int group, count, steps;
         const char* background;
     };
-    const Case cases[] = {{1, 24, 7, "game404_gamebg.png"},
-                          {2, 23, 3, "game404_gamebg.png"},
-                          {3, 16, 1, "game404_gamebg_zt.png"},
-                          {0, 0, 0, "game404_gamebg_zt.png"},
-                          {4, 0, 0, "game404_gamebg_zt.png"},
-                          {-1, 0, 0, "game404_gamebg_zt.png"}};
+    const Case cases[] = {{1, 24, 7, "game404_gamebg.png"},    {2, 23, 3, "game404_gamebg.png"},
+                          {3, 16, 1, "game404_gamebg_zt.png"}, {0, 0, 0, "game404_gamebg_zt.png"},
+                          {4, 0, 0, "game404_gamebg_zt.png"},  {-1, 0, 0, "game404_gamebg_zt.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         EXPECT_EQ(syllableCount(c.group), c.count);

@@ -37,8 +37,8 @@ TEST_F(SoundCardTest, AFinalPlaysItsSevenStepsEachAfterTheLastEndedThenTurnsTheP
     auto* card = layer<GameSence404>();
     ASSERT_EQ(card->getSteps().size(), 7u);
     testsupport::recordingAudio().clearCalls();
-    const std::vector<std::string> sequence = {mainVoice(1, 24),     mainVoice(1, 24),     toneVoice(1, 24, 2),
-                                               toneVoice(1, 24, 3),  toneVoice(1, 24, 4),  wordVoice(1, 24),
+    const std::vector<std::string> sequence = {mainVoice(1, 24),       mainVoice(1, 24),    toneVoice(1, 24, 2),
+                                               toneVoice(1, 24, 3),    toneVoice(1, 24, 4), wordVoice(1, 24),
                                                descriptionVoice(1, 24)};
     // Just before the first tick nothing plays; at it the first voice starts.
     app().step(0.9);
@@ -108,7 +108,7 @@ TEST_F(SoundCardTest, PauseStopsTheVoiceAndResumeReplaysIt)
     app().step(2.05);  // step 1 played at the first tick, still playing
     app().step(1.0);   // the second tick started nothing
     testsupport::recordingAudio().clearCalls();
-    app().step(1.0);   // the main voice (3 s) ended; step 2 starts
+    app().step(1.0);  // the main voice (3 s) ended; step 2 starts
     ASSERT_EQ(voicesPlayed(), std::vector<std::string>{mainVoice(1, 3)});
     EXPECT_EQ(card->getStep(), 3);
 
@@ -196,8 +196,8 @@ TEST_F(SoundCardTest, APictureTouchStopsAutoPlayAndPlaysOnlyItsVoice)
         std::string voice;
         float base;
     };
-    const std::vector<Case> cases = {{1, 1, mainVoice(1, 2), 0.9f},       {1, 2, mainVoice(1, 2), 0.37f},
-                                     {1, 4, toneVoice(1, 2, 3), 0.37f},   {1, 6, wordVoice(1, 2), 0.36f},
+    const std::vector<Case> cases = {{1, 1, mainVoice(1, 2), 0.9f},        {1, 2, mainVoice(1, 2), 0.37f},
+                                     {1, 4, toneVoice(1, 2, 3), 0.37f},    {1, 6, wordVoice(1, 2), 0.36f},
                                      {1, 7, descriptionVoice(1, 2), 0.5f}, {2, 2, wordVoice(2, 2), 0.36f},
                                      {2, 3, descriptionVoice(2, 2), 0.5f}, {3, 1, mainVoice(3, 2), 0.9f}};
     for (const Case& c : cases) {
@@ -240,7 +240,8 @@ TEST_F(SoundCardTest, EveryVoiceStopsTheOneBeforeIt)
     tapNode(card->getWordPicture());
     std::vector<std::string> calls;
     for (const platform::AudioCall& call : testsupport::audioLog()) {
-        if (call.kind == "stopBackgroundMusic" || call.kind == "playBackgroundMusic") calls.push_back(call.kind);
+        if (call.kind == "stopBackgroundMusic" || call.kind == "playBackgroundMusic")
+            calls.push_back(call.kind);
     }
     // Each start comes after a stop, so two voices never sound together.
     ASSERT_FALSE(calls.empty());
@@ -260,10 +261,10 @@ TEST_F(SoundCardTest, NextAndPreviousWrapWithThePageTurnsDirection)
         int expected;
         const char* kind;
     };
-    const Case cases[] = {{1, 24, true, 1, "pageTurn"},     {1, 1, false, 24, "pageTurnBackward"},
-                          {2, 23, true, 1, "pageTurn"},     {2, 1, false, 23, "pageTurnBackward"},
-                          {3, 16, true, 1, "pageTurn"},     {3, 1, false, 16, "pageTurnBackward"},
-                          {1, 5, true, 6, "pageTurn"},      {2, 5, false, 4, "pageTurnBackward"}};
+    const Case cases[] = {{1, 24, true, 1, "pageTurn"}, {1, 1, false, 24, "pageTurnBackward"},
+                          {2, 23, true, 1, "pageTurn"}, {2, 1, false, 23, "pageTurnBackward"},
+                          {3, 16, true, 1, "pageTurn"}, {3, 1, false, 16, "pageTurnBackward"},
+                          {1, 5, true, 6, "pageTurn"},  {2, 5, false, 4, "pageTurnBackward"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.group << "/" << c.id << (c.next ? " next" : " prev"));
         const bool autoPlay = c.id % 2 == 0;

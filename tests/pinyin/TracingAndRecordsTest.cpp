@@ -51,7 +51,8 @@ std::vector<std::string> savedFiles(const std::string& folder)
 {
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind("image_", 0) == 0) found.push_back(entry.path().string());
+        if (entry.path().filename().string().rfind("image_", 0) == 0)
+            found.push_back(entry.path().string());
     }
     return found;
 }
@@ -64,7 +65,8 @@ int alphaAt(const std::string& path, const platform::Vec2& p)
     if (!testsupport::fileUtils().getDataFromFile(path, bytes) || !platform::ImageCodec::get()->decode(bytes, image))
         return -1;
     const int x = int(p.x), y = image.height - 1 - int(p.y);
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return -1;
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+        return -1;
     return image.rgba[(std::size_t(y) * image.width + x) * 4 + 3];
 }
 
@@ -153,8 +155,10 @@ TEST_F(PinyinTracingTest, BackReturnsToTheCardWithAutoPlayOff)
         SCOPED_TRACE(byKey);
         GameSence404::isAutoPlay = true;
         show(GameSence404Write::createScene(3, 12));
-        if (byKey) app().back();
-        else tapNode(layer<GameSence404Write>()->getBackControl());
+        if (byKey)
+            app().back();
+        else
+            tapNode(layer<GameSence404Write>()->getBackControl());
         EXPECT_EQ(lastTransitionKind(), "fadeDown");
         settle();
         ASSERT_NE(layer<GameSence404>(), nullptr);
@@ -164,19 +168,22 @@ TEST_F(PinyinTracingTest, BackReturnsToTheCardWithAutoPlayOff)
     }
 }
 
-
 TEST_F(PinyinTracingTest, RowTapsPlayTheMainVoiceAndStrayRowsShowNothing)
 {
     struct Case {
         int type, index;
         std::string voice;
     };
-    const std::vector<Case> cases = {{1, 24, "game404_ym24_1.mp3"}, {2, 23, "game404_sm23_1.mp3"},
-                                     {3, 16, "game404_zt16_1.mp3"}, {3, 17, ""},
-                                     {4, 1, ""},                    {0, 1, ""},
+    const std::vector<Case> cases = {{1, 24, "game404_ym24_1.mp3"},
+                                     {2, 23, "game404_sm23_1.mp3"},
+                                     {3, 16, "game404_zt16_1.mp3"},
+                                     {3, 17, ""},
+                                     {4, 1, ""},
+                                     {0, 1, ""},
                                      {1, 0, ""}};
     // Inserted oldest first, so the list shows them in reverse.
-    for (auto c = cases.rbegin(); c != cases.rend(); ++c) insertRow(c->type, c->index, "/nowhere/image_1_1.png");
+    for (auto c = cases.rbegin(); c != cases.rend(); ++c)
+        insertRow(c->type, c->index, "/nowhere/image_1_1.png");
     show(GameSence404Record::createScene(1, 4));
     auto* records = layer<GameSence404Record>();
     for (std::size_t n = 0; n < cases.size(); ++n) {
@@ -191,7 +198,8 @@ TEST_F(PinyinTracingTest, RowTapsPlayTheMainVoiceAndStrayRowsShowNothing)
         std::size_t syllablePictures = 0;
         for (platform::Sprite* sprite : app().findNodes<platform::Sprite>(row)) {
             if (sprite->getTexture() && c.voice.size() &&
-                sprite->getTexture() == platform::Sprite::create(PinyinGroups::syllablePicture(c.type, c.index))->getTexture())
+                sprite->getTexture() ==
+                    platform::Sprite::create(PinyinGroups::syllablePicture(c.type, c.index))->getTexture())
                 ++syllablePictures;
         }
         EXPECT_EQ(syllablePictures, c.voice.empty() ? 0u : 1u);
@@ -277,7 +285,8 @@ TEST_F(PinyinTracingTest, ARecordRowKeepsItsBottomBorderUnderTheModelPanel)
             return std::array<int, 3>{c[0], c[1], c[2]};
         };
         const std::array<int, 3> border = colourAt(0.5f), underPanel = colourAt(0.25f);
-        for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(underPanel[channel], border[channel], 12) << channel;
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(underPanel[channel], border[channel], 12) << channel;
     }
 }
 

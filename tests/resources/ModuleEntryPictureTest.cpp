@@ -46,7 +46,8 @@ std::vector<Colour> fillColours(const std::string& svg)
     const std::regex fill("fill=\"#([0-9a-fA-F]{6}|[0-9a-fA-F]{3})\"");
     for (std::sregex_iterator it(svg.begin(), svg.end(), fill), end; it != end; ++it) {
         std::string hex = (*it)[1];
-        if (hex.size() == 3) hex = {hex[0], hex[0], hex[1], hex[1], hex[2], hex[2]};
+        if (hex.size() == 3)
+            hex = {hex[0], hex[0], hex[1], hex[1], hex[2], hex[2]};
         const long value = std::strtol(hex.c_str(), nullptr, 16);
         colours.push_back({int(value >> 16 & 0xff), int(value >> 8 & 0xff), int(value & 0xff)});
     }
@@ -58,7 +59,8 @@ double shareOf(const platform::Image& image, const std::vector<Colour>& colours)
 {
     std::size_t matching = 0;
     for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        if (image.rgba[i + 3] != 255) continue;
+        if (image.rgba[i + 3] != 255)
+            continue;
         const Colour pixel{image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
         for (const Colour& c : colours) {
             if (distance(pixel, c) <= 4) {
@@ -78,8 +80,8 @@ TEST(ModuleEntryPictures, EachEntryShowsItsModulesThingLarge)
     testsupport::Harness harness;
     packgen::PackPlan plan;
     std::vector<std::string> errors;
-    ASSERT_TRUE(packgen::Manifest::load(std::string(QUMFEN_SOURCE_DIR) + "/resources/manifest/shell.manifest", plan,
-                                        errors));
+    ASSERT_TRUE(
+        packgen::Manifest::load(std::string(QUMFEN_SOURCE_DIR) + "/resources/manifest/shell.manifest", plan, errors));
     for (int n = 1; n <= 9; ++n) {
         const std::string name = "gatebg_" + std::to_string(n) + ".png";
         SCOPED_TRACE(name);
@@ -92,12 +94,14 @@ TEST(ModuleEntryPictures, EachEntryShowsItsModulesThingLarge)
 
         // The picture's own colours, less those of the panel, its rim, the
         // disc under the thing and the title, which any panel holds.
-        const Colour grounds[] = {fromRgb(entry->color), fromRgb(entry->color.lighter(0.35)),
-                                  fromRgb(entry->color.lighter(0.82)), fromRgb(entry->color.darker(0.75)),
+        const Colour grounds[] = {fromRgb(entry->color),
+                                  fromRgb(entry->color.lighter(0.35)),
+                                  fromRgb(entry->color.lighter(0.82)),
+                                  fromRgb(entry->color.darker(0.75)),
                                   {255, 255, 255}};
         std::vector<Colour> own;
-        for (const Colour& c : fillColours(readFile(std::string(QUMFEN_TWEMOJI_DIR) + "/" +
-                                                    entry->picture.substr(twemoji.size()) + ".svg"))) {
+        for (const Colour& c : fillColours(
+                 readFile(std::string(QUMFEN_TWEMOJI_DIR) + "/" + entry->picture.substr(twemoji.size()) + ".svg"))) {
             if (std::none_of(std::begin(grounds), std::end(grounds),
                              [&](const Colour& g) { return distance(c, g) <= 12; }))
                 own.push_back(c);

@@ -26,80 +26,100 @@ const std::string kPack = QUMFEN_RESOURCE_DIR;
 // (wordCardModuleProfiles) and the character cards' own count.
 constexpr int kCharacterCards = Game625GameSence::cardCount;
 
-std::map<std::string, std::string> loadStrings() {
+std::map<std::string, std::string> loadStrings()
+{
     std::map<std::string, std::string> table;
     pugi::xml_document doc;
-    if (!doc.load_file((kPack + "/strings.plist").c_str())) return table;
+    if (!doc.load_file((kPack + "/strings.plist").c_str()))
+        return table;
     for (pugi::xml_node key = doc.child("plist").child("dict").child("key"); key; key = key.next_sibling("key")) {
         table[key.child_value()] = key.next_sibling("string").child_value();
     }
     return table;
 }
 
-const std::map<std::string, std::string>& strings() {
+const std::map<std::string, std::string>& strings()
+{
     static const std::map<std::string, std::string> table = loadStrings();
     return table;
 }
 
-std::string text(const std::string& key) {
+std::string text(const std::string& key)
+{
     const auto found = strings().find(key);
     return found == strings().end() ? std::string() : found->second;
 }
 
-std::string cardKey(int module, const char* part, int id) {
+std::string cardKey(int module, const char* part, int id)
+{
     return "game" + std::to_string(module) + "_" + part + "_" + std::to_string(id);
 }
 
-bool inPack(const std::string& name) {
+bool inPack(const std::string& name)
+{
     return std::filesystem::is_regular_file(kPack + "/" + name) && std::filesystem::file_size(kPack + "/" + name) > 0;
 }
 
 // The characters of a word as the tracing scene cuts them: 3 bytes each.
-std::vector<std::string> cutWord(const std::string& word) {
+std::vector<std::string> cutWord(const std::string& word)
+{
     std::vector<std::string> pieces;
-    for (size_t i = 0; i + 3 <= word.size(); i += 3) pieces.push_back(word.substr(i, 3));
+    for (size_t i = 0; i + 3 <= word.size(); i += 3)
+        pieces.push_back(word.substr(i, 3));
     return pieces;
 }
 
 // The code point of a 3-byte UTF-8 character.
-unsigned codePoint(const std::string& piece) {
+unsigned codePoint(const std::string& piece)
+{
     const auto* b = reinterpret_cast<const unsigned char*>(piece.data());
     return ((b[0] & 0x0Fu) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
 }
 
-bool isChineseCharacter(const std::string& piece) {
-    if (piece.size() != 3) return false;
+bool isChineseCharacter(const std::string& piece)
+{
+    if (piece.size() != 3)
+        return false;
     const auto* b = reinterpret_cast<const unsigned char*>(piece.data());
-    if ((b[0] & 0xF0) != 0xE0 || (b[1] & 0xC0) != 0x80 || (b[2] & 0xC0) != 0x80) return false;
+    if ((b[0] & 0xF0) != 0xE0 || (b[1] & 0xC0) != 0x80 || (b[2] & 0xC0) != 0x80)
+        return false;
     const unsigned cp = codePoint(piece);
     return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF);
 }
 
 // A radical is a character or a radical form of the CJK Radicals Supplement.
-bool isRadical(const std::string& piece) {
-    if (isChineseCharacter(piece)) return true;
-    if (piece.size() != 3 || (static_cast<unsigned char>(piece[0]) & 0xF0) != 0xE0) return false;
+bool isRadical(const std::string& piece)
+{
+    if (isChineseCharacter(piece))
+        return true;
+    if (piece.size() != 3 || (static_cast<unsigned char>(piece[0]) & 0xF0) != 0xE0)
+        return false;
     const unsigned cp = codePoint(piece);
     return cp >= 0x2E80 && cp <= 0x2EFF;
 }
 
-std::string gifName(const std::string& character) {
+std::string gifName(const std::string& character)
+{
     return "bihua/" + GameUtil::getFontUnicode16Str(character) + ".gif";
 }
 
 // Counts opaque dark pixels of a composed frame: the written ink.
-int inkPixels(const GifFrame& frame) {
-    if (!frame.bitmap || !frame.bitmap->isValid()) return -1;
+int inkPixels(const GifFrame& frame)
+{
+    if (!frame.bitmap || !frame.bitmap->isValid())
+        return -1;
     int ink = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(frame.bitmap->getRGBA());
     for (size_t i = 0; i < frame.bitmap->getPixelLenth(); ++i) {
         const unsigned char* p = bytes + 4 * i;
-        if (p[3] == 255 && p[0] < 60 && p[1] < 60 && p[2] < 60) ++ink;
+        if (p[3] == 255 && p[0] < 60 && p[1] < 60 && p[2] < 60)
+            ++ink;
     }
     return ink;
 }
 
-TEST(PackContent, EveryWordCardHasItsTextsPictureAndVoices) {
+TEST(PackContent, EveryWordCardHasItsTextsPictureAndVoices)
+{
     ASSERT_FALSE(strings().empty()) << "no strings.plist in " << kPack;
     for (const WordCardModuleProfile& m : wordCardModuleProfiles) {
         for (int id = 1; id <= m.cardCount; ++id) {
@@ -110,7 +130,8 @@ TEST(PackContent, EveryWordCardHasItsTextsPictureAndVoices) {
             EXPECT_EQ(word.size() % 3, 0u) << word;
             // The card scene places one to three characters in a row.
             EXPECT_LE(characters.size(), 3u) << word;
-            for (const std::string& c : characters) EXPECT_TRUE(isChineseCharacter(c)) << word;
+            for (const std::string& c : characters)
+                EXPECT_TRUE(isChineseCharacter(c)) << word;
 
             const std::string pinyin = text(cardKey(m.moduleNumber, "objpy", id));
             const size_t syllables = std::count(pinyin.begin(), pinyin.end(), '-') + 1;
@@ -134,7 +155,8 @@ TEST(PackContent, EveryWordCardHasItsTextsPictureAndVoices) {
     }
 }
 
-TEST(PackContent, EveryCharacterCardHasItsTextsPictureAndVoice) {
+TEST(PackContent, EveryCharacterCardHasItsTextsPictureAndVoice)
+{
     for (const char* caption : {"game625_bushou", "game625_bihua", "game625_zuci", "write_record"}) {
         EXPECT_FALSE(text(caption).empty()) << caption;
     }
@@ -156,25 +178,29 @@ TEST(PackContent, EveryCharacterCardHasItsTextsPictureAndVoice) {
     EXPECT_TRUE(text(cardKey(625, "cn", kCharacterCards + 1)).empty());
 }
 
-TEST(PackContent, StrokeCountsAreTheCharactersOwn) {
+TEST(PackContent, StrokeCountsAreTheCharactersOwn)
+{
     // Counts a child's dictionary gives, for characters of every size.
-    const std::pair<const char*, int> known[] = {
-        {"一", 1}, {"人", 2}, {"儿", 2}, {"口", 3}, {"飞", 3}, {"马", 3}, {"手", 4}, {"长", 4}, {"书", 4},
-        {"鸟", 5}, {"出", 5}, {"耳", 6}, {"舟", 6}, {"我", 7}, {"足", 7}, {"鱼", 8}, {"国", 8}, {"看", 9},
-        {"爱", 10}, {"笑", 10}, {"黄", 11}};
+    const std::pair<const char*, int> known[] = {{"一", 1},  {"人", 2},  {"儿", 2}, {"口", 3}, {"飞", 3}, {"马", 3},
+                                                 {"手", 4},  {"长", 4},  {"书", 4}, {"鸟", 5}, {"出", 5}, {"耳", 6},
+                                                 {"舟", 6},  {"我", 7},  {"足", 7}, {"鱼", 8}, {"国", 8}, {"看", 9},
+                                                 {"爱", 10}, {"笑", 10}, {"黄", 11}};
     std::map<std::string, std::string> counts;
-    for (int id = 1; id <= kCharacterCards; ++id) counts[text(cardKey(625, "cn", id))] = text(cardKey(625, "bh", id));
+    for (int id = 1; id <= kCharacterCards; ++id)
+        counts[text(cardKey(625, "cn", id))] = text(cardKey(625, "bh", id));
     for (const auto& [character, strokes] : known) {
         ASSERT_EQ(counts.count(character), 1u) << character;
         EXPECT_EQ(counts[character], std::to_string(strokes)) << character;
     }
 }
 
-TEST(PackContent, EveryTracedCharacterHasAStrokeOrderAnimationThatWritesIt) {
+TEST(PackContent, EveryTracedCharacterHasAStrokeOrderAnimationThatWritesIt)
+{
     std::map<std::string, int> characters;
     for (const WordCardModuleProfile& m : wordCardModuleProfiles) {
         for (int id = 1; id <= m.cardCount; ++id) {
-            for (const std::string& c : cutWord(text(cardKey(m.moduleNumber, "objcn", id)))) characters.emplace(c, 0);
+            for (const std::string& c : cutWord(text(cardKey(m.moduleNumber, "objcn", id))))
+                characters.emplace(c, 0);
         }
     }
     for (int id = 1; id <= kCharacterCards; ++id) {
@@ -215,30 +241,34 @@ TEST(PackContent, EveryTracedCharacterHasAStrokeOrderAnimationThatWritesIt) {
     }
 }
 
-TEST(PackContent, EveryScenePictureAndSoundIsInThePack) {
-    const char* cardScene[] = {"gamebg", "top_bg1", "top_bg2", "btn_back", "btn_prev", "btn_next", "btn_pause",
-                               "btn_play", "btn_write", "btn_writerecord", "bottom_bg1", "bottom_bg2", "btn_sound",
-                               "listbg", "listbg_light"};
-    const char* characterScene[] = {"gamebg", "writebg", "btn_back", "btn_prev", "btn_next", "btn_pause", "btn_play",
-                                    "btn_write", "btn_writerecord", "listbg", "listbg_light"};
-    const char* tracingAndRecords[] = {"write_demobg", "write_btn_back", "write_btn_clear", "write_btn_save",
-                                       "write_userbg", "record_bg", "record_listbg", "record_listbg_light",
-                                       "record_list_btn_del", "record_list_btn_del_light"};
+TEST(PackContent, EveryScenePictureAndSoundIsInThePack)
+{
+    const char* cardScene[] = {"gamebg",     "top_bg1",    "top_bg2",   "btn_back",  "btn_prev",
+                               "btn_next",   "btn_pause",  "btn_play",  "btn_write", "btn_writerecord",
+                               "bottom_bg1", "bottom_bg2", "btn_sound", "listbg",    "listbg_light"};
+    const char* characterScene[] = {"gamebg",   "writebg",   "btn_back",        "btn_prev", "btn_next",    "btn_pause",
+                                    "btn_play", "btn_write", "btn_writerecord", "listbg",   "listbg_light"};
+    const char* tracingAndRecords[] = {
+        "write_demobg", "write_btn_back", "write_btn_clear",     "write_btn_save",      "write_userbg",
+        "record_bg",    "record_listbg",  "record_listbg_light", "record_list_btn_del", "record_list_btn_del_light"};
     std::vector<int> modules;
     for (const WordCardModuleProfile& m : wordCardModuleProfiles) {
         modules.push_back(m.moduleNumber);
-        for (const char* name : cardScene) EXPECT_TRUE(inPack("game" + std::to_string(m.moduleNumber) + "_" + name + ".png")) << m.moduleNumber << " " << name;
+        for (const char* name : cardScene)
+            EXPECT_TRUE(inPack("game" + std::to_string(m.moduleNumber) + "_" + name + ".png"))
+                << m.moduleNumber << " " << name;
     }
     modules.push_back(625);
-    for (const char* name : characterScene) EXPECT_TRUE(inPack(std::string("game625_") + name + ".png")) << name;
+    for (const char* name : characterScene)
+        EXPECT_TRUE(inPack(std::string("game625_") + name + ".png")) << name;
     for (const int module : modules) {
         for (const char* name : tracingAndRecords) {
             EXPECT_TRUE(inPack("game" + std::to_string(module) + "_" + name + ".png")) << module << " " << name;
         }
     }
-    for (const char* name : {"point_black.png", "o1.png", "o2.png", "o3.png", "o4.png", "btn_fallback.png",
-                             "btn_fallback3.png", "btn_fallback4.png", "btn_fallback5.png", "ef_btn.mp3",
-                             "ef_success.mp3", "bihua/ARPHICPL.TXT"}) {
+    for (const char* name :
+         {"point_black.png", "o1.png", "o2.png", "o3.png", "o4.png", "btn_fallback.png", "btn_fallback3.png",
+          "btn_fallback4.png", "btn_fallback5.png", "ef_btn.mp3", "ef_success.mp3", "bihua/ARPHICPL.TXT"}) {
         EXPECT_TRUE(inPack(name)) << name;
     }
 }

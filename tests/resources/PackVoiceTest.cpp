@@ -27,11 +27,13 @@ const std::string kPack = QUMFEN_RESOURCE_DIR;
 const std::string kResources = std::string(QUMFEN_SOURCE_DIR) + "/resources";
 
 // The voices the generator speaks, from the same manifests and content.
-std::vector<VoiceEntry> packVoices() {
+std::vector<VoiceEntry> packVoices()
+{
     PackPlan plan;
     std::vector<std::string> errors;
     for (const auto& entry : std::filesystem::directory_iterator(kResources + "/manifest")) {
-        if (entry.path().extension() == ".manifest") Manifest::load(entry.path().string(), plan, errors);
+        if (entry.path().extension() == ".manifest")
+            Manifest::load(entry.path().string(), plan, errors);
     }
     CardContent content;
     content.load(kResources + "/content", errors);
@@ -40,12 +42,14 @@ std::vector<VoiceEntry> packVoices() {
     std::vector<std::string> ignored;
     content.addTo(plan, strings, {}, ignored);
     PinyinContent pinyin;
-    if (pinyin.load(kResources + "/content/pinyin.tsv", errors)) pinyin.addTo(plan);
+    if (pinyin.load(kResources + "/content/pinyin.tsv", errors))
+        pinyin.addTo(plan);
     EXPECT_TRUE(errors.empty()) << errors.front();
     return plan.voices;
 }
 
-std::string readAll(const std::string& path) {
+std::string readAll(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -53,7 +57,8 @@ std::string readAll(const std::string& path) {
 }
 
 // Seconds of audio in an MPEG-1/2 Layer III file, from its frame headers.
-double mp3Seconds(const std::string& bytes) {
+double mp3Seconds(const std::string& bytes)
+{
     static const int kBitrates[2][15] = {{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
                                          {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}};
     static const int kRates[3] = {44100, 48000, 32000};
@@ -65,7 +70,8 @@ double mp3Seconds(const std::string& bytes) {
     double seconds = 0;
     while (pos + 4 <= bytes.size()) {
         const auto* h = reinterpret_cast<const unsigned char*>(bytes.data() + pos);
-        if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0) return -1;
+        if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0)
+            return -1;
         const int version = (h[1] >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
         const int bitrateIndex = h[2] >> 4, rateIndex = (h[2] >> 2) & 3, padding = (h[2] >> 1) & 1;
         if (version == 1 || ((h[1] >> 1) & 3) != 1 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) {
@@ -81,12 +87,14 @@ double mp3Seconds(const std::string& bytes) {
     return seconds;
 }
 
-TEST(PackVoices, EveryChineseVoiceIsReadAsMandarin) {
+TEST(PackVoices, EveryChineseVoiceIsReadAsMandarin)
+{
     const std::vector<VoiceEntry> voices = packVoices();
     testsupport::ScratchDir dir;
     int chinese = 0;
     for (const VoiceEntry& voice : voices) {
-        if (voice.lang != "zh") continue;
+        if (voice.lang != "zh")
+            continue;
         ++chinese;
         SCOPED_TRACE(voice.name + " " + voice.text + " " + voice.pinyin);
         std::string input, bad;
@@ -94,7 +102,8 @@ TEST(PackVoices, EveryChineseVoiceIsReadAsMandarin) {
         const std::string textFile = dir.write("voice.txt", input + "\n");
         const std::string phonemes = dir.file("voice.pho");
         std::string error;
-        ASSERT_TRUE(ProcessRunner::run(ChineseVoice::espeakArgs(QUMFEN_ESPEAK, textFile, "", phonemes), error)) << error;
+        ASSERT_TRUE(ProcessRunner::run(ChineseVoice::espeakArgs(QUMFEN_ESPEAK, textFile, "", phonemes), error))
+            << error;
         const std::string spoken = readAll(phonemes);
         ASSERT_FALSE(spoken.empty());
         // espeak-ng marks a switch of language as "(en)" ... "(cmn)".
@@ -113,15 +122,16 @@ TEST(PackVoices, EveryChineseVoiceIsReadAsMandarin) {
     EXPECT_GE(chinese, 2 * (76 + 16 + 32 + 27 + 29 + 10 + 9) + 98 + 24 * 6 + 23 * 3 + 16);
 }
 
-TEST(PackVoices, TheCheckCatchesTheCharacterReadingVoice) {
+TEST(PackVoices, TheCheckCatchesTheCharacterReadingVoice)
+{
     // The character-reading voice says "mao one" for 猫, switching to
     // English, which the check above fails on.
     testsupport::ScratchDir dir;
     const std::string textFile = dir.write("cat.txt", "猫\n");
     const std::string phonemes = dir.file("cat.pho");
     std::string error;
-    ASSERT_TRUE(ProcessRunner::run({QUMFEN_ESPEAK, "-v", "cmn", "-x", "-q", "-f", textFile, "--phonout=" + phonemes},
-                                   error))
+    ASSERT_TRUE(
+        ProcessRunner::run({QUMFEN_ESPEAK, "-v", "cmn", "-x", "-q", "-f", textFile, "--phonout=" + phonemes}, error))
         << error;
     EXPECT_NE(readAll(phonemes).find("(en)"), std::string::npos);
 }

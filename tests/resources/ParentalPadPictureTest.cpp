@@ -38,9 +38,10 @@ TEST(ParentalPadPictures, TheWrongMarkIsACross)
         }
     }
     // ...and none straight across or up from it, nor past the arms' ends.
-    for (const auto& [x, y] : {std::pair{cx + side * 0.12, cy}, std::pair{cx - side * 0.12, cy},
-                               std::pair{cx, cy + side * 0.12}, std::pair{cx, cy - side * 0.12},
-                               std::pair{cx + side * 0.28, cy + side * 0.28}, std::pair{cx - side * 0.28, cy - side * 0.28}}) {
+    for (const auto& [x, y] :
+         {std::pair{cx + side * 0.12, cy}, std::pair{cx - side * 0.12, cy}, std::pair{cx, cy + side * 0.12},
+          std::pair{cx, cy - side * 0.12}, std::pair{cx + side * 0.28, cy + side * 0.28},
+          std::pair{cx - side * 0.28, cy - side * 0.28}}) {
         EXPECT_FALSE(isMark(image, x, y)) << x << "," << y;
     }
 }

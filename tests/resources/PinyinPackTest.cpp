@@ -44,7 +44,8 @@ double inkHeight(const platform::Image& image)
     int top = image.height, bottom = -1;
     for (int y = image.height / 10; y < image.height * 9 / 10; ++y) {
         for (int x = image.width / 10; x < image.width * 9 / 10; ++x) {
-            if (!isInk(image, x, y)) continue;
+            if (!isInk(image, x, y))
+                continue;
             top = std::min(top, y);
             bottom = std::max(bottom, y);
         }
@@ -74,7 +75,8 @@ std::vector<double> writingLines(const platform::Image& image)
             lineLike += !white && !isInk(image, x, y);
         }
         const bool isLine = y < image.height - margin && lineLike > image.width * 8 / 10 / 2;
-        if (isLine && runStart < 0) runStart = y;
+        if (isLine && runStart < 0)
+            runStart = y;
         if (!isLine && runStart >= 0) {
             lines.push_back((runStart + y - 1) / 2.0);
             runStart = -1;
@@ -95,7 +97,8 @@ InkBox inkBox(const platform::Image& image)
     const int frame = image.height / 20;
     for (int y = frame; y < image.height - frame; ++y) {
         for (int x = frame; x < image.width - frame; ++x) {
-            if (!isInk(image, x, y)) continue;
+            if (!isInk(image, x, y))
+                continue;
             box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
         }
     }
@@ -110,7 +113,8 @@ int lastLetterBottom(const platform::Image& image)
     int bottom = -1;
     for (int y = box.top; y <= box.bottom; ++y) {
         for (int x = box.right - (box.right - box.left) / 5; x <= box.right; ++x) {
-            if (isInk(image, x, y)) bottom = y;
+            if (isInk(image, x, y))
+                bottom = y;
         }
     }
     return bottom;
@@ -147,13 +151,17 @@ TEST_F(PinyinPack, EverySyllableHasEveryPictureAndVoiceOfItsGroup)
 
             std::vector<std::string> pictures, voices = {mainVoice(group, id)};
             for (int tone = 1; tone <= 4; ++tone) {
-                if (!tonePicture(group, id, tone).empty()) pictures.push_back(tonePicture(group, id, tone));
-                if (tone > 1 && !toneVoice(group, id, tone).empty()) voices.push_back(toneVoice(group, id, tone));
+                if (!tonePicture(group, id, tone).empty())
+                    pictures.push_back(tonePicture(group, id, tone));
+                if (tone > 1 && !toneVoice(group, id, tone).empty())
+                    voices.push_back(toneVoice(group, id, tone));
             }
             for (const std::string& name : {wordPicture(group, id), descriptionPicture(group, id)})
-                if (!name.empty()) pictures.push_back(name);
+                if (!name.empty())
+                    pictures.push_back(name);
             for (const std::string& name : {wordVoice(group, id), descriptionVoice(group, id)})
-                if (!name.empty()) voices.push_back(name);
+                if (!name.empty())
+                    voices.push_back(name);
             EXPECT_EQ(pictures.size(), group == 1 ? 6u : group == 2 ? 2u : 0u);
             EXPECT_EQ(voices.size(), group == 1 ? 6u : group == 2 ? 3u : 1u);
             for (const std::string& name : pictures) {
@@ -194,7 +202,8 @@ TEST_F(PinyinPack, SyllablesSitOnTheFourLinesAsInACopybook)
         const std::vector<double> lines = writingLines(picture);
         ASSERT_EQ(lines.size(), 4u);
         const double band = (lines[3] - lines[0]) / 3;
-        for (int n = 1; n < 4; ++n) EXPECT_NEAR(lines[n] - lines[n - 1], band, 2.0) << "line " << n;
+        for (int n = 1; n < 4; ++n)
+            EXPECT_NEAR(lines[n] - lines[n - 1], band, 2.0) << "line " << n;
         const InkBox ink = inkBox(picture);
         const double inkTop = (ink.top - lines[0]) / band, inkBottom = (ink.bottom + 1 - lines[0]) / band;
         EXPECT_GE(inkTop, c.topFrom);
@@ -213,7 +222,8 @@ TEST_F(PinyinPack, EverySpellingKeepsAClearMarginInsideItsFrame)
         for (int id = 1; id <= syllableCount(group); ++id) {
             std::vector<std::string> names = {syllablePicture(group, id)};
             for (int tone = 1; tone <= 4; ++tone)
-                if (!tonePicture(group, id, tone).empty()) names.push_back(tonePicture(group, id, tone));
+                if (!tonePicture(group, id, tone).empty())
+                    names.push_back(tonePicture(group, id, tone));
             for (const std::string& name : names) {
                 SCOPED_TRACE(name);
                 const platform::Image picture = decoded(name);
@@ -272,25 +282,51 @@ TEST_F(PinyinPack, SyllablePicturesShowNoWhiteCorners)
 
 TEST_F(PinyinPack, NoGroupHasResourcesPastItsOwn)
 {
-    const char* absent[] = {"game404_ym25.jpg", "game404_sm24.jpg", "game404_zt17.jpg", "game404_sm1_1.png",
-                            "game404_sm1_2.mp3", "game404_zt1_1.png", "game404_zt1_ci.png", "game404_zt1_ci.mp3",
+    const char* absent[] = {"game404_ym25.jpg",     "game404_sm24.jpg",     "game404_zt17.jpg",   "game404_sm1_1.png",
+                            "game404_sm1_2.mp3",    "game404_zt1_1.png",    "game404_zt1_ci.png", "game404_zt1_ci.mp3",
                             "game404_zt1_desc.png", "game404_zt1_desc.mp3", "game404_ym1_1_1.mp3"};
-    for (const char* name : absent) EXPECT_FALSE(std::filesystem::exists(kPack + "/" + name)) << name;
+    for (const char* name : absent)
+        EXPECT_FALSE(std::filesystem::exists(kPack + "/" + name)) << name;
 }
 
 TEST_F(PinyinPack, EveryScreensFixedResourcesAndTitlesArePacked)
 {
-    const char* fixed[] = {
-        "game404_gatebg.png", "btn_fallback4.png", "btn_prev.png", "btn_next.png", "bgmusic_game404_gate.mp3",
-        "ef_btn.mp3", "game404_gate1.png", "game404_gate2.png", "game404_gate3.png", "game404_gametable_bg.png",
-        "game404_gametable_fontbg.png", "game404_gamebg.png", "game404_gamebg_zt.png", "game404_game_btn_back.png",
-        "gamestudy_btn_play.png", "gamestudy_btn_pause.png", "gamestudy_btn_prev.png", "gamestudy_btn_next.png",
-        "game404_game_btn_write.png", "game404_game_btn_record.png", "game404writebg.png",
-        "game404write_demobg.png", "game404write_btn_back.png", "game404write_btn_clear.png",
-        "game404write_btn_save.png", "game404write_userbg.png", "point_black.png", "o1.png", "o4.png",
-        "ef_right.mp3", "game404recordbg.png", "btn_fallback.png", "game404record_listbg.png",
-        "game404record_listbg_light.png", "game404record_list_btn_del.png",
-        "game404record_list_btn_del_light.png"};
+    const char* fixed[] = {"game404_gatebg.png",
+                           "btn_fallback4.png",
+                           "btn_prev.png",
+                           "btn_next.png",
+                           "bgmusic_game404_gate.mp3",
+                           "ef_btn.mp3",
+                           "game404_gate1.png",
+                           "game404_gate2.png",
+                           "game404_gate3.png",
+                           "game404_gametable_bg.png",
+                           "game404_gametable_fontbg.png",
+                           "game404_gamebg.png",
+                           "game404_gamebg_zt.png",
+                           "game404_game_btn_back.png",
+                           "gamestudy_btn_play.png",
+                           "gamestudy_btn_pause.png",
+                           "gamestudy_btn_prev.png",
+                           "gamestudy_btn_next.png",
+                           "game404_game_btn_write.png",
+                           "game404_game_btn_record.png",
+                           "game404writebg.png",
+                           "game404write_demobg.png",
+                           "game404write_btn_back.png",
+                           "game404write_btn_clear.png",
+                           "game404write_btn_save.png",
+                           "game404write_userbg.png",
+                           "point_black.png",
+                           "o1.png",
+                           "o4.png",
+                           "ef_right.mp3",
+                           "game404recordbg.png",
+                           "btn_fallback.png",
+                           "game404record_listbg.png",
+                           "game404record_listbg_light.png",
+                           "game404record_list_btn_del.png",
+                           "game404record_list_btn_del_light.png"};
     for (const char* name : fixed) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kPack + "/" + name)) << name;
         if (std::string(name).find(".png") != std::string::npos) {
@@ -301,7 +337,8 @@ TEST_F(PinyinPack, EveryScreensFixedResourcesAndTitlesArePacked)
     ASSERT_TRUE(doc.load_file((kPack + "/strings.plist").c_str()));
     std::vector<std::string> keys;
     for (pugi::xml_node key = doc.child("plist").child("dict").child("key"); key; key = key.next_sibling("key")) {
-        if (!key.next_sibling("string").child_value()[0]) continue;
+        if (!key.next_sibling("string").child_value()[0])
+            continue;
         keys.push_back(key.child_value());
     }
     for (int group = 1; group <= 3; ++group) {

@@ -14,16 +14,9 @@ TEST(GameUtilTest, CharacterKeyIsFourUpperCaseHexDigitsOfTheFirstUnit)
         std::string key;
     };
     const std::vector<Case> cases = {
-        {"中", "4E2D"},
-        {"一", "4E00"},
-        {"é", "00E9"},
-        {"A", "0041"},
-        {"字典", "5B57"},
-        {"\xEF\xBF\xBF", "FFFF"},
-        {"", ""},
-        {"\x80", ""},
-        {"\xF0\x9F\x98\x80", ""},
-        {"\xE4\xB8", ""},
+        {"中", "4E2D"},           {"一", "4E00"},           {"é", "00E9"}, {"A", "0041"},
+        {"字典", "5B57"},         {"\xEF\xBF\xBF", "FFFF"}, {"", ""},      {"\x80", ""},
+        {"\xF0\x9F\x98\x80", ""}, {"\xE4\xB8", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GameUtil::getFontUnicode16Str(c.text), c.key) << "text of " << c.text.size() << " bytes";

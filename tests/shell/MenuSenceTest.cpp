@@ -233,9 +233,11 @@ TEST_F(MenuSenceTest, TheDialogsStayInsideTheWindowAndTheirContentInsideThePanel
             EXPECT_LE(outer.getMaxY(), window.height);
             int contents = 0;
             for (platform::Node* node : panel->getParent()->getChildren()) {
-                if (node == panel || !node->isVisible() || node->getLocalZOrder() != panel->getLocalZOrder()) continue;
+                if (node == panel || !node->isVisible() || node->getLocalZOrder() != panel->getLocalZOrder())
+                    continue;
                 const platform::Rect inner = testsupport::windowRect(node);
-                if (inner.size.width >= window.width) continue;  // the dimming behind the panel
+                if (inner.size.width >= window.width)
+                    continue;  // the dimming behind the panel
                 ++contents;
                 EXPECT_GE(inner.getMinX(), outer.getMinX()) << node->getPositionX() << ", " << node->getPositionY();
                 EXPECT_LE(inner.getMaxX(), outer.getMaxX()) << node->getPositionX() << ", " << node->getPositionY();
@@ -297,14 +299,22 @@ TEST_F(MenuSenceTest, PolicyLinksOpenTheirPagesAndKeepTheDialog)
         const char* dialog;
     };
     const std::vector<Case> cases = {
-        {"privacy policy", {{70, 30}, {44, 33}}, "https://policy.example.com/html/yszc/yszc_velomira_v10_2.html",
+        {"privacy policy",
+         {{70, 30}, {44, 33}},
+         "https://policy.example.com/html/yszc/yszc_velomira_v10_2.html",
          "firstYszcPanel"},
-        {"user agreement", {{70, 30}, {68, 33}}, "https://policy.example.com/html/yhxy/yhxy_velomira.html",
+        {"user agreement",
+         {{70, 30}, {68, 33}},
+         "https://policy.example.com/html/yhxy/yhxy_velomira.html",
          "firstYszcPanel"},
-        {"children's privacy", {{70, 30}, {48, 27}}, "https://policy.example.com/html/yszc/etyszc_velomira.html",
+        {"children's privacy",
+         {{70, 30}, {48, 27}},
+         "https://policy.example.com/html/yszc/etyszc_velomira.html",
          "firstYszcPanel"},
-        {"children's privacy from the parents", {{30, 30}, {49, 39}},
-         "https://policy.example.com/html/yszc/etyszc_velomira.html", "parentConfirmPanel"},
+        {"children's privacy from the parents",
+         {{30, 30}, {49, 39}},
+         "https://policy.example.com/html/yszc/etyszc_velomira.html",
+         "parentConfirmPanel"},
     };
     bootToMenu();
     for (const Case& c : cases) {

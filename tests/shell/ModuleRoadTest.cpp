@@ -44,7 +44,8 @@ TEST_F(ModuleRoadTest, EachModuleOpensItsCardTracingAndRecordsScenesAndComesBack
             auto* backButton = dynamic_cast<platform::ui::Button*>(harness().findByTag(CardPagingSence::BACK, card));
             ASSERT_NE(backButton, nullptr);
             ASSERT_NE(backButton->getShownTexture(), nullptr);
-            EXPECT_EQ(backButton->getShownTexture()->getCacheKey(), "game" + std::to_string(m.number) + "_btn_back.png");
+            EXPECT_EQ(backButton->getShownTexture()->getCacheKey(),
+                      "game" + std::to_string(m.number) + "_btn_back.png");
 
             // Tracing, back to the card, records, back to the card, home.
             tapNode(harness().findByTag(CardPagingSence::WRITE, card));

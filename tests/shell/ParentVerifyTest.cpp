@@ -404,7 +404,8 @@ TEST_F(ParentVerifyTest, PadTextAndKeysStayInsideThePanel)
                 panel = sprite;
                 EXPECT_EQ(key, "yszc_bg.png");
             }
-            if (sprite->isVisible() && key.find("validate_num") != std::string::npos) inside.push_back(sprite);
+            if (sprite->isVisible() && key.find("validate_num") != std::string::npos)
+                inside.push_back(sprite);
         }
         for (platform::Label* label : harness().findNodes<platform::Label>()) {
             const std::string text = label->getString();
@@ -413,7 +414,8 @@ TEST_F(ParentVerifyTest, PadTextAndKeysStayInsideThePanel)
         }
         ASSERT_NE(panel, nullptr);
         ASSERT_EQ(inside.size(), 12u);
-        for (platform::Node* node : inside) node->setVisible(false);
+        for (platform::Node* node : inside)
+            node->setVisible(false);
         const testsupport::ScreenPixels bare = testsupport::shootScreen(harness());
         panel->setVisible(false);
         const std::vector<bool> panelArea = testsupport::changedPixels(bare, testsupport::shootScreen(harness()));

@@ -17,7 +17,8 @@ namespace {
 platform::Scene* screenShowing(const std::vector<std::string>& pictures)
 {
     platform::Layer* layer = platform::Layer::create();
-    for (const std::string& picture : pictures) layer->addChild(platform::Sprite::create(picture));
+    for (const std::string& picture : pictures)
+        layer->addChild(platform::Sprite::create(picture));
     return SenceScene::holding(layer);
 }
 

@@ -36,8 +36,14 @@ TEST_F(PendingSaveTest, NotesOfOtherTablesOrWithBrokenNumbersAreNotRead)
     EXPECT_FALSE((PendingSave{"t_record", 1, 1, "t"}.write(m_dir.file("image_5_2.png"))));
     EXPECT_FALSE(m_dir.exists("image_5_2.png.saving"));
     const char* broken[] = {
-        "", "t_font_game617", "t_font_game617\n1\n", "t_font_game617\n1\n2", "t_font_game699\n1\n2\nt",
-        "t_font_game617\n1x\n2\nt", "t_font_game617\n\n2\nt", "t_font_game617\n1\n99999999999\nt",
+        "",
+        "t_font_game617",
+        "t_font_game617\n1\n",
+        "t_font_game617\n1\n2",
+        "t_font_game699\n1\n2\nt",
+        "t_font_game617\n1x\n2\nt",
+        "t_font_game617\n\n2\nt",
+        "t_font_game617\n1\n99999999999\nt",
         "t_font_game617; drop table t_font_game617\n1\n2\nt",
     };
     for (const char* text : broken) {

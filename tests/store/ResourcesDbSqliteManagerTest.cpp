@@ -35,8 +35,9 @@ TEST_F(ResourcesDbTest, MissingCopyIsNotCreated)
 
 TEST_F(ResourcesDbTest, ReadsRowsAndCountsAndNeverWrites)
 {
-    makeDatabase("create table words(id integer primary key, hanzi text, pinyin text);"
-                 "insert into words values(1,'大','dà');insert into words values(2,'小',NULL);");
+    makeDatabase(
+        "create table words(id integer primary key, hanzi text, pinyin text);"
+        "insert into words values(1,'大','dà');insert into words values(2,'小',NULL);");
     ResourcesDbSqliteManager db;
     ASSERT_TRUE(db.openSqliteDatebase());
     auto rows = db.searchData("select * from words order by id");

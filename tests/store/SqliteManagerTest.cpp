@@ -30,13 +30,22 @@ struct TableCase {
     bool (SqliteManager::*remove)(int);
 };
 
-#define WORD_CARD_CASE(n)                                                                                  \
-    TableCase{"t_font_game" #n, "item_no", &SqliteManager::createTable_font_game##n,                      \
-              &SqliteManager::insertTable_font_game##n, &SqliteManager::deleteTable_font_game##n}
+#define WORD_CARD_CASE(n)                                                                      \
+    TableCase                                                                                  \
+    {                                                                                          \
+        "t_font_game" #n, "item_no", &SqliteManager::createTable_font_game##n,                 \
+            &SqliteManager::insertTable_font_game##n, &SqliteManager::deleteTable_font_game##n \
+    }
 
 const TableCase kTables[] = {
-    WORD_CARD_CASE(617), WORD_CARD_CASE(618), WORD_CARD_CASE(619), WORD_CARD_CASE(620), WORD_CARD_CASE(621),
-    WORD_CARD_CASE(622), WORD_CARD_CASE(623), WORD_CARD_CASE(625),
+    WORD_CARD_CASE(617),
+    WORD_CARD_CASE(618),
+    WORD_CARD_CASE(619),
+    WORD_CARD_CASE(620),
+    WORD_CARD_CASE(621),
+    WORD_CARD_CASE(622),
+    WORD_CARD_CASE(623),
+    WORD_CARD_CASE(625),
     TableCase{"t_font_game404", "font_type", &SqliteManager::createTable_font_game404,
               &SqliteManager::insertTable_font_game404, &SqliteManager::deleteTable_font_game404},
 };

@@ -94,10 +94,10 @@ TEST_F(StartupCleanupTest, FilesOfTheLastTenMinutesStayForARunningSave)
     };
     // Notes of saves whose pictures never came, temporaries.
     const Case cases[] = {
-        {"image_200_1.png.saving", 0, true},   {"image_200_2.png.saving", 9, true},
-        {"image_200_3.png.saving", 11, false}, {"image_200_4.png.saving", -5, true},
+        {"image_200_1.png.saving", 0, true},    {"image_200_2.png.saving", 9, true},
+        {"image_200_3.png.saving", 11, false},  {"image_200_4.png.saving", -5, true},
         {"image_200_5.png.saving", -60, false}, {"image_200_6.png.tmp", 1, true},
-        {"image_200_7.png.tmp", 30, false},    {"store.sqlite.tmp-Zz99Yy", 2, true},
+        {"image_200_7.png.tmp", 30, false},     {"store.sqlite.tmp-Zz99Yy", 2, true},
     };
     writeRows();
     const std::int64_t now = platform::Clock::nowMicros();
@@ -121,8 +121,8 @@ TEST_F(StartupCleanupTest, ASetAsideCopyLeavesEveryTracing)
     for (const char* name : {"image_100_1.png", "image_100_2.png", "image_100_3.png", "image_100_7.png"})
         m_dir.write(name, "picture");
     EXPECT_EQ(run(), 0);
-    for (const char* kept : {"image_100_1.png", "image_100_2.png", "image_100_3.png", "image_100_7.png",
-                             "user_record.db3.damaged-1"})
+    for (const char* kept :
+         {"image_100_1.png", "image_100_2.png", "image_100_3.png", "image_100_7.png", "user_record.db3.damaged-1"})
         EXPECT_TRUE(m_dir.exists(kept)) << kept;
 }
 
@@ -279,8 +279,8 @@ TEST_F(StartupCleanupTest, SavesCutShortAreCompletedFromTheirNotes)
         {"after the picture, pinyin", "image_300_2.png", nullptr, true, false, "t_font_game404", true, 1},
         {"after the row", "image_300_3.png", nullptr, true, true, "t_font_game618", true, 1},
         {"before the picture", "image_300_4.png", nullptr, false, false, "t_font_game617", true, 0},
-        {"a note that cannot be read", "image_300_5.png", "t_font_game617\nthree\n4\nt", true, false,
-         "t_font_game617", false, 0},
+        {"a note that cannot be read", "image_300_5.png", "t_font_game617\nthree\n4\nt", true, false, "t_font_game617",
+         false, 0},
         {"a note naming another table", "image_300_6.png", "t_record\n3\n4\nt", true, false, "t_record", false, 0},
         {"a note of no saved tracing", "notes.txt", nullptr, true, false, "t_font_game617", false, 0},
     };
@@ -368,8 +368,8 @@ TEST_F(StartupCleanupTest, NoPictureGoesAtAStartWithADamagedStore)
         ASSERT_TRUE(store.openOrCreateSqliteDatebase());
         for (int n = 1; n <= kRows; ++n) {
             const std::string name = "image_" + std::to_string(1000 + n) + "_" + std::to_string(n % 100 + 1) + ".png";
-            ASSERT_TRUE(store.recordSavedTracing(tables[n % 9], n, n % 7,
-                                                 "写字记录->2024-3-1 8:" + std::to_string(n), m_dir.file(name)));
+            ASSERT_TRUE(store.recordSavedTracing(tables[n % 9], n, n % 7, "写字记录->2024-3-1 8:" + std::to_string(n),
+                                                 m_dir.file(name)));
             folder[name] = "picture";
         }
         // Two saves cut short after their picture, two after their row.

@@ -36,7 +36,8 @@ void writeGif(const std::string& name)
 {
     int error = 0;
     GifFileType* gif = EGifOpenFileName((CardsFixture::fixtureDir + name).c_str(), false, &error);
-    if (!gif) return;
+    if (!gif)
+        return;
     GifColorType colours[2] = {{255, 0, 0}, {0, 0, 255}};
     ColorMapObject* map = GifMakeMapObject(2, colours);
     EGifPutScreenDesc(gif, 8, 8, 1, 0, map);
@@ -49,8 +50,10 @@ void writeGif(const std::string& name)
         EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension);
         EGifPutImageDesc(gif, 0, 0, 8, 8, false, nullptr);
         GifPixelType line[8];
-        for (int x = 0; x < 8; ++x) line[x] = GifPixelType(frame);
-        for (int y = 0; y < 8; ++y) EGifPutLine(gif, line, 8);
+        for (int x = 0; x < 8; ++x)
+            line[x] = GifPixelType(frame);
+        for (int y = 0; y < 8; ++y)
+            EGifPutLine(gif, line, 8);
     }
     GifFreeMapObject(map);
     EGifCloseFile(gif, &error);
@@ -86,14 +89,17 @@ void CardsFixture::SetUp()
         for (const std::string module : {"game617_", "game620_", "game623_", "game625_"}) {
             for (const char* name : {"gamebg.png", "writebg.png", "record_bg.png"})
                 writePicture(module + name, 480, 800, grey);
-            for (const char* name : {"top_bg1.png", "top_bg2.png"}) writePicture(module + name, 400, 400, grey);
-            for (const char* name : {"bottom_bg1.png", "bottom_bg2.png"}) writePicture(module + name, 400, 200, grey);
-            for (const char* name : {"btn_back.png", "btn_prev.png", "btn_next.png", "btn_pause.png", "btn_play.png",
-                                     "btn_write.png", "btn_writerecord.png", "write_btn_back.png",
-                                     "write_btn_clear.png", "write_btn_save.png"})
+            for (const char* name : {"top_bg1.png", "top_bg2.png"})
+                writePicture(module + name, 400, 400, grey);
+            for (const char* name : {"bottom_bg1.png", "bottom_bg2.png"})
+                writePicture(module + name, 400, 200, grey);
+            for (const char* name :
+                 {"btn_back.png", "btn_prev.png", "btn_next.png", "btn_pause.png", "btn_play.png", "btn_write.png",
+                  "btn_writerecord.png", "write_btn_back.png", "write_btn_clear.png", "write_btn_save.png"})
                 writePicture(module + name, 120, 120, {0, 160, 0, 255});
             writePicture(module + "btn_sound.png", 100, 100, {0, 0, 160, 255});
-            for (const char* name : {"listbg.png", "listbg_light.png"}) writePicture(module + name, 150, 150, grey);
+            for (const char* name : {"listbg.png", "listbg_light.png"})
+                writePicture(module + name, 150, 150, grey);
             writePicture(module + "write_demobg.png", 300, 300, grey);
             writePicture(module + "write_userbg.png", 460, 520, {255, 255, 255, 255});
             for (const char* name : {"record_listbg.png", "record_listbg_light.png"})
@@ -150,7 +156,8 @@ void CardsFixture::TearDown()
 void CardsFixture::settle(double seconds)
 {
     for (double waited = 0; waited < seconds; waited += 0.025) {
-        if (!dynamic_cast<platform::TransitionScene*>(harness->runningScene())) return;
+        if (!dynamic_cast<platform::TransitionScene*>(harness->runningScene()))
+            return;
         harness->frames(1);
     }
 }
@@ -183,7 +190,8 @@ platform::Image CardsFixture::readPng(const std::string& path)
 {
     platform::Image image;
     std::vector<std::uint8_t> bytes;
-    if (testsupport::fileUtils().getDataFromFile(path, bytes)) platform::ImageCodec::get()->decode(bytes, image);
+    if (testsupport::fileUtils().getDataFromFile(path, bytes))
+        platform::ImageCodec::get()->decode(bytes, image);
     return image;
 }
 
@@ -191,7 +199,8 @@ int CardsFixture::alphaAt(const platform::Image& image, const platform::Vec2& p)
 {
     const int x = int(p.x);
     const int y = image.height - 1 - int(p.y);
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return -1;
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+        return -1;
     return image.rgba[(std::size_t(y) * image.width + x) * 4 + 3];
 }
 
@@ -211,7 +220,8 @@ std::vector<std::string> CardsFixture::savedFiles() const
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(harness->writableDir())) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("image_", 0) == 0) found.push_back(entry.path().string());
+        if (name.rfind("image_", 0) == 0)
+            found.push_back(entry.path().string());
     }
     return found;
 }

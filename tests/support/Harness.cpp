@@ -34,7 +34,8 @@ Harness::Harness(const platform::Size& windowSize) : m_windowSize(windowSize), m
     installTestServices(m_writableDir, resourceDir());
     std::srand(kRandomSeed);
     platform::RandomSource::setSource([generator = std::mt19937(kRandomSeed)]() mutable { return generator(); });
-    platform::Clock::setSource([] { return kClockStartMicros + platform::Director::getInstance()->getGameTimeMicros(); });
+    platform::Clock::setSource(
+        [] { return kClockStartMicros + platform::Director::getInstance()->getGameTimeMicros(); });
 }
 
 Harness::~Harness()
@@ -136,7 +137,8 @@ void Harness::drag(float fromXPercent, float fromYPercent, float toXPercent, flo
     frames(1);
     for (int i = 1; i <= moves; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(moves);
-        touchMovePercent(0, fromXPercent + (toXPercent - fromXPercent) * f, fromYPercent + (toYPercent - fromYPercent) * f);
+        touchMovePercent(0, fromXPercent + (toXPercent - fromXPercent) * f,
+                         fromYPercent + (toYPercent - fromYPercent) * f);
         frames(1);
     }
     touchUpPercent(0, toXPercent, toYPercent);

@@ -38,11 +38,13 @@ platform::Image screenshotImage(const Harness& app, const std::string& name)
 {
     platform::Image shot;
     const std::string path = app.writableDir() + name;
-    if (!app.screenshot(path)) return shot;
+    if (!app.screenshot(path))
+        return shot;
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     platform::ImageCodec* codec = platform::ImageCodec::get();
-    if (!codec || !codec->decode(bytes, shot)) shot = platform::Image();
+    if (!codec || !codec->decode(bytes, shot))
+        shot = platform::Image();
     return shot;
 }
 
@@ -65,12 +67,14 @@ double labelContrast(const platform::Image& shot, const platform::Label* label)
     for (int y = top - kGap - kRing; y <= bottom + kGap + kRing; ++y) {
         for (int x = left - kGap - kRing; x <= right + kGap + kRing; ++x) {
             const bool inside = x > left - kGap && x < right + kGap && y > top - kGap && y < bottom + kGap;
-            if (inside || x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+            if (inside || x < 0 || y < 0 || x >= shot.width || y >= shot.height)
+                continue;
             const std::uint8_t* p = &shot.rgba[(std::size_t(y) * shot.width + x) * 4];
             ground.push_back(luminance(p[0], p[1], p[2]));
         }
     }
-    if (ground.empty()) return 0.0;
+    if (ground.empty())
+        return 0.0;
     std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
     const platform::Color4B text = label->getTextColor();
     return ratio(ground[ground.size() / 2], luminance(text.r, text.g, text.b));

@@ -11,9 +11,10 @@ namespace {
 [[noreturn]] void holdLock(const std::string& path, const std::string& sqlInside, int ready, int command)
 {
     sqlite3* db = nullptr;
-    const bool held = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-                      sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                      (sqlInside.empty() || sqlite3_exec(db, sqlInside.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK);
+    const bool held =
+        sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+        (sqlInside.empty() || sqlite3_exec(db, sqlInside.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK);
     const char answer = held ? 'H' : 'F';
     const bool told = ::write(ready, &answer, 1) == 1;
     int delayMillis = 0;

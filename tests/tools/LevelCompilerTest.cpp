@@ -68,7 +68,8 @@ TEST(LevelCompilerTest, BadLevelsAreRefusedByName)
         const std::vector<std::string> errors = problems(c.levels);
         ASSERT_FALSE(errors.empty());
         std::string all;
-        for (const std::string& e : errors) all += e + "\n";
+        for (const std::string& e : errors)
+            all += e + "\n";
         EXPECT_NE(all.find(c.message), std::string::npos) << all;
         EXPECT_NE(all.find("test.levels"), std::string::npos) << all;
     }
@@ -81,8 +82,8 @@ TEST(LevelCompilerTest, HeaderMistakesAreRefused)
         SCOPED_TRACE(line);
         std::vector<std::string> errors;
         packgen::LevelSet set;
-        EXPECT_FALSE(packgen::LevelCompiler::parse(kHeader + line + "level 1\n####\n#S*#\n####\n", "h.levels", set,
-                                                   errors));
+        EXPECT_FALSE(
+            packgen::LevelCompiler::parse(kHeader + line + "level 1\n####\n#S*#\n####\n", "h.levels", set, errors));
     }
 }
 
@@ -125,22 +126,20 @@ TEST(LevelCompilerTest, ValuesGivenTwiceAndNumbersPastTheLimitAreRefusedWithThei
 // reshapes the object.
 TEST(LevelCompilerTest, ValueNamesThatAreNoAttributeOfTheirOwnAreRefused)
 {
-    for (const std::string name : {"a<b", "", "/", "1st", "star kind", "x", "y", "width", "height", "id", "gid",
-                                   "template"}) {
+    for (const std::string name :
+         {"a<b", "", "/", "1st", "star kind", "x", "y", "width", "height", "id", "gid", "template"}) {
         SCOPED_TRACE(name);
         std::vector<std::string> errors;
         packgen::LevelSet set;
-        EXPECT_FALSE(packgen::LevelCompiler::parse(kHeader + "object * stars " + name + "=1\n" +
-                                                       "level 1\n####\n#S*#\n####\n",
-                                                   "v.levels", set, errors));
+        EXPECT_FALSE(packgen::LevelCompiler::parse(
+            kHeader + "object * stars " + name + "=1\n" + "level 1\n####\n#S*#\n####\n", "v.levels", set, errors));
         ASSERT_FALSE(errors.empty());
         EXPECT_NE(errors[0].find("v.levels:"), std::string::npos) << errors[0];
     }
     std::vector<std::string> errors;
     packgen::LevelSet set;
-    EXPECT_TRUE(packgen::LevelCompiler::parse(kHeader + "object * stars _kind=1 lane-2=3 Name9=x\n" +
-                                                  "level 1\n####\n#S*#\n####\n",
-                                              "v.levels", set, errors))
+    EXPECT_TRUE(packgen::LevelCompiler::parse(
+        kHeader + "object * stars _kind=1 lane-2=3 Name9=x\n" + "level 1\n####\n#S*#\n####\n", "v.levels", set, errors))
         << errors.front();
 }
 
@@ -211,10 +210,11 @@ TEST(LevelCompilerTest, MapsLoadWithTheirLayersObjectsAndPaddedRows)
 // up, down) that names one itself, and no tile when none does.
 TEST(LevelCompilerTest, ATildeTakesTheFirstNeighboursTile)
 {
-    const std::string source = "map m\ntileset m.png\ntilesize 40 40\nlayer backs\n"
-                               "tile a floor #ffffff\ntile b floor #000000\n"
-                               "cell a backs=a\ncell b backs=b\ncell x backs=~\n"
-                               "level 1\nxb\nax\nxx\n";
+    const std::string source =
+        "map m\ntileset m.png\ntilesize 40 40\nlayer backs\n"
+        "tile a floor #ffffff\ntile b floor #000000\n"
+        "cell a backs=a\ncell b backs=b\ncell x backs=~\n"
+        "level 1\nxb\nax\nxx\n";
     std::vector<std::string> errors;
     packgen::LevelSet set;
     ASSERT_TRUE(packgen::LevelCompiler::parse(source, "tilde.levels", set, errors)) << errors.front();

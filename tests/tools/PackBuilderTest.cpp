@@ -26,8 +26,9 @@ TEST(PackBuilder, APictureThatFailsFailsEveryRunUntilItsLineIsMended)
     const std::string manifest = "resources/manifest/pad.manifest";
     dir.write("resources/content/modules.tsv", "# no card modules\n");
     dir.write("resources/content/pinyin.tsv", pinyintable::table());
-    dir.write("pictures/1f469.svg",
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 36 36\"><circle cx=\"18\" cy=\"18\" r=\"16\"/></svg>");
+    dir.write(
+        "pictures/1f469.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 36 36\"><circle cx=\"18\" cy=\"18\" r=\"16\"/></svg>");
     PackOptions options;
     options.resourcesDir = dir.file("resources");
     options.strokesDir = dir.file("strokes");

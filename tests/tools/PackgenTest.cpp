@@ -29,7 +29,8 @@ using namespace cardmodules;
 
 namespace {
 
-TEST(Manifest, ParsesEachKindOfLine) {
+TEST(Manifest, ParsesEachKindOfLine)
+{
     PackPlan plan;
     std::string error;
     ASSERT_TRUE(Manifest::parseLine("picture a/b.png 48 32 button #ff8800 开始 学习", "m:1", plan, error)) << error;
@@ -59,29 +60,30 @@ TEST(Manifest, ParsesEachKindOfLine) {
     EXPECT_EQ(plan.voices[0].origin, "m:4");
 }
 
-TEST(Manifest, RejectsMalformedLines) {
+TEST(Manifest, RejectsMalformedLines)
+{
     const char* bad[] = {
-        "picture a.png 48 button #ff8800 x",      // missing height
-        "picture a.png 0 10 panel #ff8800",        // empty size
-        "picture a.png 10 10 wavy #ff8800",        // unknown style
-        "picture a.png 10 10 panel ff8800",        // colour without '#'
-        "picture a.png 10 10 panel #ff88zz",       // not hexadecimal
-        "picture a.jpg 10 10 panel #ff8800",       // not a PNG
-        "picture ../a.png 10 10 panel #ff8800",    // leaves the pack
-        "picture /a.png 10 10 panel #ff8800",      // absolute
-        "picture bihua/4E00.gif 10 10 panel #ff8800",  // the generator's own folder
-        "picture a;rm.png 10 10 panel #ff8800",    // odd characters in the name
-        "picture a.png 10 10 entry #ff8800 动物",   // an entry without its picture
+        "picture a.png 48 button #ff8800 x",                    // missing height
+        "picture a.png 0 10 panel #ff8800",                     // empty size
+        "picture a.png 10 10 wavy #ff8800",                     // unknown style
+        "picture a.png 10 10 panel ff8800",                     // colour without '#'
+        "picture a.png 10 10 panel #ff88zz",                    // not hexadecimal
+        "picture a.jpg 10 10 panel #ff8800",                    // not a PNG
+        "picture ../a.png 10 10 panel #ff8800",                 // leaves the pack
+        "picture /a.png 10 10 panel #ff8800",                   // absolute
+        "picture bihua/4E00.gif 10 10 panel #ff8800",           // the generator's own folder
+        "picture a;rm.png 10 10 panel #ff8800",                 // odd characters in the name
+        "picture a.png 10 10 entry #ff8800 动物",               // an entry without its picture
         "picture a.png 10 10 entry #ff8800 twemoji:../x 动物",  // not a Twemoji code
         "picture a.png 10 10 entry #ff8800 drawn:bowl 动物",    // not one the generator draws
-        "sound a.mp3 bang 1",                      // unknown kind
-        "sound a.mp3 click 0",                     // no length
-        "sound a.mp3 click 1 2",                   // extra field
-        "sound a.wav click 1",                     // not an mp3
-        "voice a.mp3 fr bonjour",                  // unknown language
-        "voice a.mp3 zh",                          // no text
-        "voice a.mp3 zh 你好",                      // Chinese voices are spoken from pinyin
-        "speak a.mp3 zh 你好",                      // unknown entry
+        "sound a.mp3 bang 1",                                   // unknown kind
+        "sound a.mp3 click 0",                                  // no length
+        "sound a.mp3 click 1 2",                                // extra field
+        "sound a.wav click 1",                                  // not an mp3
+        "voice a.mp3 fr bonjour",                               // unknown language
+        "voice a.mp3 zh",                                       // no text
+        "voice a.mp3 zh 你好",                                  // Chinese voices are spoken from pinyin
+        "speak a.mp3 zh 你好",                                  // unknown entry
     };
     for (const char* line : bad) {
         PackPlan plan;
@@ -94,7 +96,8 @@ TEST(Manifest, RejectsMalformedLines) {
 
 // A thing may be drawn smaller in the middle of its picture ("NAME@SCALE",
 // 0.3 to 1); a thing the generator does not know, or another scale, is refused.
-TEST(Manifest, ReadsAThingsScale) {
+TEST(Manifest, ReadsAThingsScale)
+{
     PackPlan plan;
     std::string error;
     ASSERT_TRUE(Manifest::parseLine("picture p.png 10 10 thing #43a047 plus@0.8", "m:1", plan, error)) << error;
@@ -110,10 +113,12 @@ TEST(Manifest, ReadsAThingsScale) {
     EXPECT_EQ(plan.pictures.size(), 2u);
 }
 
-TEST(StringTable, MergesPlistsAndRejectsADuplicateKey) {
+TEST(StringTable, MergesPlistsAndRejectsADuplicateKey)
+{
     ScratchDir dir;
     const std::string head = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
-    const std::string a = dir.write("a.plist", head + "<key>one</key><string>一</string><key>empty</key><string/></dict></plist>");
+    const std::string a =
+        dir.write("a.plist", head + "<key>one</key><string>一</string><key>empty</key><string/></dict></plist>");
     const std::string b = dir.write("b.plist", head + "<key>two</key><string>二 &amp; 三</string></dict></plist>");
     const std::string c = dir.write("c.plist", head + "<key>one</key><string>again</string></dict></plist>");
     const std::string d = dir.write("d.plist", head + "<key>n</key><integer>3</integer></dict></plist>");
@@ -136,19 +141,23 @@ TEST(StringTable, MergesPlistsAndRejectsADuplicateKey) {
     EXPECT_EQ(reread.entries(), table.entries());
 }
 
-TEST(CardContent, TellsPinyinSyllables) {
+TEST(CardContent, TellsPinyinSyllables)
+{
     const struct {
         const char* text;
         bool syllable;
-    } cases[] = {{"bēi", true}, {"zi", true}, {"lǜ", true}, {"chuāng", true}, {"nǚ", true}, {"", false},
-                 {"Bei", false}, {"bei1", false}, {"bēi-zi", false}, {"bēí", false}, {"猫", false}};
-    for (const auto& c : cases) EXPECT_EQ(CardContent::isPinyinSyllable(c.text), c.syllable) << c.text;
+    } cases[] = {{"bēi", true},  {"zi", true},    {"lǜ", true},      {"chuāng", true}, {"nǚ", true}, {"", false},
+                 {"Bei", false}, {"bei1", false}, {"bēi-zi", false}, {"bēí", false},   {"猫", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CardContent::isPinyinSyllable(c.text), c.syllable) << c.text;
 }
 
-TEST(CardContent, LoadsWellFormedContent) {
+TEST(CardContent, LoadsWellFormedContent)
+{
     ScratchDir dir;
     dir.write("modules.tsv", "# comment\n" + kPictureModule + kGridModule);
-    dir.write("words-617.tsv", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n自行车\tzì-xíng-chē\tbicycle\tˈbaɪsɪkl\tdrawn:table@0.7\n");
+    dir.write("words-617.tsv",
+              "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n自行车\tzì-xíng-chē\tbicycle\tˈbaɪsɪkl\tdrawn:table@0.7\n");
     dir.write("characters.tsv", "人\trén\t人\t大人、好人\tdà-rén、hǎo-rén\n");
     CardContent content;
     std::vector<std::string> errors;
@@ -185,7 +194,8 @@ TEST(CardContent, LoadsWellFormedContent) {
     EXPECT_FALSE(content.addTo(again, more, {}, errors));
 }
 
-TEST(CardContent, RejectsContentTheScenesCannotShow) {
+TEST(CardContent, RejectsContentTheScenesCannotShow)
+{
     const struct {
         const char* emblem;
         const char* words;
@@ -195,22 +205,27 @@ TEST(CardContent, RejectsContentTheScenesCannotShow) {
         {"dots", "杯子\tbēi-zi-a\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "three syllables for two characters"},
         {"dots", "cup\tkʌp\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "a word that is not Chinese"},
         {"dots", "我的杯子\twǒ-de-bēi-zi\tmy cup\tmaɪ kʌp\n碗\twǎn\tbowl\tboʊl\n", "four characters"},
-        {"dots", "杯子\tbēi-zi\tcup\t/kʌp/\n碗\twǎn\tbowl\tboʊl\n", "transcription in slashes (the card adds brackets)"},
+        {"dots", "杯子\tbēi-zi\tcup\t/kʌp/\n碗\twǎn\tbowl\tboʊl\n",
+         "transcription in slashes (the card adds brackets)"},
         {"dots", "杯子\tbēi-zi\tcup\t\n碗\twǎn\tbowl\tboʊl\n", "no transcription"},
         {"dots", "杯子\tbēi-zi\t\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "no English word"},
         {"dots", "杯子\tbēi-zi\tcup\tkʌp\n", "fewer cards than the module has"},
         {"dots", "杯子\tbēi-zi\tcup\tkʌp\n杯子\tbēi-zi\tcup\tkʌp\n", "the same word twice"},
         {"star", "杯子\tbēi-zi\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\n", "an emblem the generator cannot draw"},
         {"picture", "杯子\tbēi-zi\tcup\tkʌp\n碗\twǎn\tbowl\tboʊl\ttwemoji:1f963\n", "no picture"},
-        {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:2615\n", "the same picture twice"},
-        {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\tdrawn:bowl\n", "a drawing we do not have"},
-        {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:../x\n", "a file name that is no code"},
+        {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:2615\n",
+         "the same picture twice"},
+        {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\tdrawn:bowl\n",
+         "a drawing we do not have"},
+        {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:../x\n",
+         "a file name that is no code"},
         {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\ttwemoji:1f963@2\n", "a scale above 1"},
         {"picture", "杯子\tbēi-zi\tcup\tkʌp\ttwemoji:2615\n碗\twǎn\tbowl\tboʊl\t#ff0000\n", "a colour for a picture"},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
-        dir.write("modules.tsv", std::string("617\t2\t#4a90d9\t") + c.emblem + "\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n");
+        dir.write("modules.tsv",
+                  std::string("617\t2\t#4a90d9\t") + c.emblem + "\t400\t104\t日常\t看，{word}。\tkàn, {word}.\n");
         dir.write("words-617.tsv", c.words);
         CardContent content;
         std::vector<std::string> errors;
@@ -219,7 +234,8 @@ TEST(CardContent, RejectsContentTheScenesCannotShow) {
     }
 }
 
-TEST(CardContent, RejectsSentencesAndCharacterWordsWithoutFittingPinyin) {
+TEST(CardContent, RejectsSentencesAndCharacterWordsWithoutFittingPinyin)
+{
     const struct {
         const char* sentence;
         const char* characters;
@@ -252,7 +268,8 @@ TEST(CardContent, RejectsSentencesAndCharacterWordsWithoutFittingPinyin) {
     EXPECT_TRUE(content.load(dir.path(), errors)) << (errors.empty() ? "" : errors[0]);
 }
 
-TEST(ChineseVoice, TurnsTheContentsPinyinIntoToneNumbers) {
+TEST(ChineseVoice, TurnsTheContentsPinyinIntoToneNumbers)
+{
     const struct {
         const char* pinyin;
         const char* toneNumbers;
@@ -280,10 +297,12 @@ TEST(ChineseVoice, TurnsTheContentsPinyinIntoToneNumbers) {
     }
 }
 
-TEST(PictureDrawer, DrawsACardsPictureOrFailsWithoutWritingIt) {
+TEST(PictureDrawer, DrawsACardsPictureOrFailsWithoutWritingIt)
+{
     ScratchDir dir;
     const std::string svg = dir.write("cup.svg",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 36 36\"><circle cx=\"18\" cy=\"18\" r=\"16\" fill=\"#f00\"/></svg>");
+                                      "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 36 36\"><circle "
+                                      "cx=\"18\" cy=\"18\" r=\"16\" fill=\"#f00\"/></svg>");
     PictureEntry card;
     card.width = card.height = 64;
     card.style = "card";
@@ -316,7 +335,8 @@ TEST(PictureDrawer, DrawsACardsPictureOrFailsWithoutWritingIt) {
 
 // Cairo draws a character its font lacks as an empty box: such a picture is
 // refused, naming the picture, the text and the font, and nothing is written.
-TEST(PictureDrawer, RefusesATextWhoseFontLacksACharacter) {
+TEST(PictureDrawer, RefusesATextWhoseFontLacksACharacter)
+{
     const struct {
         const char* line;
         const char* missing;  // nullptr: drawn
@@ -340,14 +360,15 @@ TEST(PictureDrawer, RefusesATextWhoseFontLacksACharacter) {
             EXPECT_TRUE(error.empty()) << error;
             continue;
         }
-        for (const std::string& named : {entry.name, "\"" + entry.label + "\"", std::string(c.missing),
-                                         std::string("Noto Sans CJK SC")}) {
+        for (const std::string& named :
+             {entry.name, "\"" + entry.label + "\"", std::string(c.missing), std::string("Noto Sans CJK SC")}) {
             EXPECT_NE(error.find(named), std::string::npos) << named << " in: " << error;
         }
     }
 }
 
-TEST(SvgPath, ParsesTheCommandsOfTheStrokeData) {
+TEST(SvgPath, ParsesTheCommandsOfTheStrokeData)
+{
     std::vector<PathSegment> segments;
     ASSERT_TRUE(SvgPath::parse("M 10 20 L 30 40 Q 50 60 70 80 C 1 2 3 4 5 6 Z", segments));
     ASSERT_EQ(segments.size(), 5u);
@@ -373,30 +394,35 @@ TEST(SvgPath, ParsesTheCommandsOfTheStrokeData) {
 }
 
 // A character of `strokes` horizontal bars, in the data's format.
-std::string barsCharacter(int strokes) {
+std::string barsCharacter(int strokes)
+{
     std::string outlines, medians;
     for (int i = 0; i < strokes; ++i) {
         const int y = 800 - i * 200;
         outlines += std::string(i ? "," : "") + "\"M 100 " + std::to_string(y) + " L 900 " + std::to_string(y) +
                     " L 900 " + std::to_string(y - 80) + " L 100 " + std::to_string(y - 80) + " Z\"";
-        medians += std::string(i ? "," : "") + "[[120," + std::to_string(y - 40) + "],[880," + std::to_string(y - 40) + "]]";
+        medians +=
+            std::string(i ? "," : "") + "[[120," + std::to_string(y - 40) + "],[880," + std::to_string(y - 40) + "]]";
     }
     return "{\"strokes\":[" + outlines + "],\"medians\":[" + medians + "],\"radStrokes\":[0]}";
 }
 
-TEST(StrokeData, RejectsBrokenFiles) {
+TEST(StrokeData, RejectsBrokenFiles)
+{
     StrokeData data;
     std::string error;
     EXPECT_TRUE(StrokeData::parse(barsCharacter(2), data, error)) << error;
     EXPECT_EQ(data.outlines.size(), 2u);
     EXPECT_EQ(data.medians[1].size(), 2u);
-    for (const char* bad : {"", "{", "{\"strokes\":[],\"medians\":[]}", "{\"strokes\":[\"M 1 2 Z\"],\"medians\":[]}",
-                            "{\"strokes\":[\"M 1 2 Z\"],\"medians\":[[[1]]]}", "{\"strokes\":[\"Q\"],\"medians\":[[[1,2]]]}"}) {
+    for (const char* bad :
+         {"", "{", "{\"strokes\":[],\"medians\":[]}", "{\"strokes\":[\"M 1 2 Z\"],\"medians\":[]}",
+          "{\"strokes\":[\"M 1 2 Z\"],\"medians\":[[[1]]]}", "{\"strokes\":[\"Q\"],\"medians\":[[[1,2]]]}"}) {
         EXPECT_FALSE(StrokeData::parse(bad, data, error)) << bad;
     }
 }
 
-TEST(StrokeData, AnOrderCorrectionPutsTheStrokesInTheRightOrder) {
+TEST(StrokeData, AnOrderCorrectionPutsTheStrokesInTheRightOrder)
+{
     StrokeData data;
     std::string error;
     ASSERT_TRUE(StrokeData::parse(barsCharacter(3), data, error)) << error;
@@ -415,8 +441,11 @@ TEST(StrokeData, AnOrderCorrectionPutsTheStrokesInTheRightOrder) {
     const struct {
         const char* line;
         bool loads;
-    } cases[] = {{"人\torder\t2 1\n", true}, {"人\n", true}, {"人\torder\t2 x\n", false},
-                 {"人\tsequence\t2 1\n", false}, {"ren\n", false}};
+    } cases[] = {{"人\torder\t2 1\n", true},
+                 {"人\n", true},
+                 {"人\torder\t2 x\n", false},
+                 {"人\tsequence\t2 1\n", false},
+                 {"ren\n", false}};
     for (const auto& c : cases) {
         ScratchDir dir;
         dir.write("modules.tsv", kGridModule);
@@ -431,7 +460,8 @@ TEST(StrokeData, AnOrderCorrectionPutsTheStrokesInTheRightOrder) {
     }
 }
 
-TEST(StrokeGif, WritesOneAnimationFrameSetPerStroke) {
+TEST(StrokeGif, WritesOneAnimationFrameSetPerStroke)
+{
     ScratchDir dir;
     int previousFrames = 0;
     for (const int strokes : {1, 2, 4}) {
@@ -464,7 +494,8 @@ TEST(StrokeGif, WritesOneAnimationFrameSetPerStroke) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("empty.gif")));
 }
 
-TEST(StrokeGif, AnimationsAreReadableLikeTheRestOfThePack) {
+TEST(StrokeGif, AnimationsAreReadableLikeTheRestOfThePack)
+{
     ScratchDir dir;
     StrokeData data;
     std::string error;

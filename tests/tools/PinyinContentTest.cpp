@@ -25,11 +25,11 @@ TEST(PinyinContent, MarksTheToneOnTheVowelThatCarriesIt)
         int tone;
         const char* marked;
     };
-    const Case cases[] = {{"a", 1, "ā"},      {"ai", 4, "ài"},   {"ao", 3, "ǎo"},   {"ou", 2, "óu"},
-                          {"ei", 3, "ěi"},    {"ui", 1, "uī"},   {"iu", 4, "iù"},   {"ie", 2, "ié"},
-                          {"üe", 1, "üē"},    {"ü", 3, "ǚ"},     {"ün", 2, "ǘn"},   {"er", 4, "èr"},
-                          {"ong", 1, "ōng"},  {"ing", 3, "ǐng"}, {"yuan", 2, "yuán"}, {"zhi", 4, "zhì"},
-                          {"liang", 4, "liàng"}, {"shui", 3, "shuǐ"}, {"ma", 5, "ma"}, {"m", 1, "m"}};
+    const Case cases[] = {{"a", 1, "ā"},         {"ai", 4, "ài"},     {"ao", 3, "ǎo"},     {"ou", 2, "óu"},
+                          {"ei", 3, "ěi"},       {"ui", 1, "uī"},     {"iu", 4, "iù"},     {"ie", 2, "ié"},
+                          {"üe", 1, "üē"},       {"ü", 3, "ǚ"},       {"ün", 2, "ǘn"},     {"er", 4, "èr"},
+                          {"ong", 1, "ōng"},     {"ing", 3, "ǐng"},   {"yuan", 2, "yuán"}, {"zhi", 4, "zhì"},
+                          {"liang", 4, "liàng"}, {"shui", 3, "shuǐ"}, {"ma", 5, "ma"},     {"m", 1, "m"}};
     for (const Case& c : cases) {
         EXPECT_EQ(PinyinContent::markTone(c.syllable, c.tone), c.marked) << c.syllable << c.tone;
     }
@@ -61,8 +61,8 @@ TEST(PinyinContent, TurnsEachGroupIntoItsPicturesAndVoices)
     EXPECT_EQ(plan.pictures.size(), 24u * 7 + 23u * 3 + 16u);
     EXPECT_EQ(plan.voices.size(), 24u * 6 + 23u * 3 + 16u);
     const auto voice = [&](const std::string& name) {
-        const auto found = std::find_if(plan.voices.begin(), plan.voices.end(),
-                                        [&](const VoiceEntry& v) { return v.name == name; });
+        const auto found =
+            std::find_if(plan.voices.begin(), plan.voices.end(), [&](const VoiceEntry& v) { return v.name == name; });
         return found == plan.voices.end() ? VoiceEntry{} : *found;
     };
     EXPECT_EQ(voice("game404_ym24_1.mp3").pinyin, "ā");
@@ -73,7 +73,8 @@ TEST(PinyinContent, TurnsEachGroupIntoItsPicturesAndVoices)
     EXPECT_EQ(voice("game404_sm1_desc.mp3").text, "听广播");
     EXPECT_EQ(voice("game404_zt16_1.mp3").pinyin, "zhī");
     EXPECT_TRUE(voice("game404_zt1_ci.mp3").name.empty());
-    for (const VoiceEntry& v : plan.voices) EXPECT_EQ(v.lang, "zh") << v.name;
+    for (const VoiceEntry& v : plan.voices)
+        EXPECT_EQ(v.lang, "zh") << v.name;
     const auto picture = std::find_if(plan.pictures.begin(), plan.pictures.end(),
                                       [](const PictureEntry& p) { return p.name == "game404_ym3_2.png"; });
     ASSERT_NE(picture, plan.pictures.end());
@@ -147,7 +148,8 @@ TEST(PinyinContent, AWordTheCardsAlsoShowHasTheirPinyin)
 {
     ScratchDir cards;
     cards.write("modules.tsv", kPictureModule + kGridModule);
-    cards.write("words-617.tsv", "妈妈\tmā-ma\tmom\tmɑːm\ttwemoji:1f469\n菠萝\tbō-luó\tpineapple\tˈpaɪnæpl\ttwemoji:1f34d\n");
+    cards.write("words-617.tsv",
+                "妈妈\tmā-ma\tmom\tmɑːm\ttwemoji:1f469\n菠萝\tbō-luó\tpineapple\tˈpaɪnæpl\ttwemoji:1f34d\n");
     cards.write("characters.tsv", "水\tshuǐ\t水\t泼水、水杯\tpō-shuǐ、shuǐ-bēi\n");
     CardContent content;
     std::vector<std::string> errors;
@@ -191,7 +193,8 @@ TEST(PinyinContent, TheAppsPinyinTableAgreesWithItsCardTables)
     ASSERT_TRUE(content.load(folder, errors));
     ASSERT_TRUE(pinyin.load(folder + "/pinyin.tsv", errors));
     agree(content, pinyin, errors);
-    for (const std::string& e : errors) ADD_FAILURE() << e;
+    for (const std::string& e : errors)
+        ADD_FAILURE() << e;
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ inline std::string table(const std::string& extra = "", int finals = 24, int who
         const std::string row = "2\t" + std::to_string(n) + "\tb\tbo\t菠萝\tbo1 luo2\t-\t听广播\tting1 guang3 bo1";
         text += (n == 23 && !lastInitial.empty() ? lastInitial : row) + "\n";
     }
-    for (int n = 1; n <= whole; ++n) text += "3\t" + std::to_string(n) + "\tzhi\tzhi\n";
+    for (int n = 1; n <= whole; ++n)
+        text += "3\t" + std::to_string(n) + "\tzhi\tzhi\n";
     return text + extra;
 }
 

@@ -26,7 +26,8 @@ const std::string kContent = std::string(QUMFEN_SOURCE_DIR) + "/resources/conten
 std::string allOf(const std::vector<std::string>& errors)
 {
     std::string text;
-    for (const std::string& e : errors) text += e + "\n";
+    for (const std::string& e : errors)
+        text += e + "\n";
     return text;
 }
 
@@ -47,13 +48,19 @@ TEST(ReadingCheck, AWordIsReadOneWayWhereverItStands)
     const Case cases[] = {
         {"a word read alike in two places", {{false, "星星", "xīng-xing"}, {false, "星星", "xīng-xing"}}, nullptr},
         {"a word read two ways", {{false, "星星", "xīng-xing"}, {false, "星星", "xīng-xīng"}}, "星星"},
-        {"a word inside a description, read alike", {{false, "鱼儿", "yú-er"}, {true, "鱼儿吐泡", "yú er tǔ pào"}}, nullptr},
-        {"a word inside a description, read otherwise", {{false, "鱼儿", "yú-er"}, {true, "鱼儿吐泡", "yú ér tǔ pào"}}, "鱼儿"},
+        {"a word inside a description, read alike",
+         {{false, "鱼儿", "yú-er"}, {true, "鱼儿吐泡", "yú er tǔ pào"}},
+         nullptr},
+        {"a word inside a description, read otherwise",
+         {{false, "鱼儿", "yú-er"}, {true, "鱼儿吐泡", "yú ér tǔ pào"}},
+         "鱼儿"},
         {"a description's word at its end", {{false, "吐泡", "tǔ-pào"}, {true, "鱼儿吐泡", "yú er tǔ pāo"}}, "吐泡"},
         {"a word that is part of a longer word there",
-         {{false, "小鱼儿", "xiǎo-yú-ér"}, {false, "鱼儿", "yú-er"}, {true, "小鱼儿游", "xiǎo yú ér yóu"}}, nullptr},
+         {{false, "小鱼儿", "xiǎo-yú-ér"}, {false, "鱼儿", "yú-er"}, {true, "小鱼儿游", "xiǎo yú ér yóu"}},
+         nullptr},
         {"the longer word itself read otherwise",
-         {{false, "小鱼儿", "xiǎo-yú-ér"}, {false, "鱼儿", "yú-er"}, {true, "小鱼儿游", "xiǎo yú er yóu"}}, "小鱼儿"},
+         {{false, "小鱼儿", "xiǎo-yú-ér"}, {false, "鱼儿", "yú-er"}, {true, "小鱼儿游", "xiǎo yú er yóu"}},
+         "小鱼儿"},
         // A lone character of a description may be a piece of a word no table lists (一根).
         {"a lone character in a description", {{false, "一", "yī"}, {true, "一根小棍", "yì gēn xiǎo gùn"}}, nullptr},
         {"a lone character standing as a word", {{false, "一", "yī"}, {false, "一", "yì"}}, "一"},
@@ -64,8 +71,10 @@ TEST(ReadingCheck, AWordIsReadOneWayWhereverItStands)
         int place = 0;
         for (const Place& p : c.places) {
             const std::string origin = "place " + std::to_string(++place);
-            if (p.run) readings.addRun(Utf8::characters(p.text), ReadingCheck::syllables(p.pinyin), origin);
-            else readings.addWord(p.text, ReadingCheck::syllables(p.pinyin), origin);
+            if (p.run)
+                readings.addRun(Utf8::characters(p.text), ReadingCheck::syllables(p.pinyin), origin);
+            else
+                readings.addWord(p.text, ReadingCheck::syllables(p.pinyin), origin);
         }
         std::vector<std::string> errors;
         EXPECT_EQ(readings.check(errors), c.wordAtFault == nullptr);
@@ -90,7 +99,8 @@ TEST(ReadingCheck, ReadsTheWordsOfThePictureSentencesAndTheCards)
         std::string characters;
         const char* wordAtFault;
     };
-    const std::string sentence = "617\t2\t#4a90d9\tpicture\t400\t104\t日常\t这是可爱的{word}。\tzhè-shì kě-ài de {word}.\n";
+    const std::string sentence =
+        "617\t2\t#4a90d9\tpicture\t400\t104\t日常\t这是可爱的{word}。\tzhè-shì kě-ài de {word}.\n";
     const std::string words = "妈妈\tmā-ma\tmom\tmɑːm\ttwemoji:1f469\n星星\txīng-xing\tstar\tstɑːr\ttwemoji:2b50\n";
     const Case cases[] = {
         {"the tables agree", sentence + kGridModule, words, "爱\tài\t爫\t可爱、爱心\tkě-ài、ài-xīn\n", nullptr},
@@ -145,7 +155,8 @@ TEST(ReadingCheck, RefusesTheRowsThatReadAWordTwoWays)
         std::filesystem::copy(kContent, dir.path(), std::filesystem::copy_options::recursive);
         std::vector<std::string> words;
         for (size_t i = 0; i < std::size(cases); ++i) {
-            if (only != std::size(cases) && i != only) continue;
+            if (only != std::size(cases) && i != only)
+                continue;
             std::string table = dir.read(cases[i].file);
             const size_t at = table.find(cases[i].mended);
             ASSERT_NE(at, std::string::npos) << cases[i].mended;
@@ -162,7 +173,8 @@ TEST(ReadingCheck, RefusesTheRowsThatReadAWordTwoWays)
         readings.add(pinyin);
         EXPECT_FALSE(readings.check(errors));
         for (const std::string& word : words) {
-            EXPECT_NE(("\n" + allOf(errors)).find("\n" + word + " is read 2 ways"), std::string::npos) << word << "\n" << allOf(errors);
+            EXPECT_NE(("\n" + allOf(errors)).find("\n" + word + " is read 2 ways"), std::string::npos) << word << "\n"
+                                                                                                       << allOf(errors);
         }
     }
     // The mended tables pass.

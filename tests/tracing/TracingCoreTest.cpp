@@ -40,7 +40,8 @@ public:
     GroupRecords() : records(rules()) {}
     bool init() override
     {
-        if (!Layer::init()) return false;
+        if (!Layer::init())
+            return false;
         records.attach(this);
         return true;
     }
@@ -64,7 +65,8 @@ private:
         r.drawingAnchor = Vec2(0.5f, 0.25f);
         r.drawingScale = 0.4f;
         r.addModel = [](const RecordRow& row, platform::Node* container, const Vec2& position) {
-            if (row.fontType < 1 || row.fontType > 3) return;
+            if (row.fontType < 1 || row.fontType > 3)
+                return;
             auto* model = platform::Sprite::create("game617_obj_1.png");
             model->setName("model");
             model->setPosition(position);
@@ -84,7 +86,9 @@ public:
 
     GroupTracing()
         : pad(TracingPadRules{"t_font_game404", "-> ", "ef_right.mp3", Vec2(0.5f, 0.25f),
-                              [] { return TracingRowKey{typeId, id}; },
+                              [] {
+                                  return TracingRowKey{typeId, id};
+                              },
                               [](const TracingRowKey& saved) {
                                   movedOn.push_back(saved);
                                   return TracingNext{GroupRecords::createScene(), true};
@@ -93,7 +97,8 @@ public:
     }
     bool init() override
     {
-        if (!Layer::init()) return false;
+        if (!Layer::init())
+            return false;
         auto* clear = platform::ui::Button::create("game617_write_btn_clear.png");
         auto* save = platform::ui::Button::create("game617_write_btn_save.png");
         auto* padPicture = platform::Sprite::create("game617_write_userbg.png");
@@ -112,7 +117,8 @@ public:
 // Counts the decodes of one file's bytes through the codec it wraps while it lives.
 class CountingCodec : public platform::ImageCodec {
 public:
-    explicit CountingCodec(std::vector<std::uint8_t> counted) : counted(std::move(counted)), inner(platform::ImageCodec::get())
+    explicit CountingCodec(std::vector<std::uint8_t> counted)
+        : counted(std::move(counted)), inner(platform::ImageCodec::get())
     {
         platform::ImageCodec::install(this);
     }
@@ -244,7 +250,8 @@ TEST_F(TracingCore, OnlyRowsNearTheViewDecodeTheirDrawing)
     EXPECT_FALSE(records.isRowFilled(40));
     EXPECT_FALSE(decoded(40));
     int filled = 0;
-    for (int tag = 1; tag <= 40; ++tag) filled += records.isRowFilled(tag);
+    for (int tag = 1; tag <= 40; ++tag)
+        filled += records.isRowFilled(tag);
     EXPECT_LT(filled, 20) << "the rows far below the view wait";
 
     records.getList()->jumpToBottom();
@@ -268,7 +275,8 @@ TEST_F(TracingCore, ASavedDrawingIsDecodedOnceAcrossReopeningsAndScrollsWithinWh
     store.closeDataBase();
     // Every saved drawing here has the same bytes.
     std::vector<std::uint8_t> drawingBytes;
-    ASSERT_TRUE(platform::FileUtils::getInstance()->getDataFromFile(app().writableDir() + "image_200_1.png", drawingBytes));
+    ASSERT_TRUE(
+        platform::FileUtils::getInstance()->getDataFromFile(app().writableDir() + "image_200_1.png", drawingBytes));
     CountingCodec codec(drawingBytes);
     const auto records = [this]() -> TracingRecordList& { return layer<RecordsSence>()->getRecords(); };
 

@@ -29,7 +29,8 @@ TEST(TracingStroke, DotsRunFromTheCurrentPointBackOnePointApart)
 
     const std::vector<Vec2> diagonal = TracingStroke::dots(Vec2(10.f, 10.f), Vec2(40.f, 50.f));
     ASSERT_EQ(diagonal.size(), 50u);
-    for (std::size_t i = 1; i < diagonal.size(); ++i) EXPECT_NEAR(diagonal[i].distance(diagonal[i - 1]), 1.f, 1e-4f);
+    for (std::size_t i = 1; i < diagonal.size(); ++i)
+        EXPECT_NEAR(diagonal[i].distance(diagonal[i - 1]), 1.f, 1e-4f);
 }
 
 TEST(TracingStroke, MovesShorterThanOnePointDrawNothing)
@@ -56,11 +57,16 @@ TEST(SavedTracing, FreeNameNeverReusesAnExistingFile)
     const auto exists = [&](const std::string& path) { return existing.count(path) > 0; };
     EXPECT_EQ(SavedTracing::freeFileName("/w/", 10.0, draw, exists), "image_10_6.png");
 
-    for (int n = 1; n <= 100; ++n) existing.insert("/w/" + SavedTracing::fileName(11.0, n));
+    for (int n = 1; n <= 100; ++n)
+        existing.insert("/w/" + SavedTracing::fileName(11.0, n));
     existing.erase("/w/image_11_42.png");
-    EXPECT_EQ(SavedTracing::freeFileName("/w/", 11.0, [] { return 1; }, exists), "image_11_42.png");
+    EXPECT_EQ(SavedTracing::freeFileName(
+                  "/w/", 11.0, [] { return 1; }, exists),
+              "image_11_42.png");
     existing.insert("/w/image_11_42.png");
-    EXPECT_EQ(SavedTracing::freeFileName("/w/", 11.0, [] { return 1; }, exists), "");
+    EXPECT_EQ(SavedTracing::freeFileName(
+                  "/w/", 11.0, [] { return 1; }, exists),
+              "");
 }
 
 TEST(SavedTracing, OnlySavedTracingsInTheWritableFolderAreOwned)
@@ -70,20 +76,15 @@ TEST(SavedTracing, OnlySavedTracingsInTheWritableFolderAreOwned)
         bool owned;
     };
     const Case cases[] = {
-        {"/data/w/image_1700000000_7.png", true},
-        {"/data/w/image_-5_100.png", true},
-        {"/data/w/image_5_101.png", false},
-        {"/data/w/image_5_0.png", false},
-        {"/data/w/image_05_1.png", false},
-        {"/data/w/image_5_1.png.bak", false},
-        {"/data/w/user_record.db3", false},
-        {"/data/w/sub/image_5_1.png", false},
-        {"/data/w/../image_5_1.png", false},
-        {"/data/other/image_5_1.png", false},
-        {"/data/wimage_5_1.png", false},
-        {"", false},
+        {"/data/w/image_1700000000_7.png", true}, {"/data/w/image_-5_100.png", true},
+        {"/data/w/image_5_101.png", false},       {"/data/w/image_5_0.png", false},
+        {"/data/w/image_05_1.png", false},        {"/data/w/image_5_1.png.bak", false},
+        {"/data/w/user_record.db3", false},       {"/data/w/sub/image_5_1.png", false},
+        {"/data/w/../image_5_1.png", false},      {"/data/other/image_5_1.png", false},
+        {"/data/wimage_5_1.png", false},          {"", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(SavedTracing::isOwnedPath(c.path, "/data/w/"), c.owned) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(SavedTracing::isOwnedPath(c.path, "/data/w/"), c.owned) << c.path;
 }
 
 TEST(RecordRow, CellsReadAsLeadingDigits)

@@ -41,8 +41,10 @@ std::vector<std::string> rowLines(MyCollectInfoSence* list)
 
 TEST_F(CollectInfoTest, HeldRowsFollowWhatIsStored)
 {
-    setTexts({{"my_cinfo_qingkuang_yes", "有"}, {"my_cinfo_qingkuang_no", "无"},
-              {"my_cinfo_infocontent_yes", "内容："}, {"my_cinfo_infocontent_no", "内容：无"}});
+    setTexts({{"my_cinfo_qingkuang_yes", "有"},
+              {"my_cinfo_qingkuang_no", "无"},
+              {"my_cinfo_infocontent_yes", "内容："},
+              {"my_cinfo_infocontent_no", "内容：无"}});
     const std::string id = std::string("有|内容：") + kUserId;
     const std::string none = "无|内容：无";
     struct Case {
@@ -91,12 +93,8 @@ TEST(StringReplaceTest, ReplacesEveryOccurrenceWithoutSearchingInsertedText)
         const char* result;
     };
     const Case cases[] = {
-        {"a\n\nb", "\n", " ", "a  b"},
-        {"aa", "a", "aa", "aaaa"},
-        {"aa", "aa", "a", "a"},
-        {"abc", "", "x", "abc"},
-        {"", "a", "b", ""},
-        {"\n", "\n", "", ""},
+        {"a\n\nb", "\n", " ", "a  b"}, {"aa", "a", "aa", "aaaa"}, {"aa", "aa", "a", "a"},
+        {"abc", "", "x", "abc"},       {"", "a", "b", ""},        {"\n", "\n", "", ""},
         {"xyx", "x", "", "y"},
     };
     for (const Case& c : cases) {

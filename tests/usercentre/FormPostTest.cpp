@@ -113,8 +113,8 @@ TEST_F(FormPostTest, CarriageReturnsTypedOnADesktopStillReachTheServerAsSent)
     tapNode(form->okButton());
     settle();
     EXPECT_EQ(bodiesOn("/app/accountUpdate.php"),
-              (std::vector<std::string>{std::string("packge=com.orvek.qumfen&comment=%E4%B8%80%0D%0A%E4%BA%8C&userid=") +
-                                        kUserId}));
+              (std::vector<std::string>{
+                  std::string("packge=com.orvek.qumfen&comment=%E4%B8%80%0D%0A%E4%BA%8C&userid=") + kUserId}));
 }
 
 TEST_F(FormPostTest, AFeedbackThatLooksLikeMoreFieldsArrivesAsOneComment)

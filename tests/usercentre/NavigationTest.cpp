@@ -66,8 +66,9 @@ TEST_F(NavigationTest, TheTwoWebPagesOpenOnThePolicyHostAndThePageStays)
     harness().runScene(MySence::createScene());
     harness().tap(50, 40);
     harness().tap(50, 30);
-    EXPECT_EQ(testsupport::urlLog(), (std::vector<std::string>{"https://policy.example.com/html/sdk_collect/sdk_list.html",
-                                                               "https://policy.example.com/html/grxx_tsjb/grxx_tsjb.html"}));
+    EXPECT_EQ(testsupport::urlLog(),
+              (std::vector<std::string>{"https://policy.example.com/html/sdk_collect/sdk_list.html",
+                                        "https://policy.example.com/html/grxx_tsjb/grxx_tsjb.html"}));
     harness().step(1.1);
     EXPECT_NE(page<MySence>(), nullptr);
     harness().tap(50, 80);
@@ -189,21 +190,19 @@ TEST_F(NavigationTest, BackKeyAndBackControlLeadWhereEachPageSays)
         float backY = 0;
     };
     const std::vector<Case> cases = {
-        {"personal page", &MySence::createScene, [this] { return arrived<MenuSence>(); }, "flipX", true, 10,
-         7},
+        {"personal page", &MySence::createScene, [this] { return arrived<MenuSence>(); }, "flipX", true, 10, 7},
         {"feedback", &CommentSence::createScene, [this] { return arrived<MySence>(); }, "fade", false},
         {"complaint", &JubaoSence::createScene, [this] { return arrived<MenuSence>(); }, "fade", false},
-        {"feedback correction", &AccountUpdateSence::createScene,
-         [this] { return arrived<XinXiGengZhengSence>(); }, "fade", false},
+        {"feedback correction", &AccountUpdateSence::createScene, [this] { return arrived<XinXiGengZhengSence>(); },
+         "fade", false},
         {"complaint correction", &AccountUpdateTsjbSence::createScene,
          [this] { return arrived<XinXiGengZhengSence>(); }, "fade", false},
-        {"correction chooser", &XinXiGengZhengSence::createScene, [this] { return arrived<MySence>(); },
-         "flipX", true, 10, 7},
+        {"correction chooser", &XinXiGengZhengSence::createScene, [this] { return arrived<MySence>(); }, "flipX", true,
+         10, 7},
         {"deletion", &DelAccountSence::createScene, [this] { return arrived<MySence>(); }, "fade", false},
-        {"withdrawal", &CheHuiYszcSence::createScene, [this] { return arrived<MySence>(); }, "fade",
-         false},
-        {"collected list", &MyCollectInfoSence::createScene, [this] { return arrived<MySence>(); },
-         "flipX", true, 10, 6},
+        {"withdrawal", &CheHuiYszcSence::createScene, [this] { return arrived<MySence>(); }, "fade", false},
+        {"collected list", &MyCollectInfoSence::createScene, [this] { return arrived<MySence>(); }, "flipX", true, 10,
+         6},
     };
     store().setBoolForKey("isUserAgreeYszc", true);
     for (const Case& c : cases) {

@@ -36,8 +36,7 @@ void UserCentreFixture::tapNode(platform::Node* node)
 {
     ASSERT_NE(node, nullptr);
     const platform::Rect box = node->getBoundingBox();
-    const platform::Vec2 centre =
-        node->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY()));
+    const platform::Vec2 centre = node->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY()));
     const platform::Size win = platform::Director::getInstance()->getWinSize();
     harness().tap(centre.x * 100.f / win.width, centre.y * 100.f / win.height);
 }

@@ -18,7 +18,8 @@ struct Row {
     std::vector<std::string> fields;
 };
 
-bool readRows(const std::string& path, std::vector<Row>& rows, std::vector<std::string>& errors) {
+bool readRows(const std::string& path, std::vector<Row>& rows, std::vector<std::string>& errors)
+{
     std::ifstream in(path);
     if (!in) {
         errors.push_back(path + ": cannot be read");
@@ -28,52 +29,64 @@ bool readRows(const std::string& path, std::vector<Row>& rows, std::vector<std::
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
         rows.push_back(Row{path + ":" + std::to_string(number), CardContent::split(line, "\t")});
     }
     return true;
 }
 
 // Reports a problem of `row` and marks the load as failed.
-auto rowFailure(const Row& row, std::vector<std::string>& errors, bool& ok) {
+auto rowFailure(const Row& row, std::vector<std::string>& errors, bool& ok)
+{
     return [&row, &errors, &ok](const std::string& what) {
         errors.push_back(row.origin + ": " + what);
         ok = false;
     };
 }
 
-std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
+std::string replaceAll(std::string text, const std::string& what, const std::string& with)
+{
     for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size())) {
         text.replace(pos, what.size(), with);
     }
     return text;
 }
 
-bool allHan(const std::string& text, size_t minimum, size_t maximum) {
+bool allHan(const std::string& text, size_t minimum, size_t maximum)
+{
     const std::vector<std::string> chars = Utf8::characters(text);
-    if (chars.size() < minimum || chars.size() > maximum) return false;
+    if (chars.size() < minimum || chars.size() > maximum)
+        return false;
     for (const std::string& c : chars) {
-        if (!Utf8::isHan(c)) return false;
+        if (!Utf8::isHan(c))
+            return false;
     }
     return true;
 }
 
-bool isPlainText(const std::string& text) {
-    if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+bool isPlainText(const std::string& text)
+{
+    if (text.empty() || text.front() == ' ' || text.back() == ' ')
+        return false;
     for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20) return false;
+        if (static_cast<unsigned char>(c) < 0x20)
+            return false;
     }
     return true;
 }
 
-std::string key(int module, const char* part, int id) {
+std::string key(int module, const char* part, int id)
+{
     return "game" + std::to_string(module) + "_" + part + "_" + std::to_string(id);
 }
 
 // True when a sentence's pinyin has the sentence's placeholders and one
 // syllable per Chinese character outside them.
-bool sentencePinyinFits(const std::string& sentence, const std::string& pinyin) {
+bool sentencePinyinFits(const std::string& sentence, const std::string& pinyin)
+{
     int characters = 0;
     for (const std::string& c : Utf8::characters(replaceAll(replaceAll(sentence, "{word}", ""), "{ci}", ""))) {
         characters += Utf8::isHan(c);
@@ -85,32 +98,39 @@ bool sentencePinyinFits(const std::string& sentence, const std::string& pinyin) 
     }
     const std::string spoken = replaceAll(replaceAll(pinyin, "{word}", ""), "{ci}", "");
     std::string toneNumbers, bad;
-    if (characters == 0) return spoken.find_first_not_of(" ,.") == std::string::npos;
+    if (characters == 0)
+        return spoken.find_first_not_of(" ,.") == std::string::npos;
     return ChineseVoice::toToneNumbers(spoken, toneNumbers, bad) && ChineseVoice::syllableCount(spoken) == characters;
 }
 
 // A radical is a character or one of the radical forms of the CJK Radicals
 // Supplement (⺮ for 竹 atop a character, for instance).
-bool isRadical(const std::string& text) {
-    if (Utf8::characters(text).size() != 1) return false;
+bool isRadical(const std::string& text)
+{
+    if (Utf8::characters(text).size() != 1)
+        return false;
     const unsigned cp = Utf8::codePoint(text);
     return Utf8::isHan(text) || (cp >= 0x2E80 && cp <= 0x2EFF);
 }
 
 // True when the pinyin of a Chinese text has one syllable per character,
 // joined by "-".
-bool pinyinFitsWord(const std::string& word, const std::string& pinyin) {
+bool pinyinFitsWord(const std::string& word, const std::string& pinyin)
+{
     const std::vector<std::string> syllables = CardContent::split(pinyin, "-");
-    if (syllables.size() != Utf8::characters(word).size()) return false;
+    if (syllables.size() != Utf8::characters(word).size())
+        return false;
     for (const std::string& s : syllables) {
-        if (!CardContent::isPinyinSyllable(s)) return false;
+        if (!CardContent::isPinyinSyllable(s))
+            return false;
     }
     return true;
 }
 
 }  // namespace
 
-std::vector<std::string> CardContent::split(const std::string& text, const std::string& separator) {
+std::vector<std::string> CardContent::split(const std::string& text, const std::string& separator)
+{
     std::vector<std::string> out;
     size_t start = 0;
     while (true) {
@@ -124,18 +144,21 @@ std::vector<std::string> CardContent::split(const std::string& text, const std::
     }
 }
 
-bool CardContent::isPinyinSyllable(const std::string& syllable) {
+bool CardContent::isPinyinSyllable(const std::string& syllable)
+{
     std::string toneNumbers, bad;
     return syllable.find_first_of(" -") == std::string::npos && ChineseVoice::syllableCount(syllable) == 1 &&
            ChineseVoice::toToneNumbers(syllable, toneNumbers, bad) &&
            toneNumbers.find_first_of(",.") == std::string::npos;
 }
 
-bool CardContent::splitScale(std::string field, std::string& name, double& scale) {
+bool CardContent::splitScale(std::string field, std::string& name, double& scale)
+{
     name = field;
     scale = 1.0;
     const size_t at = field.find('@');
-    if (at == std::string::npos) return true;
+    if (at == std::string::npos)
+        return true;
     name = field.substr(0, at);
     char* end = nullptr;
     const std::string number = field.substr(at + 1);
@@ -143,8 +166,10 @@ bool CardContent::splitScale(std::string field, std::string& name, double& scale
     return !number.empty() && *end == '\0' && scale >= 0.3 && scale <= 1.0;
 }
 
-bool CardContent::parsePicture(const std::string& field, std::string& picture, double& scale) {
-    if (!splitScale(field, picture, scale)) return false;
+bool CardContent::parsePicture(const std::string& field, std::string& picture, double& scale)
+{
+    if (!splitScale(field, picture, scale))
+        return false;
     const std::string twemoji = "twemoji:";
     if (picture.rfind(twemoji, 0) == 0) {
         const std::string code = picture.substr(twemoji.size());
@@ -154,16 +179,20 @@ bool CardContent::parsePicture(const std::string& field, std::string& picture, d
     return picture.rfind("drawn:", 0) == 0 && OwnPictures::has(picture.substr(6));
 }
 
-const CardModule* CardContent::module(int number) const {
+const CardModule* CardContent::module(int number) const
+{
     for (const CardModule& m : m_modules) {
-        if (m.number == number) return &m;
+        if (m.number == number)
+            return &m;
     }
     return nullptr;
 }
 
-bool CardContent::loadModules(const std::string& path, std::vector<std::string>& errors) {
+bool CardContent::loadModules(const std::string& path, std::vector<std::string>& errors)
+{
     std::vector<Row> rows;
-    if (!readRows(path, rows, errors)) return false;
+    if (!readRows(path, rows, errors))
+        return false;
     bool ok = true;
     for (const Row& row : rows) {
         const auto fail = rowFailure(row, errors, ok);
@@ -201,9 +230,11 @@ bool CardContent::loadModules(const std::string& path, std::vector<std::string>&
     return ok;
 }
 
-bool CardContent::loadWords(const std::string& path, const CardModule& m, std::vector<std::string>& errors) {
+bool CardContent::loadWords(const std::string& path, const CardModule& m, std::vector<std::string>& errors)
+{
     std::vector<Row> rows;
-    if (!readRows(path, rows, errors)) return false;
+    if (!readRows(path, rows, errors))
+        return false;
     bool ok = true;
     std::set<std::string> seen;
     std::set<std::pair<std::string, double>> pictures;
@@ -222,38 +253,47 @@ bool CardContent::loadWords(const std::string& path, const CardModule& m, std::v
         w.phonetic = row.fields[3];
         w.origin = row.origin;
         // The card scenes lay out one to three characters in a row.
-        if (!allHan(w.chinese, 1, 3)) fail("the word must be 1 to 3 Chinese characters");
+        if (!allHan(w.chinese, 1, 3))
+            fail("the word must be 1 to 3 Chinese characters");
         const std::vector<std::string> syllables = split(w.pinyin, "-");
         if (syllables.size() != Utf8::characters(w.chinese).size()) {
             fail("the pinyin needs one syllable per character");
         }
         for (const std::string& s : syllables) {
-            if (!isPinyinSyllable(s)) fail("\"" + s + "\" is not a pinyin syllable");
+            if (!isPinyinSyllable(s))
+                fail("\"" + s + "\" is not a pinyin syllable");
         }
-        if (!isPlainText(w.english)) fail("missing English word");
+        if (!isPlainText(w.english))
+            fail("missing English word");
         // The card scene puts the brackets round it itself.
         if (!isPlainText(w.phonetic) || w.phonetic.find_first_of("/[]") != std::string::npos) {
             fail("the phonetic transcription goes without slashes or brackets");
         }
         if (m.emblem == "picture") {
             if (row.fields.size() != 5 || !CardContent::parsePicture(row.fields[4], w.picture, w.pictureScale)) {
-                fail("the card's picture must be twemoji:CODE or one the generator draws (drawn:NAME), with an optional @SCALE");
+                fail(
+                    "the card's picture must be twemoji:CODE or one the generator draws (drawn:NAME), with an optional "
+                    "@SCALE");
             } else if (!pictures.emplace(w.picture, w.pictureScale).second) {
                 fail("another card of the module already shows " + row.fields[4]);
             }
         } else if (row.fields.size() == 5) {
             w.hasTint = Rgb::parse(row.fields[4], w.tint);
-            if (!w.hasTint) fail("the emblem colour must be #rrggbb");
+            if (!w.hasTint)
+                fail("the emblem colour must be #rrggbb");
         }
-        if (!seen.insert(w.chinese).second) fail("\"" + w.chinese + "\" appears twice");
+        if (!seen.insert(w.chinese).second)
+            fail("\"" + w.chinese + "\" appears twice");
         m_words.push_back(w);
     }
     return ok;
 }
 
-bool CardContent::loadCharacters(const std::string& path, std::vector<std::string>& errors) {
+bool CardContent::loadCharacters(const std::string& path, std::vector<std::string>& errors)
+{
     std::vector<Row> rows;
-    if (!readRows(path, rows, errors)) return false;
+    if (!readRows(path, rows, errors))
+        return false;
     bool ok = true;
     std::set<std::string> seen;
     for (const Row& row : rows) {
@@ -270,12 +310,16 @@ bool CardContent::loadCharacters(const std::string& path, std::vector<std::strin
         c.words = row.fields[3];
         c.wordsPinyin = row.fields[4];
         c.origin = row.origin;
-        if (!allHan(c.character, 1, 1)) fail("one Chinese character expected");
-        if (!isPinyinSyllable(c.pinyin)) fail("\"" + c.pinyin + "\" is not a pinyin syllable");
-        if (!isRadical(c.radical)) fail("the radical must be one character or radical form");
+        if (!allHan(c.character, 1, 1))
+            fail("one Chinese character expected");
+        if (!isPinyinSyllable(c.pinyin))
+            fail("\"" + c.pinyin + "\" is not a pinyin syllable");
+        if (!isRadical(c.radical))
+            fail("the radical must be one character or radical form");
         const std::vector<std::string> words = split(c.words, "、");
         const std::vector<std::string> wordsPinyin = split(c.wordsPinyin, "、");
-        if (words.size() != wordsPinyin.size()) fail("each word needs its pinyin");
+        if (words.size() != wordsPinyin.size())
+            fail("each word needs its pinyin");
         for (size_t i = 0; i < words.size(); ++i) {
             const std::string& word = words[i];
             if (!allHan(word, 2, 4) || word.find(c.character) == std::string::npos) {
@@ -285,15 +329,18 @@ bool CardContent::loadCharacters(const std::string& path, std::vector<std::strin
                 fail("\"" + wordsPinyin[i] + "\" is not the pinyin of " + word + ", one syllable per character");
             }
         }
-        if (!seen.insert(c.character).second) fail(c.character + " appears twice");
+        if (!seen.insert(c.character).second)
+            fail(c.character + " appears twice");
         m_characters.push_back(c);
     }
     return ok;
 }
 
-bool CardContent::loadOverrides(const std::string& path, std::vector<std::string>& errors) {
+bool CardContent::loadOverrides(const std::string& path, std::vector<std::string>& errors)
+{
     // The list is optional: a missing file corrects nothing.
-    if (!std::ifstream(path)) return true;
+    if (!std::ifstream(path))
+        return true;
     std::vector<Row> rows;
     readRows(path, rows, errors);
     bool ok = true;
@@ -324,7 +371,8 @@ bool CardContent::loadOverrides(const std::string& path, std::vector<std::string
     return ok;
 }
 
-bool CardContent::load(const std::string& folder, std::vector<std::string>& errors) {
+bool CardContent::load(const std::string& folder, std::vector<std::string>& errors)
+{
     *this = CardContent();
     bool ok = loadModules(folder + "/modules.tsv", errors);
     for (const CardModule& m : m_modules) {
@@ -350,17 +398,21 @@ bool CardContent::load(const std::string& folder, std::vector<std::string>& erro
     return ok;
 }
 
-std::map<std::string, std::string> CardContent::charactersUsed() const {
+std::map<std::string, std::string> CardContent::charactersUsed() const
+{
     std::map<std::string, std::string> used;
     for (const WordCard& w : m_words) {
-        for (const std::string& c : Utf8::characters(w.chinese)) used.emplace(c, w.origin + " (" + w.chinese + ")");
+        for (const std::string& c : Utf8::characters(w.chinese))
+            used.emplace(c, w.origin + " (" + w.chinese + ")");
     }
-    for (const CharacterCard& c : m_characters) used.emplace(c.character, c.origin);
+    for (const CharacterCard& c : m_characters)
+        used.emplace(c.character, c.origin);
     return used;
 }
 
 bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std::string, int>& strokeCounts,
-                        std::vector<std::string>& errors) const {
+                        std::vector<std::string>& errors) const
+{
     bool ok = true;
     for (const WordCard& w : m_words) {
         const CardModule& m = *module(w.module);
@@ -428,7 +480,8 @@ bool CardContent::addTo(PackPlan& plan, StringTable& strings, const std::map<std
         picture.origin = c.origin;
         plan.pictures.push_back(picture);
 
-        const std::string sentence = replaceAll(replaceAll(characterModule->sentence, "{word}", c.character), "{ci}", firstWord);
+        const std::string sentence =
+            replaceAll(replaceAll(characterModule->sentence, "{word}", c.character), "{ci}", firstWord);
         const std::string sentencePinyin =
             replaceAll(replaceAll(characterModule->sentencePinyin, "{word}", c.pinyin), "{ci}", firstWordPinyin);
         plan.voices.push_back(

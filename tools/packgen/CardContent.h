@@ -79,7 +79,8 @@ public:
     bool isOverridden(const std::string& character) const { return m_overrides.count(character) > 0; }
     // The right order of the character's strokes when its data's order is
     // wrong (the data's stroke numbers, from 1); empty when it is right.
-    std::vector<int> strokeOrder(const std::string& character) const {
+    std::vector<int> strokeOrder(const std::string& character) const
+    {
         const auto found = m_strokeOrders.find(character);
         return found == m_strokeOrders.end() ? std::vector<int>() : found->second;
     }

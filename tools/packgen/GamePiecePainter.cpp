@@ -99,8 +99,8 @@ bool GamePiecePainter::paint(cairo_t* cr, const std::string& label, const Rgb& c
     } else if (label == "exit") {  // an open door with light behind it
         cairo_rectangle(cr, w * 0.15, h * 0.08, w * 0.7, h * 0.9);
         fillAndOutline(cr, Rgb{1.0, 0.95, 0.6}, line);
-        polygon(cr, {{w * 0.15, h * 0.08}, {w * 0.45, h * 0.18}, {w * 0.45, h * 0.92}, {w * 0.15, h * 0.98}},
-                colour, line);
+        polygon(cr, {{w * 0.15, h * 0.08}, {w * 0.45, h * 0.18}, {w * 0.45, h * 0.92}, {w * 0.15, h * 0.98}}, colour,
+                line);
         cairo_arc(cr, w * 0.38, h * 0.55, m * 0.04, 0, 2 * kPi);
         cairo_set_source_rgb(cr, 0.9, 0.8, 0.2);
         cairo_fill(cr);

@@ -7,7 +7,8 @@
 
 namespace packgen {
 
-std::vector<std::string> JobPool::runAll(const std::vector<Job>& jobs, int threads) {
+std::vector<std::string> JobPool::runAll(const std::vector<Job>& jobs, int threads)
+{
     std::vector<std::string> errors;
     std::mutex errorsLock;
     std::atomic<size_t> next{0};
@@ -22,8 +23,10 @@ std::vector<std::string> JobPool::runAll(const std::vector<Job>& jobs, int threa
     };
     const int count = std::max(1, std::min<int>(threads, static_cast<int>(jobs.size())));
     std::vector<std::thread> pool;
-    for (int i = 0; i < count; ++i) pool.emplace_back(worker);
-    for (std::thread& t : pool) t.join();
+    for (int i = 0; i < count; ++i)
+        pool.emplace_back(worker);
+    for (std::thread& t : pool)
+        t.join();
     std::sort(errors.begin(), errors.end());
     return errors;
 }

@@ -8,8 +8,10 @@ class JsonParser {
 public:
     explicit JsonParser(const std::string& text) : m_text(text) {}
 
-    bool parseDocument(JsonValue& out) {
-        if (!parseValue(out, 0)) return false;
+    bool parseDocument(JsonValue& out)
+    {
+        if (!parseValue(out, 0))
+            return false;
         skipSpace();
         return m_pos == m_text.size();
     }
@@ -17,21 +19,25 @@ public:
 private:
     static constexpr int kMaxDepth = 64;
 
-    void skipSpace() {
+    void skipSpace()
+    {
         while (m_pos < m_text.size() &&
                (m_text[m_pos] == ' ' || m_text[m_pos] == '\n' || m_text[m_pos] == '\r' || m_text[m_pos] == '\t')) {
             ++m_pos;
         }
     }
 
-    bool literal(const char* word) {
+    bool literal(const char* word)
+    {
         const std::string w(word);
-        if (m_text.compare(m_pos, w.size(), w) != 0) return false;
+        if (m_text.compare(m_pos, w.size(), w) != 0)
+            return false;
         m_pos += w.size();
         return true;
     }
 
-    static void appendUtf8(std::string& out, unsigned cp) {
+    static void appendUtf8(std::string& out, unsigned cp)
+    {
         if (cp < 0x80) {
             out += static_cast<char>(cp);
         } else if (cp < 0x800) {
@@ -49,62 +55,94 @@ private:
         }
     }
 
-    bool hex4(unsigned& out) {
-        if (m_pos + 4 > m_text.size()) return false;
+    bool hex4(unsigned& out)
+    {
+        if (m_pos + 4 > m_text.size())
+            return false;
         out = 0;
         for (int i = 0; i < 4; ++i) {
             const char c = m_text[m_pos++];
             out <<= 4;
-            if (c >= '0' && c <= '9') out |= c - '0';
-            else if (c >= 'a' && c <= 'f') out |= c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') out |= c - 'A' + 10;
-            else return false;
+            if (c >= '0' && c <= '9')
+                out |= c - '0';
+            else if (c >= 'a' && c <= 'f')
+                out |= c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                out |= c - 'A' + 10;
+            else
+                return false;
         }
         return true;
     }
 
-    bool parseString(std::string& out) {
-        if (m_pos >= m_text.size() || m_text[m_pos] != '"') return false;
+    bool parseString(std::string& out)
+    {
+        if (m_pos >= m_text.size() || m_text[m_pos] != '"')
+            return false;
         ++m_pos;
         while (m_pos < m_text.size()) {
             const char c = m_text[m_pos++];
-            if (c == '"') return true;
+            if (c == '"')
+                return true;
             if (c != '\\') {
                 out += c;
                 continue;
             }
-            if (m_pos >= m_text.size()) return false;
+            if (m_pos >= m_text.size())
+                return false;
             const char e = m_text[m_pos++];
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 unsigned cp = 0;
-                if (!hex4(cp)) return false;
+                if (!hex4(cp))
+                    return false;
                 if (cp >= 0xD800 && cp < 0xDC00 && literal("\\u")) {
                     unsigned low = 0;
-                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF)
+                        return false;
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                 }
                 appendUtf8(out, cp);
                 break;
             }
-            default: return false;
+            default:
+                return false;
             }
         }
         return false;
     }
 
-    bool parseValue(JsonValue& out, int depth) {
-        if (depth > kMaxDepth) return false;
+    bool parseValue(JsonValue& out, int depth)
+    {
+        if (depth > kMaxDepth)
+            return false;
         skipSpace();
-        if (m_pos >= m_text.size()) return false;
+        if (m_pos >= m_text.size())
+            return false;
         const char c = m_text[m_pos];
         if (c == '{') {
             ++m_pos;
@@ -117,12 +155,15 @@ private:
             while (true) {
                 skipSpace();
                 std::string key;
-                if (!parseString(key)) return false;
+                if (!parseString(key))
+                    return false;
                 skipSpace();
-                if (m_pos >= m_text.size() || m_text[m_pos] != ':') return false;
+                if (m_pos >= m_text.size() || m_text[m_pos] != ':')
+                    return false;
                 ++m_pos;
                 JsonValue value;
-                if (!parseValue(value, depth + 1)) return false;
+                if (!parseValue(value, depth + 1))
+                    return false;
                 out.m_object[key] = std::move(value);
                 skipSpace();
                 if (m_pos < m_text.size() && m_text[m_pos] == ',') {
@@ -146,7 +187,8 @@ private:
             }
             while (true) {
                 JsonValue value;
-                if (!parseValue(value, depth + 1)) return false;
+                if (!parseValue(value, depth + 1))
+                    return false;
                 out.m_array.push_back(std::move(value));
                 skipSpace();
                 if (m_pos < m_text.size() && m_text[m_pos] == ',') {
@@ -173,11 +215,13 @@ private:
             out.m_kind = JsonValue::Kind::Bool;
             return true;
         }
-        if (literal("null")) return true;
+        if (literal("null"))
+            return true;
         const char* start = m_text.c_str() + m_pos;
         char* end = nullptr;
         const double value = std::strtod(start, &end);
-        if (end == start) return false;
+        if (end == start)
+            return false;
         m_pos += static_cast<size_t>(end - start);
         out.m_kind = JsonValue::Kind::Number;
         out.m_number = value;
@@ -188,7 +232,8 @@ private:
     size_t m_pos = 0;
 };
 
-bool JsonValue::parse(const std::string& text, JsonValue& out) {
+bool JsonValue::parse(const std::string& text, JsonValue& out)
+{
     JsonValue value;
     JsonParser parser(text);
     if (!parser.parseDocument(value)) {
@@ -199,8 +244,10 @@ bool JsonValue::parse(const std::string& text, JsonValue& out) {
     return true;
 }
 
-const JsonValue* JsonValue::member(const std::string& key) const {
-    if (m_kind != Kind::Object) return nullptr;
+const JsonValue* JsonValue::member(const std::string& key) const
+{
+    if (m_kind != Kind::Object)
+        return nullptr;
     const auto found = m_object.find(key);
     return found == m_object.end() ? nullptr : &found->second;
 }

@@ -19,28 +19,34 @@ constexpr int kTileSpacing = 2;
 // A cell's tile that is its neighbours' (the floor band it stands in).
 const std::string kAsNeighbours = "~";
 
-std::vector<std::string> words(const std::string& line) {
+std::vector<std::string> words(const std::string& line)
+{
     std::istringstream in(line);
     std::vector<std::string> out;
     std::string w;
-    while (in >> w) out.push_back(w);
-    if (!out.empty() && out[0][0] == '#') out.clear();
+    while (in >> w)
+        out.push_back(w);
+    if (!out.empty() && out[0][0] == '#')
+        out.clear();
     return out;
 }
 
 // Largest number a source may give (levels, counts, sizes).
 constexpr long kLargestNumber = 4096;
 
-bool positive(const std::string& text, int& out) {
+bool positive(const std::string& text, int& out)
+{
     char* end = nullptr;
     const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || v < 1 || v > kLargestNumber) return false;
+    if (text.empty() || *end != '\0' || v < 1 || v > kLargestNumber)
+        return false;
     out = static_cast<int>(v);
     return true;
 }
 
 // A name the map can carry as an XML attribute of its own.
-bool attributeName(const std::string& name) {
+bool attributeName(const std::string& name)
+{
     const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
     const auto inner = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '-'; };
     return !name.empty() && letter(name[0]) && std::all_of(name.begin() + 1, name.end(), inner);
@@ -48,12 +54,14 @@ bool attributeName(const std::string& name) {
 
 // Attributes the compiler writes itself, or that the tile-map reader takes
 // for the object's place or shape (a tile, a template) rather than a value.
-bool placementName(const std::string& name) {
+bool placementName(const std::string& name)
+{
     static const std::set<std::string> reserved = {"id", "x", "y", "width", "height", "gid", "template"};
     return reserved.count(name) != 0;
 }
 
-int indexOf(const std::vector<std::string>& list, const std::string& name) {
+int indexOf(const std::vector<std::string>& list, const std::string& name)
+{
     const auto it = std::find(list.begin(), list.end(), name);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
@@ -67,9 +75,11 @@ struct Board {
     char at(int c, int r) const { return cells[r][c]; }
 };
 
-Board boardOf(const LevelSet& set, const LevelGrid& level) {
+Board boardOf(const LevelSet& set, const LevelGrid& level)
+{
     Board b;
-    for (const std::string& row : level.rows) b.columns = std::max<int>(b.columns, static_cast<int>(row.size()));
+    for (const std::string& row : level.rows)
+        b.columns = std::max<int>(b.columns, static_cast<int>(row.size()));
     b.rows = std::max<int>(set.rows, static_cast<int>(level.rows.size()));
     for (int r = 0; r < b.rows; ++r) {
         std::string row = r < static_cast<int>(level.rows.size()) ? level.rows[r] : std::string();
@@ -79,46 +89,56 @@ Board boardOf(const LevelSet& set, const LevelGrid& level) {
     return b;
 }
 
-const LevelCell* cellOf(const LevelSet& set, char c) {
+const LevelCell* cellOf(const LevelSet& set, char c)
+{
     const auto it = set.cells.find(c);
     return it == set.cells.end() ? nullptr : &it->second;
 }
 
-bool hasTileOn(const LevelSet& set, char c, const std::string& layer) {
+bool hasTileOn(const LevelSet& set, char c, const std::string& layer)
+{
     const LevelCell* cell = cellOf(set, c);
     return cell && cell->tiles.count(layer) != 0;
 }
 
 // The tile that cell (c, r) puts on `layer`, a "~" taken from its first
 // neighbour that names one; empty for none.
-std::string tileAt(const LevelSet& set, const Board& b, int c, int r, const std::string& layer) {
+std::string tileAt(const LevelSet& set, const Board& b, int c, int r, const std::string& layer)
+{
     auto named = [&](int cc, int rr) -> std::string {
-        if (cc < 0 || rr < 0 || cc >= b.columns || rr >= b.rows) return "";
+        if (cc < 0 || rr < 0 || cc >= b.columns || rr >= b.rows)
+            return "";
         const LevelCell* cell = cellOf(set, b.at(cc, rr));
-        if (!cell) return "";
+        if (!cell)
+            return "";
         const auto it = cell->tiles.find(layer);
         return it == cell->tiles.end() ? "" : it->second;
     };
     const std::string own = named(c, r);
-    if (own != kAsNeighbours) return own;
+    if (own != kAsNeighbours)
+        return own;
     for (const auto& [dc, dr] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
         const std::string near = named(c + dc, r + dr);
-        if (!near.empty() && near != kAsNeighbours) return near;
+        if (!near.empty() && near != kAsNeighbours)
+            return near;
     }
     return "";
 }
 
-int countOf(const LevelSet& set, const Board& b, const std::string& what) {
+int countOf(const LevelSet& set, const Board& b, const std::string& what)
+{
     const bool isLayer = indexOf(set.layers, what) >= 0;
     int n = 0;
     for (int r = 0; r < b.rows; ++r) {
         for (int c = 0; c < b.columns; ++c) {
             const LevelCell* cell = cellOf(set, b.at(c, r));
-            if (!cell) continue;
+            if (!cell)
+                continue;
             if (isLayer) {
                 n += cell->tiles.count(what) ? 1 : 0;
             } else {
-                for (const LevelObject& o : cell->objects) n += o.group == what ? 1 : 0;
+                for (const LevelObject& o : cell->objects)
+                    n += o.group == what ? 1 : 0;
             }
         }
     }
@@ -127,26 +147,32 @@ int countOf(const LevelSet& set, const Board& b, const std::string& what) {
 
 // The first cell the walk from the start tiles reaches outside the closed
 // area, as "(column, row)"; empty when the walls close it.
-std::string openingOf(const LevelSet& set, const Board& b, const LevelEnclosure& e) {
+std::string openingOf(const LevelSet& set, const Board& b, const LevelEnclosure& e)
+{
     std::vector<char> seen(static_cast<std::size_t>(b.columns * b.rows), 0);
     std::vector<std::pair<int, int>> todo;
     for (int r = 0; r < b.rows; ++r) {
         for (int c = 0; c < b.columns; ++c) {
-            if (hasTileOn(set, b.at(c, r), e.startLayer)) todo.emplace_back(c, r);
+            if (hasTileOn(set, b.at(c, r), e.startLayer))
+                todo.emplace_back(c, r);
         }
     }
     while (!todo.empty()) {
         const auto [c, r] = todo.back();
         todo.pop_back();
-        if (c < 0 || r < 0 || c >= b.columns || r >= b.rows) continue;
+        if (c < 0 || r < 0 || c >= b.columns || r >= b.rows)
+            continue;
         char& mark = seen[static_cast<std::size_t>(r * b.columns + c)];
-        if (mark) continue;
+        if (mark)
+            continue;
         mark = 1;
         const LevelCell* cell = cellOf(set, b.at(c, r));
-        if (cell && cell->tiles.count(e.blockingLayer)) continue;
+        if (cell && cell->tiles.count(e.blockingLayer))
+            continue;
         const bool empty = !cell || cell->tiles.empty();
         const bool edge = c == 0 || r == 0 || c == b.columns - 1 || r == b.rows - 1;
-        if (empty || edge) return "(" + std::to_string(c) + ", " + std::to_string(r) + ")";
+        if (empty || edge)
+            return "(" + std::to_string(c) + ", " + std::to_string(r) + ")";
         todo.emplace_back(c - 1, r);
         todo.emplace_back(c + 1, r);
         todo.emplace_back(c, r - 1);
@@ -155,13 +181,18 @@ std::string openingOf(const LevelSet& set, const Board& b, const LevelEnclosure&
     return {};
 }
 
-std::string escaped(const std::string& text) {
+std::string escaped(const std::string& text)
+{
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
     }
     return out;
 }
@@ -169,7 +200,8 @@ std::string escaped(const std::string& text) {
 }  // namespace
 
 bool LevelCompiler::parse(const std::string& text, const std::string& origin, LevelSet& out,
-                          std::vector<std::string>& errors) {
+                          std::vector<std::string>& errors)
+{
     const std::size_t before = errors.size();
     out.origin = origin;
     std::istringstream in(text);
@@ -179,7 +211,8 @@ bool LevelCompiler::parse(const std::string& text, const std::string& origin, Le
     auto fail = [&](const std::string& what) { errors.push_back(origin + ":" + std::to_string(lineNo) + ": " + what); };
     while (std::getline(in, line)) {
         ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         const std::vector<std::string> w = words(line);
         if (!w.empty() && w[0] == "level") {
             int n = 0;
@@ -190,10 +223,12 @@ bool LevelCompiler::parse(const std::string& text, const std::string& origin, Le
             continue;
         }
         if (grid) {
-            if (!line.empty()) grid->rows.push_back(line);
+            if (!line.empty())
+                grid->rows.push_back(line);
             continue;
         }
-        if (w.empty()) continue;
+        if (w.empty())
+            continue;
         const std::string& key = w[0];
         if (key == "map" && w.size() == 2) {
             out.mapPrefix = w[1];
@@ -203,12 +238,15 @@ bool LevelCompiler::parse(const std::string& text, const std::string& origin, Le
                    positive(w[2], out.tileHeight)) {
         } else if (key == "rows" && w.size() == 2 && positive(w[1], out.rows)) {
         } else if (key == "layer" && w.size() == 2) {
-            if (indexOf(out.layers, w[1]) >= 0) fail("layer \"" + w[1] + "\" is declared twice");
+            if (indexOf(out.layers, w[1]) >= 0)
+                fail("layer \"" + w[1] + "\" is declared twice");
             out.layers.push_back(w[1]);
         } else if (key == "tile" && w.size() == 4) {
             Rgb colour;
-            if (!ThingPainter::isKnown(w[2])) fail("unknown thing \"" + w[2] + "\"");
-            if (!Rgb::parse(w[3], colour)) fail("a tile colour must be #rrggbb");
+            if (!ThingPainter::isKnown(w[2]))
+                fail("unknown thing \"" + w[2] + "\"");
+            if (!Rgb::parse(w[3], colour))
+                fail("a tile colour must be #rrggbb");
             out.tileNames.push_back(w[1]);
             out.tileKinds.push_back(w[2]);
             out.tileColours.push_back(w[3]);
@@ -223,13 +261,17 @@ bool LevelCompiler::parse(const std::string& text, const std::string& origin, Le
                 for (std::size_t i = 3; i < w.size(); ++i) {
                     const std::size_t eq = w[i].find('=');
                     const std::string name = w[i].substr(0, eq);
-                    if (eq == std::string::npos) fail("\"" + w[i] + "\" is not name=value");
-                    else if (!attributeName(name)) fail("\"" + name + "\" is not a value name ([A-Za-z_][A-Za-z0-9_-]*)");
-                    else if (placementName(name)) fail("\"" + name + "\" is the map's own; the cell places the object");
+                    if (eq == std::string::npos)
+                        fail("\"" + w[i] + "\" is not name=value");
+                    else if (!attributeName(name))
+                        fail("\"" + name + "\" is not a value name ([A-Za-z_][A-Za-z0-9_-]*)");
+                    else if (placementName(name))
+                        fail("\"" + name + "\" is the map's own; the cell places the object");
                     else if (!object.values.emplace(name, w[i].substr(eq + 1)).second)
                         fail("the value \"" + name + "\" is given twice");
                 }
-                if (indexOf(out.groups, object.group) < 0) out.groups.push_back(object.group);
+                if (indexOf(out.groups, object.group) < 0)
+                    out.groups.push_back(object.group);
                 cell.objects.push_back(object);
                 continue;
             }
@@ -237,7 +279,8 @@ bool LevelCompiler::parse(const std::string& text, const std::string& origin, Le
                 const std::size_t eq = w[i].find('=');
                 const std::string layer = w[i].substr(0, eq);
                 const std::string tile = eq == std::string::npos ? "" : w[i].substr(eq + 1);
-                if (indexOf(out.layers, layer) < 0) fail("cell names the undeclared layer \"" + layer + "\"");
+                if (indexOf(out.layers, layer) < 0)
+                    fail("cell names the undeclared layer \"" + layer + "\"");
                 else if (tile != kAsNeighbours && indexOf(out.tileNames, tile) < 0)
                     fail("cell names the undeclared tile \"" + tile + "\"");
                 else if (!cell.tiles.emplace(layer, tile).second)
@@ -255,11 +298,16 @@ bool LevelCompiler::parse(const std::string& text, const std::string& origin, Le
             fail("cannot read \"" + line + "\"");
         }
     }
-    if (out.mapPrefix.empty()) errors.push_back(origin + ": no \"map\" line");
-    if (out.tilesetName.empty()) errors.push_back(origin + ": no \"tileset\" line");
-    if (out.tileWidth == 0) errors.push_back(origin + ": no \"tilesize\" line");
-    if (out.layers.empty()) errors.push_back(origin + ": no \"layer\" line");
-    if (out.tileNames.empty()) errors.push_back(origin + ": no \"tile\" line");
+    if (out.mapPrefix.empty())
+        errors.push_back(origin + ": no \"map\" line");
+    if (out.tilesetName.empty())
+        errors.push_back(origin + ": no \"tileset\" line");
+    if (out.tileWidth == 0)
+        errors.push_back(origin + ": no \"tilesize\" line");
+    if (out.layers.empty())
+        errors.push_back(origin + ": no \"layer\" line");
+    if (out.tileNames.empty())
+        errors.push_back(origin + ": no \"tile\" line");
     for (const LevelRule& rule : out.rules) {
         if (indexOf(out.layers, rule.what) < 0 && indexOf(out.groups, rule.what) < 0)
             errors.push_back(origin + ":" + std::to_string(rule.line) + ": \"" + rule.what +
@@ -274,14 +322,17 @@ bool LevelCompiler::parse(const std::string& text, const std::string& origin, Le
     return errors.size() == before;
 }
 
-bool LevelCompiler::check(const LevelSet& set, std::vector<std::string>& errors) {
+bool LevelCompiler::check(const LevelSet& set, std::vector<std::string>& errors)
+{
     const std::size_t before = errors.size();
-    if (set.levels.empty()) errors.push_back(set.origin + ": no levels");
+    if (set.levels.empty())
+        errors.push_back(set.origin + ": no levels");
     std::set<int> numbers;
     for (const LevelGrid& level : set.levels) {
-        const std::string where = set.origin + ":" + std::to_string(level.line) + ": level " +
-                                  std::to_string(level.number) + ": ";
-        if (!numbers.insert(level.number).second) errors.push_back(where + "the number is used twice");
+        const std::string where =
+            set.origin + ":" + std::to_string(level.line) + ": level " + std::to_string(level.number) + ": ";
+        if (!numbers.insert(level.number).second)
+            errors.push_back(where + "the number is used twice");
         if (level.rows.empty()) {
             errors.push_back(where + "the grid is empty");
             continue;
@@ -297,7 +348,8 @@ bool LevelCompiler::check(const LevelSet& set, std::vector<std::string>& errors)
         const Board board = boardOf(set, level);
         for (const LevelRule& rule : set.rules) {
             const int n = countOf(set, board, rule.what);
-            if (n == rule.count || (rule.atLeast && n > rule.count)) continue;
+            if (n == rule.count || (rule.atLeast && n > rule.count))
+                continue;
             errors.push_back(where + "\"" + rule.what + "\" has " + std::to_string(n) + ", wants " +
                              std::to_string(rule.count) + (rule.atLeast ? " or more" : ""));
         }
@@ -309,12 +361,14 @@ bool LevelCompiler::check(const LevelSet& set, std::vector<std::string>& errors)
         }
     }
     for (int n = 1; n <= static_cast<int>(numbers.size()); ++n) {
-        if (!numbers.count(n)) errors.push_back(set.origin + ": level " + std::to_string(n) + " is missing");
+        if (!numbers.count(n))
+            errors.push_back(set.origin + ": level " + std::to_string(n) + " is missing");
     }
     return errors.size() == before;
 }
 
-std::string LevelCompiler::tmx(const LevelSet& set, const LevelGrid& level) {
+std::string LevelCompiler::tmx(const LevelSet& set, const LevelGrid& level)
+{
     const Board b = boardOf(set, level);
     const int tiles = static_cast<int>(set.tileNames.size());
     std::ostringstream x;
@@ -330,8 +384,8 @@ std::string LevelCompiler::tmx(const LevelSet& set, const LevelGrid& level) {
       << " </tileset>\n";
     int id = 1;
     for (const std::string& layer : set.layers) {
-        x << " <layer id=\"" << id++ << "\" name=\"" << escaped(layer) << "\" width=\"" << b.columns
-          << "\" height=\"" << b.rows << "\">\n  <data encoding=\"csv\">\n";
+        x << " <layer id=\"" << id++ << "\" name=\"" << escaped(layer) << "\" width=\"" << b.columns << "\" height=\""
+          << b.rows << "\">\n  <data encoding=\"csv\">\n";
         for (int r = 0; r < b.rows; ++r) {
             for (int c = 0; c < b.columns; ++c) {
                 const int gid = indexOf(set.tileNames, tileAt(set, b, c, r, layer)) + 1;
@@ -347,11 +401,14 @@ std::string LevelCompiler::tmx(const LevelSet& set, const LevelGrid& level) {
         for (int r = 0; r < b.rows; ++r) {
             for (int c = 0; c < b.columns; ++c) {
                 const LevelCell* cell = cellOf(set, b.at(c, r));
-                if (!cell) continue;
+                if (!cell)
+                    continue;
                 for (const LevelObject& o : cell->objects) {
-                    if (o.group != group) continue;
+                    if (o.group != group)
+                        continue;
                     x << "  <object id=\"" << objectId++ << '"';
-                    for (const auto& [name, value] : o.values) x << ' ' << escaped(name) << "=\"" << escaped(value) << '"';
+                    for (const auto& [name, value] : o.values)
+                        x << ' ' << escaped(name) << "=\"" << escaped(value) << '"';
                     x << " x=\"" << c * set.tileWidth << "\" y=\"" << r * set.tileHeight << "\" width=\""
                       << set.tileWidth << "\" height=\"" << set.tileHeight << "\"/>\n";
                 }
@@ -363,7 +420,8 @@ std::string LevelCompiler::tmx(const LevelSet& set, const LevelGrid& level) {
     return x.str();
 }
 
-bool LevelCompiler::addFile(const std::string& path, PackPlan& plan, std::vector<std::string>& errors) {
+bool LevelCompiler::addFile(const std::string& path, PackPlan& plan, std::vector<std::string>& errors)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         errors.push_back(path + ": cannot read");
@@ -372,7 +430,8 @@ bool LevelCompiler::addFile(const std::string& path, PackPlan& plan, std::vector
     std::ostringstream text;
     text << in.rdbuf();
     LevelSet set;
-    if (!parse(text.str(), path, set, errors) || !check(set, errors)) return false;
+    if (!parse(text.str(), path, set, errors) || !check(set, errors))
+        return false;
     for (const LevelGrid& level : set.levels) {
         plan.texts.push_back(TextEntry{set.mapPrefix + std::to_string(level.number) + ".tmx", tmx(set, level), path});
     }

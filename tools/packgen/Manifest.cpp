@@ -12,75 +12,94 @@ namespace packgen {
 
 namespace {
 
-const std::set<std::string> kPictureStyles = {"panel", "button", "background", "letter", "digit",
-                                              "icon",  "dot",    "frame",      "dim",    "plain", "thing", "entry", "hud",
-                                              "tabbed", "inset", "slot", "band", "result", "key",
-                                              "cross"};
+const std::set<std::string> kPictureStyles = {"panel", "button", "background", "letter", "digit", "icon", "dot",
+                                              "frame", "dim",    "plain",      "thing",  "entry", "hud",  "tabbed",
+                                              "inset", "slot",   "band",       "result", "key",   "cross"};
 const std::set<std::string> kSoundKinds = {"click", "right", "wrong", "pop", "whoosh", "music", "chime"};
 
 // Splits off the next space-separated field; empty when none is left.
-std::string nextField(const std::string& line, size_t& pos) {
-    while (pos < line.size() && line[pos] == ' ') ++pos;
+std::string nextField(const std::string& line, size_t& pos)
+{
+    while (pos < line.size() && line[pos] == ' ')
+        ++pos;
     const size_t start = pos;
-    while (pos < line.size() && line[pos] != ' ') ++pos;
+    while (pos < line.size() && line[pos] != ' ')
+        ++pos;
     return line.substr(start, pos - start);
 }
 
-std::string restOfLine(const std::string& line, size_t pos) {
-    while (pos < line.size() && line[pos] == ' ') ++pos;
+std::string restOfLine(const std::string& line, size_t pos)
+{
+    while (pos < line.size() && line[pos] == ' ')
+        ++pos;
     return line.substr(pos);
 }
 
-bool parseInt(const std::string& text, int low, int high, int& out) {
-    if (text.empty()) return false;
+bool parseInt(const std::string& text, int low, int high, int& out)
+{
+    if (text.empty())
+        return false;
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || value < low || value > high) return false;
+    if (*end != '\0' || value < low || value > high)
+        return false;
     out = static_cast<int>(value);
     return true;
 }
 
-bool parseSeconds(const std::string& text, double& out) {
-    if (text.empty()) return false;
+bool parseSeconds(const std::string& text, double& out)
+{
+    if (text.empty())
+        return false;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !(value > 0.0) || value > 600.0) return false;
+    if (*end != '\0' || !(value > 0.0) || value > 600.0)
+        return false;
     out = value;
     return true;
 }
 
-bool endsWith(const std::string& text, const std::string& suffix) {
+bool endsWith(const std::string& text, const std::string& suffix)
+{
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
 
-bool Manifest::isValidName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
-    if (name.rfind("bihua/", 0) == 0) return false;
+bool Manifest::isValidName(const std::string& name)
+{
+    if (name.empty() || name.front() == '/' || name.back() == '/')
+        return false;
+    if (name.rfind("bihua/", 0) == 0)
+        return false;
     for (const char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '-' || c == '.' || c == '/';
-        if (!ok) return false;
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-' || c == '.' || c == '/';
+        if (!ok)
+            return false;
     }
     size_t start = 0;
     while (start <= name.size()) {
         const size_t slash = name.find('/', start);
         const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (slash == std::string::npos) break;
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        if (slash == std::string::npos)
+            break;
         start = slash + 1;
     }
     return true;
 }
 
-bool Manifest::parseLine(const std::string& rawLine, const std::string& origin, PackPlan& plan,
-                         std::string& error) {
+bool Manifest::parseLine(const std::string& rawLine, const std::string& origin, PackPlan& plan, std::string& error)
+{
     std::string line = rawLine;
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.pop_back();
     size_t pos = 0;
     const std::string kind = nextField(line, pos);
-    if (kind.empty() || kind[0] == '#') return true;
+    if (kind.empty() || kind[0] == '#')
+        return true;
     const std::string name = nextField(line, pos);
     if (!isValidName(name)) {
         error = "bad name \"" + name + "\"";
@@ -110,9 +129,8 @@ bool Manifest::parseLine(const std::string& rawLine, const std::string& origin, 
         }
         entry.label = restOfLine(line, pos);
         // A thing may be drawn smaller in the middle of its picture: "NAME@SCALE".
-        if (entry.style == "thing" &&
-            (!CardContent::splitScale(entry.label, entry.label, entry.pictureScale) ||
-             !ThingPainter::isKnown(entry.label))) {
+        if (entry.style == "thing" && (!CardContent::splitScale(entry.label, entry.label, entry.pictureScale) ||
+                                       !ThingPainter::isKnown(entry.label))) {
             error = "unknown thing \"" + entry.label + "\" (or its @SCALE is not 0.3 to 1)";
             return false;
         }
@@ -120,7 +138,8 @@ bool Manifest::parseLine(const std::string& rawLine, const std::string& origin, 
         if (entry.style == "slot" || entry.style == "band") {
             const int room = entry.style == "slot" ? entry.width : entry.height;
             if (!parseInt(entry.label, 1, room, entry.count)) {
-                error = "a " + entry.style + "'s LABEL is its " + (entry.style == "slot" ? "well's width" : "band's height") +
+                error = "a " + entry.style + "'s LABEL is its " +
+                        (entry.style == "slot" ? "well's width" : "band's height") +
                         " in pixels, at most the picture's";
                 return false;
             }
@@ -190,7 +209,8 @@ bool Manifest::parseLine(const std::string& rawLine, const std::string& origin, 
     return false;
 }
 
-bool Manifest::load(const std::string& path, PackPlan& plan, std::vector<std::string>& errors) {
+bool Manifest::load(const std::string& path, PackPlan& plan, std::vector<std::string>& errors)
+{
     std::ifstream in(path);
     if (!in) {
         errors.push_back(path + ": cannot be read");

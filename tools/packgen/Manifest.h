@@ -20,8 +20,7 @@ class Manifest {
 public:
     // Adds the entry of one line to `plan`; a blank or comment line adds
     // nothing. False with `error` set when the line is malformed.
-    static bool parseLine(const std::string& line, const std::string& origin, PackPlan& plan,
-                          std::string& error);
+    static bool parseLine(const std::string& line, const std::string& origin, PackPlan& plan, std::string& error);
     // Adds every entry of a manifest file; false when the file cannot be read
     // or any line is malformed (each problem appended to `errors`).
     static bool load(const std::string& path, PackPlan& plan, std::vector<std::string>& errors);

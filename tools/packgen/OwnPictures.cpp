@@ -23,12 +23,14 @@ const Rgb kTrousers{0.25, 0.30, 0.55};
 const Rgb kRing{0.90, 0.20, 0.20};
 const Rgb kOutline{0.25, 0.22, 0.20};
 
-void fill(cairo_t* cr, const Rgb& colour) {
+void fill(cairo_t* cr, const Rgb& colour)
+{
     setColour(cr, colour);
     cairo_fill(cr);
 }
 
-void fillAndOutline(cairo_t* cr, const Rgb& colour, double width = 0.012) {
+void fillAndOutline(cairo_t* cr, const Rgb& colour, double width = 0.012)
+{
     setColour(cr, colour);
     cairo_fill_preserve(cr);
     setColour(cr, kOutline);
@@ -36,7 +38,8 @@ void fillAndOutline(cairo_t* cr, const Rgb& colour, double width = 0.012) {
     cairo_stroke(cr);
 }
 
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const Rgb& colour) {
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const Rgb& colour)
+{
     cairo_new_path(cr);
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
@@ -47,7 +50,8 @@ void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 }
 
 // The part a body picture is about: a soft glow with a red ring round it.
-void ring(cairo_t* cr, double cx, double cy, double rx, double ry) {
+void ring(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
     ellipse(cr, cx, cy, rx, ry);
     setColour(cr, Rgb{1.0, 0.92, 0.25}, 0.45);
     cairo_fill_preserve(cr);
@@ -57,7 +61,8 @@ void ring(cairo_t* cr, double cx, double cy, double rx, double ry) {
 }
 
 // Hair, eyes and a smile on a head of radius r centred on (cx, cy).
-void faceFeatures(cairo_t* cr, double cx, double cy, double r) {
+void faceFeatures(cairo_t* cr, double cx, double cy, double r)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, r, r);
@@ -78,7 +83,8 @@ void faceFeatures(cairo_t* cr, double cx, double cy, double r) {
 }
 
 // A child standing, seen from the front or (`fromBehind`) from the back.
-void child(cairo_t* cr, bool fromBehind) {
+void child(cairo_t* cr, bool fromBehind)
+{
     // Legs and shoes.
     line(cr, 0.44, 0.64, 0.42, 0.88, 0.075, kTrousers);
     line(cr, 0.56, 0.64, 0.58, 0.88, 0.075, kTrousers);
@@ -102,18 +108,21 @@ void child(cairo_t* cr, bool fromBehind) {
     cairo_new_path(cr);
     cairo_arc(cr, 0.5, 0.19, 0.12, 0, 2 * kPi);
     fillAndOutline(cr, fromBehind ? kHair : kSkin);
-    if (!fromBehind) faceFeatures(cr, 0.5, 0.19, 0.12);
+    if (!fromBehind)
+        faceFeatures(cr, 0.5, 0.19, 0.12);
 }
 
 // A big smiling face, for the parts of the face.
-void face(cairo_t* cr) {
+void face(cairo_t* cr)
+{
     ellipse(cr, 0.5, 0.5, 0.3, 0.36);
     fillAndOutline(cr, kSkin, 0.015);
     faceFeatures(cr, 0.5, 0.5, 0.3);
 }
 
 // A forearm coming in from the left, ending in an open hand.
-void forearmAndHand(cairo_t* cr) {
+void forearmAndHand(cairo_t* cr)
+{
     cairo_new_path(cr);
     roundedRect(cr, 0.02, 0.44, 0.5, 0.16, 0.06);
     fillAndOutline(cr, kSkin);
@@ -132,18 +141,20 @@ struct FigurePart {
     bool fromBehind;
     double cx, cy, rx, ry;
 };
-const FigurePart kFigureParts[] = {{"neck", false, 0.5, 0.335, 0.08, 0.05},   {"shoulder", false, 0.37, 0.4, 0.07, 0.06},
-                                   {"chest", false, 0.5, 0.45, 0.12, 0.07},   {"tummy", false, 0.5, 0.58, 0.11, 0.07},
-                                   {"back", true, 0.5, 0.5, 0.13, 0.13},      {"knee", false, 0.43, 0.77, 0.06, 0.05}};
+const FigurePart kFigureParts[] = {{"neck", false, 0.5, 0.335, 0.08, 0.05}, {"shoulder", false, 0.37, 0.4, 0.07, 0.06},
+                                   {"chest", false, 0.5, 0.45, 0.12, 0.07}, {"tummy", false, 0.5, 0.58, 0.11, 0.07},
+                                   {"back", true, 0.5, 0.5, 0.13, 0.13},    {"knee", false, 0.43, 0.77, 0.06, 0.05}};
 
 std::map<std::string, Drawing> makeDrawings();
 
-const std::map<std::string, Drawing>& drawings() {
+const std::map<std::string, Drawing>& drawings()
+{
     static const std::map<std::string, Drawing> table = makeDrawings();
     return table;
 }
 
-std::map<std::string, Drawing> makeDrawings() {
+std::map<std::string, Drawing> makeDrawings()
+{
     std::map<std::string, Drawing> table = {
         {"table",
          [](cairo_t* cr) {
@@ -180,7 +191,8 @@ std::map<std::string, Drawing> makeDrawings() {
              cairo_new_path(cr);
              roundedRect(cr, 0.24, 0.18, 0.52, 0.66, 0.04);
              fillAndOutline(cr, Rgb{0.45, 0.75, 0.95});
-             for (const double y : {0.68, 0.74}) line(cr, 0.26, y, 0.74, y, 0.025, Rgb{1, 1, 1});
+             for (const double y : {0.68, 0.74})
+                 line(cr, 0.26, y, 0.74, y, 0.025, Rgb{1, 1, 1});
              cairo_new_path(cr);
              cairo_rectangle(cr, 0.24, 0.18, 0.52, 0.08);
              fill(cr, Rgb{0.35, 0.62, 0.85});
@@ -231,7 +243,7 @@ std::map<std::string, Drawing> makeDrawings() {
         {"quilt",
          [](cairo_t* cr) {
              const Rgb patches[] = {{0.95, 0.55, 0.55}, {0.98, 0.85, 0.4}, {0.5, 0.78, 0.95},
-                                    {0.6, 0.85, 0.55}, {0.95, 0.7, 0.85}, {0.98, 0.65, 0.35}};
+                                    {0.6, 0.85, 0.55},  {0.95, 0.7, 0.85}, {0.98, 0.65, 0.35}};
              cairo_new_path(cr);
              roundedRect(cr, 0.1, 0.2, 0.8, 0.6, 0.05);
              fillAndOutline(cr, Rgb{1, 1, 1}, 0.015);
@@ -302,7 +314,8 @@ std::map<std::string, Drawing> makeDrawings() {
              cairo_curve_to(cr, 0.95, 0.55, 0.45, 0.45, 0.54, 0.3);
              cairo_close_path(cr);
              fill(cr, Rgb{0.25, 0.55, 0.9});
-             for (const double y : {0.55, 0.7, 0.82}) line(cr, 0.52, y, 0.6, y - 0.01, 0.012, Rgb{1, 1, 1});
+             for (const double y : {0.55, 0.7, 0.82})
+                 line(cr, 0.52, y, 0.6, y - 0.01, 0.012, Rgb{1, 1, 1});
              cairo_new_path(cr);
              cairo_move_to(cr, 0.04, 0.34);
              cairo_curve_to(cr, 0.2, 0.2, 0.3, 0.22, 0.42, 0.32);
@@ -477,15 +490,16 @@ std::map<std::string, Drawing> makeDrawings() {
              fill(cr, Rgb{0.85, 0.15, 0.25});
              ellipse(cr, 0.22, 0.51, 0.022, 0.016);
              fill(cr, pink.darker(0.1));
-             for (const double dy : {-0.012, 0.012}) line(cr, 0.2, 0.52 + dy, 0.1, 0.5 + dy * 3, 0.006, kOutline);
+             for (const double dy : {-0.012, 0.012})
+                 line(cr, 0.2, 0.52 + dy, 0.1, 0.5 + dy * 3, 0.006, kOutline);
          }},
         {"toe",
          [](cairo_t* cr) {
              // A bare foot seen from above, its big toe ringed.
              ellipse(cr, 0.5, 0.6, 0.2, 0.3);
              fillAndOutline(cr, kSkin, 0.015);
-             const double toes[5][3] = {{0.38, 0.27, 0.07}, {0.5, 0.24, 0.05}, {0.59, 0.26, 0.045},
-                                        {0.66, 0.3, 0.04}, {0.71, 0.36, 0.035}};
+             const double toes[5][3] = {
+                 {0.38, 0.27, 0.07}, {0.5, 0.24, 0.05}, {0.59, 0.26, 0.045}, {0.66, 0.3, 0.04}, {0.71, 0.36, 0.035}};
              for (const auto& t : toes) {
                  ellipse(cr, t[0], t[1], t[2], t[2] * 1.2);
                  fillAndOutline(cr, kSkin, 0.012);
@@ -532,11 +546,16 @@ std::map<std::string, Drawing> makeDrawings() {
 
 }  // namespace
 
-bool OwnPictures::has(const std::string& name) { return drawings().count(name) > 0; }
+bool OwnPictures::has(const std::string& name)
+{
+    return drawings().count(name) > 0;
+}
 
-bool OwnPictures::draw(cairo_t* cr, const std::string& name, double cx, double cy, double size) {
+bool OwnPictures::draw(cairo_t* cr, const std::string& name, double cx, double cy, double size)
+{
     const auto found = drawings().find(name);
-    if (found == drawings().end()) return false;
+    if (found == drawings().end())
+        return false;
     cairo_save(cr);
     cairo_translate(cr, cx - size / 2, cy - size / 2);
     cairo_scale(cr, size, size);

@@ -36,24 +36,28 @@ constexpr const char* kStateFile = ".packgen-state";
 constexpr const char* kStampFile = ".packgen-stamp";
 constexpr const char* kStrokeLicence = "ARPHICPL.TXT";
 
-std::vector<std::string> filesIn(const std::string& folder, const std::string& extension) {
+std::vector<std::string> filesIn(const std::string& folder, const std::string& extension)
+{
     std::vector<std::string> out;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == extension) out.push_back(entry.path().string());
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+            out.push_back(entry.path().string());
     }
     std::sort(out.begin(), out.end());
     return out;
 }
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::string pictureRecipe(const PictureEntry& p) {
+std::string pictureRecipe(const PictureEntry& p)
+{
     std::ostringstream r;
     r << "picture|" << p.width << 'x' << p.height << '|' << p.style << '|' << p.color.r << ',' << p.color.g << ','
       << p.color.b << '|' << p.label << '|' << p.caption << '|' << p.note << '|' << p.emblem << '|' << p.tint.r << ','
@@ -64,7 +68,8 @@ std::string pictureRecipe(const PictureEntry& p) {
 
 // The tracing scenes look a character's animation up by its UTF-16 code
 // unit in four upper-case hexadecimal digits.
-std::string strokeGifName(const std::string& character) {
+std::string strokeGifName(const std::string& character)
+{
     return "bihua/" + Utf8::hexKey(Utf8::codePoint(character)) + ".gif";
 }
 
@@ -78,15 +83,18 @@ struct Output {
 
 PackBuilder::PackBuilder(PackOptions options) : m_options(std::move(options)) {}
 
-bool PackBuilder::run() {
+bool PackBuilder::run()
+{
     std::vector<std::string> errors;
     const std::string& res = m_options.resourcesDir;
     const std::string& out = m_options.outDir;
 
     PackPlan plan;
-    for (const std::string& manifest : filesIn(res + "/manifest", ".manifest")) Manifest::load(manifest, plan, errors);
+    for (const std::string& manifest : filesIn(res + "/manifest", ".manifest"))
+        Manifest::load(manifest, plan, errors);
     StringTable strings;
-    for (const std::string& plist : filesIn(res + "/strings", ".plist")) strings.addPlist(plist, errors);
+    for (const std::string& plist : filesIn(res + "/strings", ".plist"))
+        strings.addPlist(plist, errors);
 
     CardContent content;
     content.load(res + "/content", errors);
@@ -113,10 +121,11 @@ bool PackBuilder::run() {
         }
         const std::vector<int> order = content.strokeOrder(character);
         std::string orderText;
-        for (const int number : order) orderText += ' ' + std::to_string(number);
+        for (const int number : order)
+            orderText += ' ' + std::to_string(number);
         if (!order.empty() && !data.reorder(order)) {
-            errors.push_back(usedBy + ": the stroke order correction of " + character +
-                             " must name each of its " + std::to_string(data.outlines.size()) + " strokes once");
+            errors.push_back(usedBy + ": the stroke order correction of " + character + " must name each of its " +
+                             std::to_string(data.outlines.size()) + " strokes once");
             continue;
         }
         strokeCounts[character] = static_cast<int>(data.outlines.size());
@@ -125,7 +134,8 @@ bool PackBuilder::run() {
     }
     if (!allowedMissing.empty()) {
         std::cerr << "packgen: no stroke data (overridden, no animation):";
-        for (const std::string& c : allowedMissing) std::cerr << ' ' << c;
+        for (const std::string& c : allowedMissing)
+            std::cerr << ' ' << c;
         std::cerr << '\n';
     }
     content.addTo(plan, strings, strokeCounts, errors);
@@ -139,18 +149,22 @@ bool PackBuilder::run() {
     readings.check(errors);
     for (PictureEntry& p : plan.pictures) {
         const std::string twemoji = "twemoji:";
-        if (p.picture.rfind(twemoji, 0) != 0) continue;
+        if (p.picture.rfind(twemoji, 0) != 0)
+            continue;
         p.pictureFile = m_options.picturesDir + "/" + p.picture.substr(twemoji.size()) + ".svg";
-        if (!fs::is_regular_file(p.pictureFile)) errors.push_back(p.origin + ": no picture " + p.pictureFile);
+        if (!fs::is_regular_file(p.pictureFile))
+            errors.push_back(p.origin + ": no picture " + p.pictureFile);
     }
-    for (const std::string& levels : filesIn(res + "/levels", ".levels")) LevelCompiler::addFile(levels, plan, errors);
+    for (const std::string& levels : filesIn(res + "/levels", ".levels"))
+        LevelCompiler::addFile(levels, plan, errors);
 
     if (fs::exists(res + "/settings.plist")) {
         plan.copies.push_back(CopyEntry{"settings.plist", res + "/settings.plist", res + "/settings.plist"});
     }
     if (!strokes.empty()) {
         const std::string licence = m_options.strokesDir + "/" + kStrokeLicence;
-        if (!fs::exists(licence)) errors.push_back(licence + ": the stroke data's licence is missing");
+        if (!fs::exists(licence))
+            errors.push_back(licence + ": the stroke data's licence is missing");
         plan.copies.push_back(CopyEntry{std::string("bihua/") + kStrokeLicence, licence, licence});
         const std::string notice = res + "/content/stroke-data-notice.txt";
         plan.copies.push_back(CopyEntry{"bihua/NOTICE.txt", notice, notice});
@@ -160,17 +174,25 @@ bool PackBuilder::run() {
     std::map<std::string, std::string> owners = {{"strings.plist", "the UI text table"}};
     auto claim = [&](const std::string& name, const std::string& origin) {
         const auto [it, fresh] = owners.emplace(name, origin);
-        if (!fresh) errors.push_back(origin + ": \"" + name + "\" is already defined in " + it->second);
+        if (!fresh)
+            errors.push_back(origin + ": \"" + name + "\" is already defined in " + it->second);
     };
-    for (const PictureEntry& p : plan.pictures) claim(p.name, p.origin);
-    for (const SoundEntry& s : plan.sounds) claim(s.name, s.origin);
-    for (const VoiceEntry& v : plan.voices) claim(v.name, v.origin);
-    for (const CopyEntry& c : plan.copies) claim(c.name, c.origin);
-    for (const TextEntry& t : plan.texts) claim(t.name, t.origin);
-    for (const auto& [character, data] : strokes) claim(strokeGifName(character), used.at(character));
+    for (const PictureEntry& p : plan.pictures)
+        claim(p.name, p.origin);
+    for (const SoundEntry& s : plan.sounds)
+        claim(s.name, s.origin);
+    for (const VoiceEntry& v : plan.voices)
+        claim(v.name, v.origin);
+    for (const CopyEntry& c : plan.copies)
+        claim(c.name, c.origin);
+    for (const TextEntry& t : plan.texts)
+        claim(t.name, t.origin);
+    for (const auto& [character, data] : strokes)
+        claim(strokeGifName(character), used.at(character));
 
     if (!errors.empty()) {
-        for (const std::string& e : errors) std::cerr << "packgen: " << e << '\n';
+        for (const std::string& e : errors)
+            std::cerr << "packgen: " << e << '\n';
         std::cerr << "packgen: " << errors.size() << " problem(s); the pack was not built\n";
         return false;
     }
@@ -183,7 +205,8 @@ bool PackBuilder::run() {
     for (const PictureEntry& p : plan.pictures) {
         const std::string path = out + "/" + p.name;
         outputs.push_back({p.name, BuildState::hash(self + pictureRecipe(p)), [p, path](std::string& error) {
-                               if (PictureDrawer::draw(p, path, error)) return true;
+                               if (PictureDrawer::draw(p, path, error))
+                                   return true;
                                error = p.origin + ": " + error;
                                return false;
                            }});
@@ -193,16 +216,19 @@ bool PackBuilder::run() {
         std::ostringstream recipe;
         recipe << kAudioRecipeVersion << "|sound|" << s.kind << '|' << s.seconds;
         outputs.push_back({s.name, BuildState::hash(recipe.str()), [s, path, &sounds](std::string& error) {
-                               if (sounds.makeSound(s, path, error)) return true;
+                               if (sounds.makeSound(s, path, error))
+                                   return true;
                                error = s.origin + ": " + s.name + ": " + error;
                                return false;
                            }});
     }
     for (const VoiceEntry& v : plan.voices) {
         const std::string path = out + "/" + v.name;
-        const std::string recipe = std::string(kAudioRecipeVersion) + "|voice|" + v.lang + '|' + v.text + '|' + v.pinyin;
+        const std::string recipe =
+            std::string(kAudioRecipeVersion) + "|voice|" + v.lang + '|' + v.text + '|' + v.pinyin;
         outputs.push_back({v.name, BuildState::hash(recipe), [v, path, &sounds](std::string& error) {
-                               if (sounds.makeVoice(v, path, error)) return true;
+                               if (sounds.makeVoice(v, path, error))
+                                   return true;
                                error = v.origin + ": " + v.name + ": " + error;
                                return false;
                            }});
@@ -213,9 +239,11 @@ bool PackBuilder::run() {
         const std::string path = out + "/" + name;
         const StrokeData* source = &data;
         const std::string c = character;
-        outputs.push_back({name, BuildState::hash(self + "|gif|" + std::to_string(gifSize) + '|' + strokeJson[character]),
+        outputs.push_back({name,
+                           BuildState::hash(self + "|gif|" + std::to_string(gifSize) + '|' + strokeJson[character]),
                            [source, path, gifSize, c](std::string& error) {
-                               if (StrokeGif::write(*source, gifSize, path)) return true;
+                               if (StrokeGif::write(*source, gifSize, path))
+                                   return true;
                                error = "cannot write the stroke-order animation of " + c;
                                return false;
                            }});
@@ -225,8 +253,10 @@ bool PackBuilder::run() {
         outputs.push_back({c.name, BuildState::hash("copy|" + readFile(c.sourcePath)), [c, path](std::string& error) {
                                AtomicFile file(path);
                                std::error_code failed;
-                               fs::copy_file(c.sourcePath, file.temporaryPath(), fs::copy_options::overwrite_existing, failed);
-                               if (!failed && file.commit()) return true;
+                               fs::copy_file(c.sourcePath, file.temporaryPath(), fs::copy_options::overwrite_existing,
+                                             failed);
+                               if (!failed && file.commit())
+                                   return true;
                                error = c.origin + ": cannot copy to " + c.name;
                                return false;
                            }});
@@ -239,7 +269,8 @@ bool PackBuilder::run() {
                                std::ofstream written(file.temporaryPath(), std::ios::binary);
                                written << t.text;
                                written.close();
-                               if (written && file.commit()) return true;
+                               if (written && file.commit())
+                                   return true;
                                error = t.origin + ": cannot write " + t.name;
                                return false;
                            }});
@@ -269,20 +300,24 @@ bool PackBuilder::run() {
     fs::create_directories(out, ignored);
     const std::vector<std::string> failures = JobPool::runAll(jobs, m_options.jobs);
     for (size_t i = 0; i < pending.size(); ++i) {
-        if (made[i]) next.set(pending[i]->name, pending[i]->recipeHash);
+        if (made[i])
+            next.set(pending[i]->name, pending[i]->recipeHash);
     }
     // Files a recipe named last time but not now are removed.
     for (const auto& [name, recipeHash] : previous.entries()) {
-        if (owners.count(name) == 0) fs::remove(out + "/" + name, ignored);
+        if (owners.count(name) == 0)
+            fs::remove(out + "/" + name, ignored);
     }
     fs::remove_all(out + "/.work", ignored);
     const bool stringsWritten = strings.write(out + "/strings.plist");
     next.save(out + "/" + kStateFile);
-    std::cout << "packgen: " << outputs.size() << " files, " << jobs.size() << " made, "
-              << strings.entries().size() << " texts\n";
+    std::cout << "packgen: " << outputs.size() << " files, " << jobs.size() << " made, " << strings.entries().size()
+              << " texts\n";
     if (!failures.empty() || !stringsWritten) {
-        for (const std::string& e : failures) std::cerr << "packgen: " << e << '\n';
-        if (!stringsWritten) std::cerr << "packgen: cannot write strings.plist\n";
+        for (const std::string& e : failures)
+            std::cerr << "packgen: " << e << '\n';
+        if (!stringsWritten)
+            std::cerr << "packgen: cannot write strings.plist\n";
         return false;
     }
     std::ofstream stamp(out + "/" + kStampFile);

@@ -23,16 +23,20 @@ namespace {
 constexpr const char* kFont = "Noto Sans CJK SC";
 
 // Text readable on `ground`: white on dark colours, dark on light ones.
-Rgb textOn(const Rgb& ground) {
+Rgb textOn(const Rgb& ground)
+{
     return ground.luminance() < 0.62 ? Rgb{1, 1, 1} : ground.darker(0.75);
 }
 
 // Draws one line of text centred on (cx, cy), at `size` or smaller so that
 // it fits `maxWidth`.
 void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxWidth,
-                 const Rgb& colour, bool bold = true, double alpha = 1.0) {
-    if (text.empty()) return;
-    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+                 const Rgb& colour, bool bold = true, double alpha = 1.0)
+{
+    if (text.empty())
+        return;
+    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
@@ -48,14 +52,17 @@ void centredText(cairo_t* cr, const std::string& text, double cx, double cy, dou
     GlyphCheck::showText(cr, text);
 }
 
-void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points) {
+void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points)
+{
     cairo_new_path(cr);
     for (int i = 0; i < points * 2; ++i) {
         const double r = (i % 2 == 0) ? outer : inner;
         const double a = -kPi / 2 + i * kPi / points;
         const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
 }
@@ -63,10 +70,12 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
 // The card's own picture: a Twemoji SVG or one of our own drawings, in
 // the square of side `size` centred on (cx, cy), smaller by its scale and
 // then standing on the square's bottom.
-bool thingPicture(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double size) {
+bool thingPicture(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double size)
+{
     const double drawn = size * entry.pictureScale;
     const double y = cy + (size - drawn) / 2;
-    if (entry.pictureFile.empty()) return OwnPictures::draw(cr, entry.picture.substr(6), cx, y, drawn);
+    if (entry.pictureFile.empty())
+        return OwnPictures::draw(cr, entry.picture.substr(6), cx, y, drawn);
     GError* error = nullptr;
     RsvgHandle* svg = rsvg_handle_new_from_file(entry.pictureFile.c_str(), &error);
     if (!svg) {
@@ -81,14 +90,16 @@ bool thingPicture(cairo_t* cr, const PictureEntry& entry, double cx, double cy, 
 }
 
 // The theme's emblem in a circle of radius r.
-bool emblem(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double r) {
+bool emblem(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double r)
+{
     const Rgb& tint = entry.tint;
     const std::string& kind = entry.emblem;
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     setColour(cr, entry.color.lighter(0.82));
     cairo_fill(cr);
-    if (kind == "picture") return thingPicture(cr, entry, cx, cy, r * 1.9);
+    if (kind == "picture")
+        return thingPicture(cr, entry, cx, cy, r * 1.9);
     if (kind == "swatch") {
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, r * 0.78, 0, 2 * kPi);
@@ -121,7 +132,8 @@ bool emblem(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double
 }
 
 // A square writing grid with the character in it, as exercise books have.
-void writingGrid(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double half) {
+void writingGrid(cairo_t* cr, const PictureEntry& entry, double cx, double cy, double half)
+{
     cairo_rectangle(cr, cx - half, cy - half, 2 * half, 2 * half);
     setColour(cr, Rgb{1, 1, 1});
     cairo_fill_preserve(cr);
@@ -144,7 +156,8 @@ void writingGrid(cairo_t* cr, const PictureEntry& entry, double cx, double cy, d
     centredText(cr, entry.label, cx, cy, half * 1.5, half * 1.8, Rgb{0.1, 0.1, 0.1}, false);
 }
 
-bool drawCard(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+bool drawCard(cairo_t* cr, const PictureEntry& entry, double w, double h)
+{
     const double border = std::min(w, h) * 0.045;
     roundedRect(cr, 0, 0, w, h, std::min(w, h) * 0.12);
     setColour(cr, entry.color);
@@ -171,7 +184,8 @@ bool drawCard(cairo_t* cr, const PictureEntry& entry, double w, double h) {
 // wide for the card are set smaller on the same baseline. The frame is square,
 // so that a JPEG (which has no transparent corners) shows no white corners on
 // the screens' colours.
-void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h)
+{
     const double m = std::min(w, h);
     const double frame = m * 0.04;
     cairo_rectangle(cr, 0, 0, w, h);
@@ -188,7 +202,8 @@ void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
         cairo_line_to(cr, w * 0.94, top + line * band);
     }
     cairo_stroke(cr);
-    if (entry.label.empty()) return;
+    if (entry.label.empty())
+        return;
 
     cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 100);
@@ -218,7 +233,8 @@ void drawSyllable(cairo_t* cr, const PictureEntry& entry, double w, double h) {
 // An example word: the picture of its thing (when it has one) beside the
 // word's pinyin over its characters, on a card of the group's colour; false
 // when the picture cannot be drawn.
-bool drawWord(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+bool drawWord(cairo_t* cr, const PictureEntry& entry, double w, double h)
+{
     const double border = h * 0.05;
     roundedRect(cr, 0, 0, w, h, h * 0.16);
     setColour(cr, entry.color);
@@ -239,7 +255,8 @@ bool drawWord(cairo_t* cr, const PictureEntry& entry, double w, double h) {
 }
 
 // "k/n" names step k of an n-frame burst; anything else the full burst.
-double burstProgress(const std::string& label) {
+double burstProgress(const std::string& label)
+{
     int k = 0, n = 0;
     if (std::sscanf(label.c_str(), "%d/%d", &k, &n) == 2 && n > 0 && k >= 1 && k <= n) {
         return static_cast<double>(k) / n;
@@ -247,7 +264,8 @@ double burstProgress(const std::string& label) {
     return 1.0;
 }
 
-void drawFrame(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+void drawFrame(cairo_t* cr, const PictureEntry& entry, double w, double h)
+{
     const double p = burstProgress(entry.label);
     const double cx = w / 2, cy = h / 2, full = std::min(w, h) / 2 * 0.95;
     const double radius = full * (0.3 + 0.7 * p);
@@ -266,7 +284,8 @@ void drawFrame(cairo_t* cr, const PictureEntry& entry, double w, double h) {
     }
 }
 
-void drawBackground(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+void drawBackground(cairo_t* cr, const PictureEntry& entry, double w, double h)
+{
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, h);
     const Rgb top = entry.color.lighter(0.6), bottom = entry.color.lighter(0.15);
     cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
@@ -276,8 +295,8 @@ void drawBackground(cairo_t* cr, const PictureEntry& entry, double w, double h) 
     cairo_fill(cr);
     cairo_pattern_destroy(gradient);
     // A few soft bubbles so the ground does not look empty.
-    const double bubbles[5][3] = {{0.12, 0.18, 0.09}, {0.85, 0.3, 0.13}, {0.2, 0.7, 0.11},
-                                  {0.78, 0.82, 0.08}, {0.5, 0.5, 0.06}};
+    const double bubbles[5][3] = {
+        {0.12, 0.18, 0.09}, {0.85, 0.3, 0.13}, {0.2, 0.7, 0.11}, {0.78, 0.82, 0.08}, {0.5, 0.5, 0.06}};
     for (const auto& b : bubbles) {
         cairo_new_path(cr);
         cairo_arc(cr, w * b[0], h * b[1], std::min(w, h) * b[2], 0, 2 * kPi);
@@ -290,14 +309,16 @@ void drawBackground(cairo_t* cr, const PictureEntry& entry, double w, double h) 
 
 // A dark tab from the left edge, 12 % to 18 % down and 38 % across: the
 // ground of the white title that a screen writes at (12 %, 85 %) of the window.
-void drawTitleTab(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+void drawTitleTab(cairo_t* cr, const PictureEntry& entry, double w, double h)
+{
     const double top = h * 0.12, height = h * 0.06, r = height * 0.4;
     roundedRect(cr, -r, top, w * 0.38 + r, height, r);
     setColour(cr, entry.color.darker(0.55));
     cairo_fill(cr);
 }
 
-void drawButton(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+void drawButton(cairo_t* cr, const PictureEntry& entry, double w, double h)
+{
     const double r = std::min(w, h) * 0.28, lift = h * 0.08;
     roundedRect(cr, 0, lift, w, h - lift, r);
     setColour(cr, entry.color.darker(0.3));
@@ -314,7 +335,8 @@ void drawButton(cairo_t* cr, const PictureEntry& entry, double w, double h) {
 }
 
 // A row of tiles, one per "kind:#rrggbb" word of the label, `count` pixels apart.
-void drawTileset(cairo_t* cr, const PictureEntry& entry, double h) {
+void drawTileset(cairo_t* cr, const PictureEntry& entry, double h)
+{
     const int count = static_cast<int>(std::count(entry.label.begin(), entry.label.end(), ' ')) + 1;
     const double spacing = entry.count;
     const double side = (entry.width - spacing * (count - 1)) / count;
@@ -323,11 +345,13 @@ void drawTileset(cairo_t* cr, const PictureEntry& entry, double h) {
     const std::string& words = entry.label;
     while (pos < words.size()) {
         std::size_t end = words.find(' ', pos);
-        if (end == std::string::npos) end = words.size();
+        if (end == std::string::npos)
+            end = words.size();
         const std::string word = words.substr(pos, end - pos);
         const std::size_t colon = word.find(':');
         Rgb colour = entry.color;
-        if (colon != std::string::npos) Rgb::parse(word.substr(colon + 1), colour);
+        if (colon != std::string::npos)
+            Rgb::parse(word.substr(colon + 1), colour);
         ThingPainter::paint(cr, word.substr(0, colon), colour, x, 0, side, h);
         x += side + spacing;
         pos = end + 1;
@@ -335,7 +359,8 @@ void drawTileset(cairo_t* cr, const PictureEntry& entry, double h) {
 }
 
 // A rounded panel in the entry's colour with a lighter inner rim.
-void drawPanel(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+void drawPanel(cairo_t* cr, const PictureEntry& entry, double w, double h)
+{
     const double m = std::min(w, h);
     roundedRect(cr, 0, 0, w, h, m * 0.14);
     setColour(cr, entry.color);
@@ -349,7 +374,8 @@ void drawPanel(cairo_t* cr, const PictureEntry& entry, double w, double h) {
 // A game's result panel: its title in the upper part, over a lighter tray
 // across the lower part where the game sets its round buttons (their centres
 // at 73 % of the height).
-void drawResultPanel(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+void drawResultPanel(cairo_t* cr, const PictureEntry& entry, double w, double h)
+{
     const double m = std::min(w, h);
     roundedRect(cr, 0, 0, w, h, m * 0.14);
     setColour(cr, entry.color);
@@ -363,7 +389,8 @@ void drawResultPanel(cairo_t* cr, const PictureEntry& entry, double w, double h)
 // A round button with its label, drawn in the middle 74 % of the picture and
 // clear around it, so that buttons set closer than their pictures' size keep
 // a gap and stay inside the panel they sit on.
-void drawRoundKey(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+void drawRoundKey(cairo_t* cr, const PictureEntry& entry, double w, double h)
+{
     const double r = std::min(w, h) / 2 * 0.74;
     cairo_new_path(cr);
     cairo_arc(cr, w / 2, h / 2, r, 0, 2 * kPi);
@@ -377,7 +404,8 @@ void drawRoundKey(cairo_t* cr, const PictureEntry& entry, double w, double h) {
 
 // A program slot's row: a panel with a dashed drop well of `entry.count`
 // pixels in its middle, where a dropped command is taken.
-void drawSlot(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+void drawSlot(cairo_t* cr, const PictureEntry& entry, double w, double h)
+{
     drawPanel(cr, entry, w, h);
     const double well = entry.count, inset = h * 0.1;
     roundedRect(cr, (w - well) / 2, inset, well, h - 2 * inset, h * 0.12);
@@ -393,7 +421,8 @@ void drawSlot(cairo_t* cr, const PictureEntry& entry, double w, double h) {
 
 // A panel `band` pixels high across the picture's middle, clear above and
 // below, so that its neighbours, or the edge it is laid to, show.
-void drawBand(cairo_t* cr, const PictureEntry& entry, double w, double h, double band) {
+void drawBand(cairo_t* cr, const PictureEntry& entry, double w, double h, double band)
+{
     cairo_save(cr);
     cairo_translate(cr, 0, (h - band) / 2);
     drawPanel(cr, entry, w, band);
@@ -401,7 +430,8 @@ void drawBand(cairo_t* cr, const PictureEntry& entry, double w, double h, double
 }
 
 // An icon's ground: a disc of the entry's colour in a white ring.
-void iconDisc(cairo_t* cr, const PictureEntry& entry, double w, double h) {
+void iconDisc(cairo_t* cr, const PictureEntry& entry, double w, double h)
+{
     const double m = std::min(w, h);
     cairo_new_path(cr);
     cairo_arc(cr, w / 2, h / 2, m / 2, 0, 2 * kPi);
@@ -415,7 +445,8 @@ void iconDisc(cairo_t* cr, const PictureEntry& entry, double w, double h) {
 // A cross of two round-ended strokes through (cx, cy), each arm reaching
 // `arm` across and down: the "wrong" mark, drawn because the fonts at hand
 // have no ✗.
-void drawCross(cairo_t* cr, const Rgb& colour, double cx, double cy, double arm, double width) {
+void drawCross(cairo_t* cr, const Rgb& colour, double cx, double cy, double arm, double width)
+{
     cairo_new_path(cr);
     cairo_move_to(cr, cx - arm, cy - arm);
     cairo_line_to(cr, cx + arm, cy + arm);
@@ -428,14 +459,17 @@ void drawCross(cairo_t* cr, const Rgb& colour, double cx, double cy, double arm,
 }
 
 // False when a card's or an entry's picture cannot be drawn.
-bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
+bool drawPicture(cairo_t* cr, const PictureEntry& entry)
+{
     const double w = entry.width, h = entry.height, m = std::min(w, h);
     const std::string& style = entry.style;
-    if (style == "card") return drawCard(cr, entry, w, h);
+    if (style == "card")
+        return drawCard(cr, entry, w, h);
     if (style == "syllable") {
         drawSyllable(cr, entry, w, h);
     } else if (style == "word") {
-        if (!drawWord(cr, entry, w, h)) return false;
+        if (!drawWord(cr, entry, w, h))
+            return false;
     } else if (style == "panel") {
         drawPanel(cr, entry, w, h);
         centredText(cr, entry.label, w / 2, h / 2, std::min(h * 0.4, 48.0), w * 0.86, textOn(entry.color));
@@ -457,7 +491,8 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
         cairo_arc(cr, w / 2, h * 0.42, side * 0.58, 0, 2 * kPi);
         setColour(cr, entry.color.lighter(0.82));
         cairo_fill(cr);
-        if (!thingPicture(cr, entry, w / 2, h * 0.42, side * 0.86)) return false;
+        if (!thingPicture(cr, entry, w / 2, h * 0.42, side * 0.86))
+            return false;
         centredText(cr, entry.label, w / 2, h * 0.82, std::min(h * 0.1, 60.0), w * 0.86, textOn(entry.color));
     } else if (style == "button") {
         drawButton(cr, entry, w, h);
@@ -510,17 +545,20 @@ bool drawPicture(cairo_t* cr, const PictureEntry& entry) {
     return true;
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
+bool endsWith(const std::string& text, const std::string& end)
+{
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // Writes the surface as a baseline JPEG, laid on white (JPEG has no alpha).
-bool writeJpeg(cairo_surface_t* surface, const std::string& path) {
+bool writeJpeg(cairo_surface_t* surface, const std::string& path)
+{
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return false;
+    if (!out)
+        return false;
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -554,7 +592,8 @@ bool writeJpeg(cairo_surface_t* surface, const std::string& path) {
 
 }  // namespace
 
-bool PictureDrawer::draw(const PictureEntry& entry, const std::string& path, std::string& error) {
+bool PictureDrawer::draw(const PictureEntry& entry, const std::string& path, std::string& error)
+{
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
     cairo_t* cr = cairo_create(surface);
     bool ok = true;
@@ -562,7 +601,8 @@ bool PictureDrawer::draw(const PictureEntry& entry, const std::string& path, std
     {
         GlyphCheck glyphs(cr);
         ok = drawPicture(cr, entry);
-        for (const std::string& problem : glyphs.problems()) missing += (missing.empty() ? "" : "; ") + problem;
+        for (const std::string& problem : glyphs.problems())
+            missing += (missing.empty() ? "" : "; ") + problem;
     }
     cairo_surface_flush(surface);
     ok = ok && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
@@ -575,11 +615,13 @@ bool PictureDrawer::draw(const PictureEntry& entry, const std::string& path, std
     }
     if (ok) {
         AtomicFile file(path);
-        const bool written = endsWith(entry.name, ".jpg")
-                                 ? writeJpeg(surface, file.temporaryPath())
-                                 : cairo_surface_write_to_png(surface, file.temporaryPath().c_str()) == CAIRO_STATUS_SUCCESS;
+        const bool written =
+            endsWith(entry.name, ".jpg")
+                ? writeJpeg(surface, file.temporaryPath())
+                : cairo_surface_write_to_png(surface, file.temporaryPath().c_str()) == CAIRO_STATUS_SUCCESS;
         ok = written && file.commit();
-        if (!ok) error = "cannot write " + entry.name;
+        if (!ok)
+            error = "cannot write " + entry.name;
     }
     cairo_surface_destroy(surface);
     return ok;

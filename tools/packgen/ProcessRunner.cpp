@@ -10,13 +10,15 @@ extern char** environ;
 
 namespace packgen {
 
-bool ProcessRunner::run(const std::vector<std::string>& argv, std::string& error) {
+bool ProcessRunner::run(const std::vector<std::string>& argv, std::string& error)
+{
     if (argv.empty()) {
         error = "no command";
         return false;
     }
     std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;

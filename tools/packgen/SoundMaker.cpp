@@ -23,7 +23,8 @@ struct Note {
     const char* wave;
 };
 
-std::string number(double value) {
+std::string number(double value)
+{
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.4f", value);
     return buffer;
@@ -33,12 +34,16 @@ std::string number(double value) {
 const double kTune[] = {523.25, 587.33, 659.25, 783.99, 659.25, 587.33, 523.25, 440.00,
                         392.00, 440.00, 523.25, 587.33, 659.25, 587.33, 523.25, 523.25};
 
-std::vector<Note> notesFor(const std::string& kind, double seconds) {
+std::vector<Note> notesFor(const std::string& kind, double seconds)
+{
     if (kind == "right") {
-        return {{523.25, seconds / 3, "triangle"}, {659.25, seconds / 3, "triangle"}, {783.99, seconds / 3, "triangle"}};
+        return {
+            {523.25, seconds / 3, "triangle"}, {659.25, seconds / 3, "triangle"}, {783.99, seconds / 3, "triangle"}};
     }
-    if (kind == "wrong") return {{311.13, seconds / 2, "square"}, {233.08, seconds / 2, "square"}};
-    if (kind == "chime") return {{1318.5, seconds / 2, "sine"}, {1046.5, seconds / 2, "sine"}};
+    if (kind == "wrong")
+        return {{311.13, seconds / 2, "square"}, {233.08, seconds / 2, "square"}};
+    if (kind == "chime")
+        return {{1318.5, seconds / 2, "sine"}, {1046.5, seconds / 2, "sine"}};
     if (kind == "music") {
         const int count = std::max(1, static_cast<int>(std::lround(seconds / 0.25)));
         std::vector<Note> notes;
@@ -52,25 +57,30 @@ std::vector<Note> notesFor(const std::string& kind, double seconds) {
 
 }  // namespace
 
-SoundMaker::SoundMaker(AudioTools tools, std::string workDir) : m_tools(std::move(tools)), m_workDir(std::move(workDir)) {
+SoundMaker::SoundMaker(AudioTools tools, std::string workDir) : m_tools(std::move(tools)), m_workDir(std::move(workDir))
+{
     std::error_code ignored;
     std::filesystem::create_directories(m_workDir, ignored);
 }
 
-std::string SoundMaker::scratchName(const std::string& suffix) const {
+std::string SoundMaker::scratchName(const std::string& suffix) const
+{
     return m_workDir + "/" + std::to_string(g_scratch++) + suffix;
 }
 
-bool SoundMaker::encode(const std::string& wav, const std::string& path, std::string& error) const {
+bool SoundMaker::encode(const std::string& wav, const std::string& path, std::string& error) const
+{
     AtomicFile file(path);
-    const bool ok = ProcessRunner::run({m_tools.lame, "--quiet", "-m", "m", "-b", "48", wav, file.temporaryPath()}, error) &&
-                    file.commit();
+    const bool ok =
+        ProcessRunner::run({m_tools.lame, "--quiet", "-m", "m", "-b", "48", wav, file.temporaryPath()}, error) &&
+        file.commit();
     std::error_code ignored;
     std::filesystem::remove(wav, ignored);
     return ok;
 }
 
-bool SoundMaker::makeSound(const SoundEntry& entry, const std::string& path, std::string& error) const {
+bool SoundMaker::makeSound(const SoundEntry& entry, const std::string& path, std::string& error) const
+{
     const std::vector<std::string> format = {"-r", "22050", "-c", "1", "-b", "16"};
     const std::string wav = scratchName(".wav");
     const double s = entry.seconds;
@@ -95,9 +105,9 @@ bool SoundMaker::makeSound(const SoundEntry& entry, const std::string& path, std
             const std::string piece = scratchName(".wav");
             pieces.push_back(piece);
             const double fadeOut = std::min(note.seconds * 0.5, entry.kind == "chime" ? note.seconds * 0.8 : 0.06);
-            ok = ok && soxSynth(piece, {"synth", number(note.seconds), note.wave, number(note.frequency), "fade", "q",
-                                        "0.005", number(note.seconds), number(fadeOut), "vol",
-                                        entry.kind == "wrong" ? "0.25" : "0.5"});
+            ok = ok && soxSynth(piece,
+                                {"synth", number(note.seconds), note.wave, number(note.frequency), "fade", "q", "0.005",
+                                 number(note.seconds), number(fadeOut), "vol", entry.kind == "wrong" ? "0.25" : "0.5"});
         }
         if (ok) {
             std::vector<std::string> argv = {m_tools.sox};
@@ -106,7 +116,8 @@ bool SoundMaker::makeSound(const SoundEntry& entry, const std::string& path, std
             ok = ProcessRunner::run(argv, error);
         }
         std::error_code ignored;
-        for (const std::string& piece : pieces) std::filesystem::remove(piece, ignored);
+        for (const std::string& piece : pieces)
+            std::filesystem::remove(piece, ignored);
     }
     if (!ok) {
         std::error_code ignored;
@@ -116,7 +127,8 @@ bool SoundMaker::makeSound(const SoundEntry& entry, const std::string& path, std
     return encode(wav, path, error);
 }
 
-bool SoundMaker::makeVoice(const VoiceEntry& entry, const std::string& path, std::string& error) const {
+bool SoundMaker::makeVoice(const VoiceEntry& entry, const std::string& path, std::string& error) const
+{
     const std::string wav = scratchName(".wav");
     std::error_code ignored;
     if (entry.lang == "zh") {

@@ -7,7 +7,8 @@
 namespace packgen {
 
 bool StringTable::add(const std::string& key, const std::string& value, const std::string& origin,
-                      std::vector<std::string>& errors) {
+                      std::vector<std::string>& errors)
+{
     if (key.empty()) {
         errors.push_back(origin + ": empty key");
         return false;
@@ -22,7 +23,8 @@ bool StringTable::add(const std::string& key, const std::string& value, const st
     return true;
 }
 
-bool StringTable::addPlist(const std::string& path, std::vector<std::string>& errors) {
+bool StringTable::addPlist(const std::string& path, std::vector<std::string>& errors)
+{
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_file(path.c_str());
     if (!parsed) {
@@ -36,14 +38,16 @@ bool StringTable::addPlist(const std::string& path, std::vector<std::string>& er
     }
     bool ok = true;
     for (pugi::xml_node node = dict.first_child(); node; node = node.next_sibling()) {
-        if (node.type() != pugi::node_element) continue;
+        if (node.type() != pugi::node_element)
+            continue;
         if (std::string(node.name()) != "key") {
             errors.push_back(path + ": <" + std::string(node.name()) + "> where a <key> belongs");
             return false;
         }
         const std::string key = node.child_value();
         pugi::xml_node value = node.next_sibling();
-        while (value && value.type() != pugi::node_element) value = value.next_sibling();
+        while (value && value.type() != pugi::node_element)
+            value = value.next_sibling();
         if (!value || std::string(value.name()) != "string") {
             errors.push_back(path + ": key \"" + key + "\" has no <string> value");
             return false;
@@ -54,7 +58,8 @@ bool StringTable::addPlist(const std::string& path, std::vector<std::string>& er
     return ok;
 }
 
-bool StringTable::write(const std::string& path) const {
+bool StringTable::write(const std::string& path) const
+{
     pugi::xml_document doc;
     pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";

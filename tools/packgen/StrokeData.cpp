@@ -7,8 +7,8 @@
 
 namespace packgen {
 
-bool StrokeData::load(const std::string& folder, const std::string& character, StrokeData& out,
-                      std::string& error) {
+bool StrokeData::load(const std::string& folder, const std::string& character, StrokeData& out, std::string& error)
+{
     std::ifstream in(folder + "/" + character + ".json", std::ios::binary);
     if (!in) {
         error = "no stroke data";
@@ -19,7 +19,8 @@ bool StrokeData::load(const std::string& folder, const std::string& character, S
     return parse(text.str(), out, error);
 }
 
-bool StrokeData::parse(const std::string& json, StrokeData& out, std::string& error) {
+bool StrokeData::parse(const std::string& json, StrokeData& out, std::string& error)
+{
     out = StrokeData();
     JsonValue root;
     if (!JsonValue::parse(json, root)) {
@@ -64,12 +65,15 @@ bool StrokeData::parse(const std::string& json, StrokeData& out, std::string& er
     return true;
 }
 
-bool StrokeData::reorder(const std::vector<int>& order) {
+bool StrokeData::reorder(const std::vector<int>& order)
+{
     const size_t count = outlines.size();
     std::vector<bool> seen(count, false);
-    if (order.size() != count) return false;
+    if (order.size() != count)
+        return false;
     for (const int number : order) {
-        if (number < 1 || static_cast<size_t>(number) > count || seen[number - 1]) return false;
+        if (number < 1 || static_cast<size_t>(number) > count || seen[number - 1])
+            return false;
         seen[number - 1] = true;
     }
     StrokeData sorted;

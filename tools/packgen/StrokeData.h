@@ -17,8 +17,7 @@ struct StrokeData {
 
     // Reads "<folder>/<character>.json"; false when the file is missing or
     // malformed, or outlines and medians do not pair up.
-    static bool load(const std::string& folder, const std::string& character, StrokeData& out,
-                     std::string& error);
+    static bool load(const std::string& folder, const std::string& character, StrokeData& out, std::string& error);
     // Parses the text of one such file; false on the same grounds.
     static bool parse(const std::string& json, StrokeData& out, std::string& error);
     // Puts the strokes in `order` (the data's stroke numbers, from 1); false,

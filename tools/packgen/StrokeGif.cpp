@@ -39,7 +39,8 @@ constexpr int kRedCount = 128;
 
 class Canvas {
 public:
-    Canvas(const StrokeData& data, int size) : m_data(data), m_size(size) {
+    Canvas(const StrokeData& data, int size) : m_data(data), m_size(size)
+    {
         m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
         m_cr = cairo_create(m_surface);
         const double margin = size * 0.03;
@@ -47,7 +48,8 @@ public:
         cairo_translate(m_cr, margin, margin);
         cairo_scale(m_cr, scale, scale);
     }
-    ~Canvas() {
+    ~Canvas()
+    {
         cairo_destroy(m_cr);
         cairo_surface_destroy(m_surface);
     }
@@ -58,14 +60,17 @@ public:
 
     // Strokes before `current` in ink, stroke `current` revealed up to
     // `fraction` of its median, the rest in the ground colour.
-    void draw(int current, double fraction) {
+    void draw(int current, double fraction)
+    {
         cairo_save(m_cr);
         cairo_set_operator(m_cr, CAIRO_OPERATOR_CLEAR);
         cairo_paint(m_cr);
         cairo_restore(m_cr);
         const int count = static_cast<int>(m_data.outlines.size());
-        for (int i = 0; i < count; ++i) fillOutline(i, kGround);
-        for (int i = 0; i < std::min(current, count); ++i) fillOutline(i, kInk);
+        for (int i = 0; i < count; ++i)
+            fillOutline(i, kGround);
+        for (int i = 0; i < std::min(current, count); ++i)
+            fillOutline(i, kInk);
         if (current < count) {
             if (fraction >= 1.0) {
                 fillOutline(current, kWriting);
@@ -77,21 +82,25 @@ public:
     }
 
     // The canvas as palette indices, row by row.
-    std::vector<GifByteType> indices() const {
+    std::vector<GifByteType> indices() const
+    {
         std::vector<GifByteType> out(static_cast<size_t>(m_size) * m_size);
         const unsigned char* data = cairo_image_surface_get_data(m_surface);
         const int stride = cairo_image_surface_get_stride(m_surface);
         for (int y = 0; y < m_size; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-            for (int x = 0; x < m_size; ++x) out[static_cast<size_t>(y) * m_size + x] = quantize(row[x]);
+            for (int x = 0; x < m_size; ++x)
+                out[static_cast<size_t>(y) * m_size + x] = quantize(row[x]);
         }
         return out;
     }
 
 private:
-    static GifByteType quantize(std::uint32_t pixel) {
+    static GifByteType quantize(std::uint32_t pixel)
+    {
         const double a = ((pixel >> 24) & 0xFF) / 255.0;
-        if (a < 0.5) return 0;
+        if (a < 0.5)
+            return 0;
         // Premultiplied colour laid over white.
         const double r = ((pixel >> 16) & 0xFF) / 255.0 + (1.0 - a);
         const double g = ((pixel >> 8) & 0xFF) / 255.0 + (1.0 - a);
@@ -104,28 +113,37 @@ private:
         return static_cast<GifByteType>(kGreyFirst + std::lround(level * (kGreyCount - 1)));
     }
 
-    void appendOutline(int stroke) {
+    void appendOutline(int stroke)
+    {
         cairo_new_path(m_cr);
         for (const PathSegment& s : m_data.outlines[stroke]) {
             const double* p = s.points;
             switch (s.type) {
-            case PathSegment::Type::Move: cairo_move_to(m_cr, p[0], kTop - p[1]); break;
-            case PathSegment::Type::Line: cairo_line_to(m_cr, p[0], kTop - p[1]); break;
+            case PathSegment::Type::Move:
+                cairo_move_to(m_cr, p[0], kTop - p[1]);
+                break;
+            case PathSegment::Type::Line:
+                cairo_line_to(m_cr, p[0], kTop - p[1]);
+                break;
             case PathSegment::Type::Cubic:
                 cairo_curve_to(m_cr, p[0], kTop - p[1], p[2], kTop - p[3], p[4], kTop - p[5]);
                 break;
-            case PathSegment::Type::Close: cairo_close_path(m_cr); break;
+            case PathSegment::Type::Close:
+                cairo_close_path(m_cr);
+                break;
             }
         }
     }
 
-    void fillOutline(int stroke, const double* colour) {
+    void fillOutline(int stroke, const double* colour)
+    {
         appendOutline(stroke);
         cairo_set_source_rgb(m_cr, colour[0], colour[1], colour[2]);
         cairo_fill(m_cr);
     }
 
-    void revealAlongMedian(int stroke, double fraction) {
+    void revealAlongMedian(int stroke, double fraction)
+    {
         const auto& median = m_data.medians[stroke];
         double total = 0.0;
         for (size_t i = 1; i < median.size(); ++i) {
@@ -159,7 +177,8 @@ private:
     cairo_t* m_cr = nullptr;
 };
 
-ColorMapObject* makePalette() {
+ColorMapObject* makePalette()
+{
     GifColorType colours[256];
     colours[0] = GifColorType{255, 255, 255};
     for (int i = 0; i < kGreyCount; ++i) {
@@ -180,7 +199,8 @@ struct Rect {
 
 // The smallest rectangle holding every changed pixel (one pixel when none
 // changed, since a GIF frame cannot be empty).
-Rect changedRect(const std::vector<GifByteType>& before, const std::vector<GifByteType>& after, int size) {
+Rect changedRect(const std::vector<GifByteType>& before, const std::vector<GifByteType>& after, int size)
+{
     int minX = size, minY = size, maxX = -1, maxY = -1;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -193,12 +213,14 @@ Rect changedRect(const std::vector<GifByteType>& before, const std::vector<GifBy
             }
         }
     }
-    if (maxX < 0) return Rect{0, 0, 1, 1};
+    if (maxX < 0)
+        return Rect{0, 0, 1, 1};
     return Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
-bool putFrame(GifFileType* gif, const std::vector<GifByteType>* before, const std::vector<GifByteType>& after,
-              int size, int delay) {
+bool putFrame(GifFileType* gif, const std::vector<GifByteType>* before, const std::vector<GifByteType>& after, int size,
+              int delay)
+{
     GraphicsControlBlock control;
     control.DisposalMode = DISPOSE_DO_NOT;
     control.UserInputFlag = false;
@@ -206,7 +228,8 @@ bool putFrame(GifFileType* gif, const std::vector<GifByteType>* before, const st
     control.TransparentColor = 0;
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
-    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR) return false;
+    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR)
+        return false;
 
     const Rect rect = before ? changedRect(*before, after, size) : Rect{0, 0, size, size};
     if (EGifPutImageDesc(gif, rect.left, rect.top, rect.width, rect.height, false, nullptr) == GIF_ERROR)
@@ -219,35 +242,40 @@ bool putFrame(GifFileType* gif, const std::vector<GifByteType>* before, const st
             // through; pixels only ever gain ink, never lose it.
             line[x] = (before && (*before)[i] == after[i]) ? 0 : after[i];
         }
-        if (EGifPutLine(gif, line.data(), rect.width) == GIF_ERROR) return false;
+        if (EGifPutLine(gif, line.data(), rect.width) == GIF_ERROR)
+            return false;
     }
     return true;
 }
 
-bool putLoopForever(GifFileType* gif) {
+bool putLoopForever(GifFileType* gif)
+{
     static const GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
     static const GifByteType loop[] = {1, 0, 0};
     return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_ERROR &&
            EGifPutExtensionBlock(gif, sizeof application, application) != GIF_ERROR &&
-           EGifPutExtensionBlock(gif, sizeof loop, loop) != GIF_ERROR &&
-           EGifPutExtensionTrailer(gif) != GIF_ERROR;
+           EGifPutExtensionBlock(gif, sizeof loop, loop) != GIF_ERROR && EGifPutExtensionTrailer(gif) != GIF_ERROR;
 }
 
 }  // namespace
 
-int StrokeGif::frameCount(int strokes) {
+int StrokeGif::frameCount(int strokes)
+{
     return 1 + strokes * kFramesPerStroke + 1;
 }
 
-bool StrokeGif::write(const StrokeData& data, int size, const std::string& path) {
+bool StrokeGif::write(const StrokeData& data, int size, const std::string& path)
+{
     Canvas canvas(data, size);
-    if (!canvas.ok() || data.outlines.empty()) return false;
+    if (!canvas.ok() || data.outlines.empty())
+        return false;
     AtomicFile file(path);
     int error = 0;
     // giflib's own open by name makes the file readable by its owner only;
     // the pack's files must be readable like the rest of it (umask applies).
     const int fd = ::open(file.temporaryPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     GifFileType* gif = EGifOpenFileHandle(fd, &error);
     if (!gif) {
         ::close(fd);
@@ -274,7 +302,8 @@ bool StrokeGif::write(const StrokeData& data, int size, const std::string& path)
         canvas.draw(strokes, 0.0);
         ok = putFrame(gif, &previous, canvas.indices(), size, kPauseDelay);
     }
-    if (EGifCloseFile(gif, &error) == GIF_ERROR) ok = false;
+    if (EGifCloseFile(gif, &error) == GIF_ERROR)
+        ok = false;
     return ok && file.commit();
 }
 

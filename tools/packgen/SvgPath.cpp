@@ -11,27 +11,35 @@ class Scanner {
 public:
     explicit Scanner(const std::string& text) : m_text(text) {}
 
-    void skipSeparators() {
-        while (m_pos < m_text.size() && (std::isspace(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == ','))
+    void skipSeparators()
+    {
+        while (m_pos < m_text.size() &&
+               (std::isspace(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == ','))
             ++m_pos;
     }
-    bool atEnd() {
+    bool atEnd()
+    {
         skipSeparators();
         return m_pos >= m_text.size();
     }
-    bool atNumber() {
+    bool atNumber()
+    {
         skipSeparators();
-        if (m_pos >= m_text.size()) return false;
+        if (m_pos >= m_text.size())
+            return false;
         const char c = m_text[m_pos];
         return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.';
     }
     char command() { return m_text[m_pos++]; }
-    bool number(double& out) {
-        if (!atNumber()) return false;
+    bool number(double& out)
+    {
+        if (!atNumber())
+            return false;
         const char* start = m_text.c_str() + m_pos;
         char* end = nullptr;
         out = std::strtod(start, &end);
-        if (end == start) return false;
+        if (end == start)
+            return false;
         m_pos += static_cast<size_t>(end - start);
         return true;
     }
@@ -43,7 +51,8 @@ private:
 
 }  // namespace
 
-bool SvgPath::parse(const std::string& text, std::vector<PathSegment>& out) {
+bool SvgPath::parse(const std::string& text, std::vector<PathSegment>& out)
+{
     out.clear();
     Scanner scan(text);
     double x = 0, y = 0, startX = 0, startY = 0;
@@ -62,7 +71,8 @@ bool SvgPath::parse(const std::string& text, std::vector<PathSegment>& out) {
         case 'M':
         case 'L': {
             double px, py;
-            if (!scan.number(px) || !scan.number(py)) break;
+            if (!scan.number(px) || !scan.number(py))
+                break;
             x = baseX + px;
             y = baseY + py;
             const bool move = std::toupper(static_cast<unsigned char>(command)) == 'M';
@@ -80,7 +90,8 @@ bool SvgPath::parse(const std::string& text, std::vector<PathSegment>& out) {
         }
         case 'H': {
             double px;
-            if (!scan.number(px)) break;
+            if (!scan.number(px))
+                break;
             x = baseX + px;
             seg.type = PathSegment::Type::Line;
             seg.points[0] = x;
@@ -90,7 +101,8 @@ bool SvgPath::parse(const std::string& text, std::vector<PathSegment>& out) {
         }
         case 'V': {
             double py;
-            if (!scan.number(py)) break;
+            if (!scan.number(py))
+                break;
             y = (relative ? y : 0) + py;
             seg.type = PathSegment::Type::Line;
             seg.points[0] = x;
@@ -100,7 +112,8 @@ bool SvgPath::parse(const std::string& text, std::vector<PathSegment>& out) {
         }
         case 'Q': {
             double qx, qy, ex, ey;
-            if (!scan.number(qx) || !scan.number(qy) || !scan.number(ex) || !scan.number(ey)) break;
+            if (!scan.number(qx) || !scan.number(qy) || !scan.number(ex) || !scan.number(ey))
+                break;
             qx += baseX;
             qy += baseY;
             ex += baseX;
@@ -120,8 +133,10 @@ bool SvgPath::parse(const std::string& text, std::vector<PathSegment>& out) {
         case 'C': {
             double p[6];
             bool ok = true;
-            for (double& v : p) ok = ok && scan.number(v);
-            if (!ok) break;
+            for (double& v : p)
+                ok = ok && scan.number(v);
+            if (!ok)
+                break;
             seg.type = PathSegment::Type::Cubic;
             for (int i = 0; i < 6; i += 2) {
                 seg.points[i] = p[i] + baseX;

@@ -11,38 +11,47 @@ namespace packgen {
 
 namespace {
 
-void fill(cairo_t* cr, const Rgb& c, double alpha = 1.0) {
+void fill(cairo_t* cr, const Rgb& c, double alpha = 1.0)
+{
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
     cairo_fill(cr);
 }
 
-void outline(cairo_t* cr, const Rgb& c, double width) {
+void outline(cairo_t* cr, const Rgb& c, double width)
+{
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
 }
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
+void circle(cairo_t* cr, double cx, double cy, double r)
+{
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
 }
 
-void box(cairo_t* cr, double x, double y, double w, double h) {
+void box(cairo_t* cr, double x, double y, double w, double h)
+{
     cairo_new_path(cr);
     cairo_rectangle(cr, x, y, w, h);
 }
 
 // Degrees a picture drawn pointing right is turned to face `direction`.
-double turnFor(const std::string& direction) {
-    if (direction == "left") return kPi;
-    if (direction == "up") return -kPi / 2;
-    if (direction == "down") return kPi / 2;
+double turnFor(const std::string& direction)
+{
+    if (direction == "left")
+        return kPi;
+    if (direction == "up")
+        return -kPi / 2;
+    if (direction == "down")
+        return kPi / 2;
     return 0.0;
 }
 
 // A child seen from the front (down), the back (up) or the side, with the
 // legs apart on frame 2 so that two frames make a walk.
-void hero(cairo_t* cr, const std::string& direction, int frame, const Rgb& shirt, double s) {
+void hero(cairo_t* cr, const std::string& direction, int frame, const Rgb& shirt, double s)
+{
     const Rgb skin{1.0, 0.85, 0.68}, hair{0.36, 0.22, 0.12}, trousers{0.2, 0.3, 0.6}, dark{0.15, 0.15, 0.2};
     const double stride = frame == 2 ? 0.07 : 0.0;
     // Legs.
@@ -84,7 +93,8 @@ void hero(cairo_t* cr, const std::string& direction, int frame, const Rgb& shirt
 }
 
 // A house with a red roof, a door and a window.
-void home(cairo_t* cr, const Rgb& wall, double s) {
+void home(cairo_t* cr, const Rgb& wall, double s)
+{
     polygonPath(cr, {{s * 0.08, s * 0.48}, {s * 0.5, s * 0.1}, {s * 0.92, s * 0.48}});
     fill(cr, Rgb{0.85, 0.2, 0.17});
     box(cr, s * 0.18, s * 0.46, s * 0.64, s * 0.46);
@@ -100,7 +110,8 @@ void home(cairo_t* cr, const Rgb& wall, double s) {
 }
 
 // Bricks in staggered rows with mortar between them.
-void wall(cairo_t* cr, const Rgb& brick, double w, double h) {
+void wall(cairo_t* cr, const Rgb& brick, double w, double h)
+{
     box(cr, 0, 0, w, h);
     fill(cr, Rgb{0.82, 0.8, 0.76});
     const int rows = 4;
@@ -115,7 +126,8 @@ void wall(cairo_t* cr, const Rgb& brick, double w, double h) {
 }
 
 // Grass with a few darker blades.
-void floor(cairo_t* cr, const Rgb& grass, double w, double h) {
+void floor(cairo_t* cr, const Rgb& grass, double w, double h)
+{
     box(cr, 0, 0, w, h);
     fill(cr, grass);
     const double blades[5][2] = {{0.2, 0.3}, {0.65, 0.2}, {0.4, 0.65}, {0.8, 0.7}, {0.15, 0.8}};
@@ -129,7 +141,8 @@ void floor(cairo_t* cr, const Rgb& grass, double w, double h) {
 }
 
 // A thick arrow pointing in `direction` on a rounded tile.
-void arrow(cairo_t* cr, const std::string& direction, const Rgb& colour, double w, double h) {
+void arrow(cairo_t* cr, const std::string& direction, const Rgb& colour, double w, double h)
+{
     const double r = std::min(w, h) * 0.18;
     cairo_new_path(cr);
     cairo_arc(cr, w - r, r, r, -kPi / 2, 0);
@@ -154,7 +167,8 @@ void arrow(cairo_t* cr, const std::string& direction, const Rgb& colour, double 
 }
 
 // A hand with the index finger pointing up (its tip near the top centre).
-void hand(cairo_t* cr, const Rgb& skin, double w, double h) {
+void hand(cairo_t* cr, const Rgb& skin, double w, double h)
+{
     const double s = std::min(w, h);
     cairo_new_path(cr);
     cairo_move_to(cr, s * 0.42, s * 0.5);
@@ -172,14 +186,16 @@ void hand(cairo_t* cr, const Rgb& skin, double w, double h) {
 }
 
 // A small triangle pointing right, the marker of a running step.
-void marker(cairo_t* cr, const Rgb& colour, double w, double h) {
+void marker(cairo_t* cr, const Rgb& colour, double w, double h)
+{
     polygonPath(cr, {{w * 0.1, h * 0.1}, {w * 0.9, h * 0.5}, {w * 0.1, h * 0.9}});
     fill(cr, colour);
 }
 
 // A plus or a minus on a rounded key that fills its box, so that all of the
 // button's touch area shows.
-void sign(cairo_t* cr, bool plus, const Rgb& colour, double w, double h) {
+void sign(cairo_t* cr, bool plus, const Rgb& colour, double w, double h)
+{
     const double s = std::min(w, h);
     roundedRect(cr, w * 0.03, h * 0.03, w * 0.94, h * 0.94, s * 0.3);
     fill(cr, colour);
@@ -192,7 +208,8 @@ void sign(cairo_t* cr, bool plus, const Rgb& colour, double w, double h) {
 }
 
 // A padlock on a round badge: a level not open yet.
-void lock(cairo_t* cr, const Rgb& colour, double w, double h) {
+void lock(cairo_t* cr, const Rgb& colour, double w, double h)
+{
     const double s = std::min(w, h);
     circle(cr, w / 2, h / 2, s * 0.47);
     fill(cr, colour);
@@ -206,7 +223,8 @@ void lock(cairo_t* cr, const Rgb& colour, double w, double h) {
 }
 
 // A round badge with `count` stars along its lower edge: a level won with them.
-void starBadge(cairo_t* cr, int count, const Rgb& colour, double w, double h) {
+void starBadge(cairo_t* cr, int count, const Rgb& colour, double w, double h)
+{
     const double s = std::min(w, h);
     circle(cr, w / 2, h / 2, s * 0.47);
     fill(cr, colour);
@@ -216,8 +234,10 @@ void starBadge(cairo_t* cr, int count, const Rgb& colour, double w, double h) {
         for (int k = 0; k < 10; ++k) {
             const double r = (k % 2 == 0) ? s * 0.11 : s * 0.045;
             const double a = -kPi / 2 + k * kPi / 5;
-            if (k == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-            else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+            if (k == 0)
+                cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+            else
+                cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
         }
         cairo_close_path(cr);
         fill(cr, Rgb{1.0, 0.84, 0.1});
@@ -225,7 +245,8 @@ void starBadge(cairo_t* cr, int count, const Rgb& colour, double w, double h) {
 }
 
 // A row of grey spikes on a dark base.
-void spikes(cairo_t* cr, const Rgb& metal, double w, double h) {
+void spikes(cairo_t* cr, const Rgb& metal, double w, double h)
+{
     box(cr, 0, h * 0.75, w, h * 0.25);
     fill(cr, metal.darker(0.5));
     const int teeth = 3;
@@ -233,15 +254,16 @@ void spikes(cairo_t* cr, const Rgb& metal, double w, double h) {
         polygonPath(cr,
                     {{w * k / teeth, h * 0.78}, {w * (k + 0.5) / teeth, h * 0.05}, {w * (k + 1) / teeth, h * 0.78}});
         fill(cr, metal);
-        polygonPath(cr, {{w * (k + 0.5) / teeth, h * 0.05},
-                         {w * (k + 1) / teeth, h * 0.78},
-                         {w * (k + 0.6) / teeth, h * 0.78}});
+        polygonPath(
+            cr,
+            {{w * (k + 0.5) / teeth, h * 0.05}, {w * (k + 1) / teeth, h * 0.78}, {w * (k + 0.6) / teeth, h * 0.78}});
         fill(cr, metal.darker(0.25));
     }
 }
 
 // Glowing lava with bubbles and a wavy top.
-void lava(cairo_t* cr, const Rgb& hot, double w, double h) {
+void lava(cairo_t* cr, const Rgb& hot, double w, double h)
+{
     cairo_new_path(cr);
     cairo_move_to(cr, 0, h * 0.2);
     cairo_curve_to(cr, w * 0.25, 0, w * 0.25, h * 0.4, w * 0.5, h * 0.2);
@@ -257,7 +279,8 @@ void lava(cairo_t* cr, const Rgb& hot, double w, double h) {
 }
 
 // Grey stone blocks.
-void stone(cairo_t* cr, const Rgb& grey, double w, double h) {
+void stone(cairo_t* cr, const Rgb& grey, double w, double h)
+{
     box(cr, 0, 0, w, h);
     fill(cr, grey.darker(0.35));
     const double gap = std::max(1.0, w * 0.05);
@@ -270,13 +293,16 @@ void stone(cairo_t* cr, const Rgb& grey, double w, double h) {
 }
 
 // A five-pointed star with a shine; `frame` turns the shine round.
-void star(cairo_t* cr, const Rgb& gold, int frame, double w, double h) {
+void star(cairo_t* cr, const Rgb& gold, int frame, double w, double h)
+{
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.47;
     cairo_new_path(cr);
     for (int k = 0; k < 10; ++k) {
         const double a = -kPi / 2 + k * kPi / 5, rr = k % 2 ? r * 0.45 : r;
-        if (k == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-        else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        if (k == 0)
+            cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        else
+            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
     }
     cairo_close_path(cr);
     cairo_set_source_rgb(cr, gold.r, gold.g, gold.b);
@@ -289,7 +315,8 @@ void star(cairo_t* cr, const Rgb& gold, int frame, double w, double h) {
 
 // A round blob monster (big enemy) or a flat beetle (small enemy) looking
 // left or right; frames bob it up and down.
-void enemy(cairo_t* cr, bool bug, const std::string& direction, int frame, const Rgb& body, double w, double h) {
+void enemy(cairo_t* cr, bool bug, const std::string& direction, int frame, const Rgb& body, double w, double h)
+{
     const double bob = (frame % 2) * h * 0.04, look = direction == "left" ? -1.0 : 1.0;
     const Rgb dark{0.12, 0.1, 0.15};
     if (bug) {
@@ -332,10 +359,14 @@ void enemy(cairo_t* cr, bool bug, const std::string& direction, int frame, const
 }
 
 // "enemy-blob-left-2" and the like: kind, direction and frame.
-bool splitEnemy(const std::string& kind, bool& bug, std::string& direction, int& frame) {
-    if (kind.rfind("enemy-blob-", 0) == 0) bug = false;
-    else if (kind.rfind("enemy-bug-", 0) == 0) bug = true;
-    else return false;
+bool splitEnemy(const std::string& kind, bool& bug, std::string& direction, int& frame)
+{
+    if (kind.rfind("enemy-blob-", 0) == 0)
+        bug = false;
+    else if (kind.rfind("enemy-bug-", 0) == 0)
+        bug = true;
+    else
+        return false;
     const std::string rest = kind.substr(bug ? 10 : 11);
     const std::size_t dash = rest.find('-');
     direction = rest.substr(0, dash);
@@ -344,18 +375,22 @@ bool splitEnemy(const std::string& kind, bool& bug, std::string& direction, int&
 }
 
 // "star" or "star-<n>" (frame n of its shine).
-bool splitStar(const std::string& kind, int& frame) {
+bool splitStar(const std::string& kind, int& frame)
+{
     if (kind == "star") {
         frame = 1;
         return true;
     }
-    if (kind.rfind("star-", 0) != 0) return false;
+    if (kind.rfind("star-", 0) != 0)
+        return false;
     frame = std::atoi(kind.c_str() + 5);
     return frame >= 1 && frame <= 13;
 }
 
-bool splitHero(const std::string& kind, std::string& direction, int& frame) {
-    if (kind.rfind("hero-", 0) != 0) return false;
+bool splitHero(const std::string& kind, std::string& direction, int& frame)
+{
+    if (kind.rfind("hero-", 0) != 0)
+        return false;
     const std::string rest = kind.substr(5);
     const std::size_t dash = rest.find('-');
     direction = rest.substr(0, dash);
@@ -363,28 +398,36 @@ bool splitHero(const std::string& kind, std::string& direction, int& frame) {
     return direction == "left" || direction == "right" || direction == "up" || direction == "down";
 }
 
-bool isDirection(const std::string& d) {
+bool isDirection(const std::string& d)
+{
     return d == "left" || d == "right" || d == "up" || d == "down";
 }
 
 }  // namespace
 
-bool ThingPainter::isKnown(const std::string& kind) {
+bool ThingPainter::isKnown(const std::string& kind)
+{
     std::string direction;
     int frame = 0;
     bool bug = false;
     if (splitHero(kind, direction, frame) || splitEnemy(kind, bug, direction, frame) || splitStar(kind, frame))
         return true;
-    if (kind.rfind("arrow-", 0) == 0) return isDirection(kind.substr(6));
-    if (kind.rfind("stars-", 0) == 0) return kind.size() == 7 && kind[6] >= '1' && kind[6] <= '3';
-    if (GamePiecePainter::isKnown(kind)) return true;
-    return kind == "lock" || kind == "home" || kind == "wall" || kind == "floor" || kind == "hand" || kind == "marker" ||
-           kind == "plus" || kind == "minus" || kind == "spikes" || kind == "lava" || kind == "stone";
+    if (kind.rfind("arrow-", 0) == 0)
+        return isDirection(kind.substr(6));
+    if (kind.rfind("stars-", 0) == 0)
+        return kind.size() == 7 && kind[6] >= '1' && kind[6] <= '3';
+    if (GamePiecePainter::isKnown(kind))
+        return true;
+    return kind == "lock" || kind == "home" || kind == "wall" || kind == "floor" || kind == "hand" ||
+           kind == "marker" || kind == "plus" || kind == "minus" || kind == "spikes" || kind == "lava" ||
+           kind == "stone";
 }
 
 bool ThingPainter::paint(cairo_t* cr, const std::string& kind, const Rgb& colour, double x, double y, double w,
-                         double h) {
-    if (!isKnown(kind)) return false;
+                         double h)
+{
+    if (!isKnown(kind))
+        return false;
     cairo_save(cr);
     // Each thing stays inside its box (a tileset packs them side by side).
     cairo_rectangle(cr, x, y, w, h);

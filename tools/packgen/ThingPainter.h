@@ -21,8 +21,7 @@ public:
     static bool isKnown(const std::string& kind);
     // Paints `kind` in `colour` into the box (x, y, w, h) of `cr`; an unknown
     // kind paints nothing and returns false.
-    static bool paint(cairo_t* cr, const std::string& kind, const Rgb& colour, double x, double y, double w,
-                      double h);
+    static bool paint(cairo_t* cr, const std::string& kind, const Rgb& colour, double x, double y, double w, double h);
 };
 
 }  // namespace packgen

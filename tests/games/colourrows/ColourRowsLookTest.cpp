@@ -40,13 +40,16 @@ TEST_P(ColourRows, TheGroundShowsBetweenFallingRows)
     open(2);
     ASSERT_TRUE(stepUntilBlocks(12));
     const auto& blocks = game().blockList();
-    for (platform::Sprite* block : blocks) block->stopAllActions();
+    for (platform::Sprite* block : blocks)
+        block->stopAllActions();
     std::vector<int> columns;
     for (int c = 0; c < 4; ++c)
-        if (blocks[std::size_t(c)]->isVisible() && blocks[std::size_t(c + 4)]->isVisible()) columns.push_back(c);
+        if (blocks[std::size_t(c)]->isVisible() && blocks[std::size_t(c + 4)]->isVisible())
+            columns.push_back(c);
     ASSERT_FALSE(columns.empty());
     const ScreenPixels rows = testsupport::shootScreen(harness());
-    for (platform::Sprite* block : blocks) block->setVisible(false);
+    for (platform::Sprite* block : blocks)
+        block->setVisible(false);
     const ScreenPixels ground = testsupport::shootScreen(harness());
     for (const int c : columns) {
         SCOPED_TRACE(c);
@@ -94,7 +97,8 @@ TEST_F(ColourRowsTour, TheAimingStepShowsTheAimInEveryRun)
         SCOPED_TRACE(start);
         const std::string dir = runTourFrom(start);
         std::vector<std::filesystem::path> shots;
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) shots.push_back(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            shots.push_back(entry.path());
         std::sort(shots.begin(), shots.end());
         const auto aimed = std::find_if(shots.begin(), shots.end(), [](const std::filesystem::path& p) {
             return p.filename().string().find("aimed") != std::string::npos;
@@ -107,7 +111,8 @@ TEST_F(ColourRowsTour, TheAimingStepShowsTheAimInEveryRun)
         // The fire buttons' band: 13 % of the height, 4 % either side.
         int changed = 0;
         for (int y = int(0.09f * 800); y <= int(0.17f * 800); ++y)
-            for (int x = 0; x < 480; ++x) changed += near(before.at(x, y), after.at(x, y)) ? 0 : 1;
+            for (int x = 0; x < 480; ++x)
+                changed += near(before.at(x, y), after.at(x, y)) ? 0 : 1;
         EXPECT_GT(changed, 500);
     }
 }

@@ -112,8 +112,8 @@ TEST_P(ColourRows, WrongColoursAndShotsAtShownBlocksMiss)
         testsupport::recordingAudio().clearCalls();
         harness().touchDownPercent(0, 12.5f + 25.f * static_cast<float>(c.column - 1), 13.f);
         harness().frames(1);
-        const float aimY = target->getPositionY() + game().fallingSpeed() * 0.025f -
-                           c.targetBelowPercent * height() / 100.f;
+        const float aimY =
+            target->getPositionY() + game().fallingSpeed() * 0.025f - c.targetBelowPercent * height() / 100.f;
         EXPECT_EQ(effects(), (std::vector<std::string>{"ef_gamebtn.mp3", "ef_wrong2.mp3"}));
         EXPECT_EQ(game().blockList().size(), before);
         EXPECT_EQ(target->isVisible(), wasShown);

@@ -102,20 +102,24 @@ Route cheapestRoute(Game636GameSence* scene)
     while (!todo.empty()) {
         const auto [cost, at] = *todo.begin();
         todo.erase(todo.begin());
-        if (at == home) return Route{cost.first, cost.second};
+        if (at == home)
+            return Route{cost.first, cost.second};
         for (const auto& d : directions) {
             Cell next = at;
             for (int repeat = 1; repeat <= 9; ++repeat) {
                 next = Cell(next.first + d[0], next.second + d[1]);
-                if (scene->isAtWall(next.first, next.second)) break;
+                if (scene->isAtWall(next.first, next.second))
+                    break;
                 const Cost reached(cost.first + 1, cost.second + repeat);
                 const auto known = best.find(next);
                 if (known == best.end() || reached < known->second) {
-                    if (known != best.end()) todo.erase({known->second, next});
+                    if (known != best.end())
+                        todo.erase({known->second, next});
                     best[next] = reached;
                     todo.insert({reached, next});
                 }
-                if (next == home) break;
+                if (next == home)
+                    break;
             }
         }
     }

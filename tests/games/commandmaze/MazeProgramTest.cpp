@@ -43,7 +43,8 @@ TEST_F(MazeProgramTest, CreationShowsOnlyTheFirstSlotWaiting)
     }
     EXPECT_FALSE(scene->goButton()->isEnabled());
     EXPECT_FALSE(scene->clearButton()->isEnabled());
-    for (int c = 1; c <= 4; ++c) EXPECT_TRUE(scene->paletteCommand(c)->isVisible());
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_TRUE(scene->paletteCommand(c)->isVisible());
     EXPECT_EQ(scene->handHint(), nullptr);
 }
 
@@ -202,9 +203,10 @@ TEST_F(MazeProgramTest, TapWithoutDragAndDropsOntoOtherSlots)
     // Slots lie 40 design pixels apart: these points are beyond the waiting slot's reach.
     dropCommand(LEFT, scene->slotBackground(1)->getPosition() + platform::Vec2(0, 10));
     dropCommand(LEFT, scene->slotBackground(4)->getPosition());
-    EXPECT_EQ(effects(), (std::vector<std::string>{"game636_go_left.mp3", "ef_wrong.mp3", "game636_go_left.mp3",
-                                                   "ef_wrong.mp3"}));
-    for (int k = 2; k <= 10; ++k) addCommand(k % 4 + 1);
+    EXPECT_EQ(effects(),
+              (std::vector<std::string>{"game636_go_left.mp3", "ef_wrong.mp3", "game636_go_left.mp3", "ef_wrong.mp3"}));
+    for (int k = 2; k <= 10; ++k)
+        addCommand(k % 4 + 1);
     EXPECT_EQ(scene->getWaitCommandState_RightCommandSpriteIndex(), 0);
     clearSounds();
     dropCommand(LEFT, scene->slotBackground(10)->getPosition());

@@ -33,7 +33,8 @@ std::vector<Point> drawnPoints(const ScreenPixels& bare, const ScreenPixels& sho
     std::vector<Point> points;
     for (std::size_t i = 0; i < mask.size(); ++i) {
         const Point p{int(i % std::size_t(w)), int(i / std::size_t(w))};
-        if (mask[i] && area.containsPoint(platform::Vec2(float(p.x), float(p.y)))) points.push_back(p);
+        if (mask[i] && area.containsPoint(platform::Vec2(float(p.x), float(p.y))))
+            points.push_back(p);
     }
     return points;
 }
@@ -43,7 +44,8 @@ int gapBetween(const std::vector<Point>& a, const std::vector<Point>& b)
 {
     int gap = 1 << 20;
     for (const Point& p : a)
-        for (const Point& q : b) gap = std::min(gap, std::max(std::abs(p.x - q.x), std::abs(p.y - q.y)));
+        for (const Point& q : b)
+            gap = std::min(gap, std::max(std::abs(p.x - q.x), std::abs(p.y - q.y)));
     return gap;
 }
 
@@ -59,7 +61,8 @@ TEST_F(MazeSlotLookTest, FilledSlotsShowTheirPartsApartAndNoDropWell)
         SCOPED_TRACE(window.width);
         fresh(window);
         ASSERT_NE(open(1), nullptr);
-        for (int k = 1; k <= kFilled; ++k) addCommand(1);
+        for (int k = 1; k <= kFilled; ++k)
+            addCommand(1);
         setCount(1, 8);
         ASSERT_EQ(program(), "1x8 1x1 1x1");
         // The second hint plays once by the first slot (2.5 s); the hero on
@@ -75,7 +78,8 @@ TEST_F(MazeSlotLookTest, FilledSlotsShowTheirPartsApartAndNoDropWell)
             parts.push_back(
                 {maze()->slotCount(k), maze()->slotCommand(k), maze()->plusButton(k), maze()->minusButton(k)});
         for (const auto& slot : parts)
-            for (platform::Node* part : slot) part->setVisible(false);
+            for (platform::Node* part : slot)
+                part->setVisible(false);
         const ScreenPixels bare = testsupport::shootScreen(app());
         std::vector<std::vector<std::vector<Point>>> drawn(kFilled);
         for (int k = 0; k < kFilled; ++k)

@@ -70,8 +70,10 @@ TEST_P(MazeTargetsTest, TheWaitingSlotShowsWhereADropIsTaken)
         return std::abs(c.r - well.r) < 30 && std::abs(c.g - well.g) < 30 && std::abs(c.b - well.b) < 30;
     };
     int right = 0, left = 0;
-    while (sameAsWell(int(centre.x) + right + 1) && right < int(window.width)) ++right;
-    while (sameAsWell(int(centre.x) - left - 1) && left < int(window.width)) ++left;
+    while (sameAsWell(int(centre.x) + right + 1) && right < int(window.width))
+        ++right;
+    while (sameAsWell(int(centre.x) - left - 1) && left < int(window.width))
+        ++left;
     // The well ends within its rim's width inside the 40-pixel nearness bound.
     const float bound = 40.f * window.width / 480.f;
     for (const int reach : {left, right}) {
@@ -80,7 +82,6 @@ TEST_P(MazeTargetsTest, TheWaitingSlotShowsWhereADropIsTaken)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MazeTargetsTest,
-                         ::testing::Values(Size(480.f, 800.f), Size(600.f, 900.f)));
+INSTANTIATE_TEST_SUITE_P(Windows, MazeTargetsTest, ::testing::Values(Size(480.f, 800.f), Size(600.f, 900.f)));
 
 }  // namespace

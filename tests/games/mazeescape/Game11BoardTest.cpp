@@ -27,8 +27,8 @@ struct Enemy {
 
 // One grid gives every layer: '#' wall, 'H' hero, 'E' exit, '1'..'8' a turn
 // tile for that direction; every cell is floor.
-std::string writeMap(const std::string& path, const std::vector<std::string>& grid,
-                     const std::vector<Enemy>& enemies, const std::vector<std::string>& skipLayers = {})
+std::string writeMap(const std::string& path, const std::vector<std::string>& grid, const std::vector<Enemy>& enemies,
+                     const std::vector<std::string>& skipLayers = {})
 {
     const int rows = int(grid.size());
     testsupport::TmxText map(12, rows);
@@ -44,7 +44,8 @@ std::string writeMap(const std::string& path, const std::vector<std::string>& gr
     map.layer("backs", floors, {{'f', 4}});
     std::vector<testsupport::TmxObject> objects;
     for (const Enemy& e : enemies)
-        objects.push_back({std::to_string(e.kind), std::to_string(e.direction), e.x, 40.f * float(rows) - e.y, 40, 40, 5});
+        objects.push_back(
+            {std::to_string(e.kind), std::to_string(e.direction), e.x, 40.f * float(rows) - e.y, 40, 40, 5});
     map.objects("enemys", objects);
     map.write(path);
     return path;
@@ -141,8 +142,8 @@ TEST_P(Game11BoardTest, EnemiesReverseOnWallsAndAreReaimedByTurnTiles)
     grid[18] = "#H........E#";
     grid[17] = "##########.#";
     grid[5] = "#....5.....#";
-    ASSERT_TRUE(open(grid, {{2, 2, 300.f, cellY(12)}, {3, 7, 280.f, cellY(14)}, {5, 2, 60.f, cellY(5)},
-                            {1, 2, 200.f, cellY(8)}}));
+    ASSERT_TRUE(open(
+        grid, {{2, 2, 300.f, cellY(12)}, {3, 7, 280.f, cellY(14)}, {5, 2, 60.f, cellY(5)}, {1, 2, 200.f, cellY(8)}}));
     const auto& enemies = board->enemies();
     ASSERT_EQ(enemies.size(), 4u);
     struct Expected {
@@ -200,8 +201,8 @@ TEST_P(Game11BoardTest, ViewOffsetFollowsTheHeroAndStopsAtBothEnds)
     struct Case {
         float heroY, offset;
     };
-    for (const Case& c : {Case{0.f, 0.f}, Case{h * 0.4f, 0.f}, Case{h * 2.f, h / 2 - h * 2.f},
-                          Case{h * 4.6f, -4.f * h}, Case{h * 9.f, -4.f * h}}) {
+    for (const Case& c : {Case{0.f, 0.f}, Case{h * 0.4f, 0.f}, Case{h * 2.f, h / 2 - h * 2.f}, Case{h * 4.6f, -4.f * h},
+                          Case{h * 9.f, -4.f * h}}) {
         SCOPED_TRACE(c.heroY);
         board->setSceneScrollPosition(Vec2(100.f, c.heroY));
         EXPECT_FLOAT_EQ(board->viewOffset(), c.offset);
@@ -215,8 +216,10 @@ TEST_P(Game11BoardTest, ViewOffsetFollowsTheHeroAndStopsAtBothEnds)
 
 TEST_P(Game11BoardTest, OnlyKnownKindsAndDirectionsAreMade)
 {
-    ASSERT_TRUE(open(corridor("#H........E#"), {{0, 2, 100.f, cellY(3)}, {8, 2, 100.f, cellY(3)},
-                                                {2, 0, 100.f, cellY(3)}, {2, 9, 100.f, cellY(3)},
+    ASSERT_TRUE(open(corridor("#H........E#"), {{0, 2, 100.f, cellY(3)},
+                                                {8, 2, 100.f, cellY(3)},
+                                                {2, 0, 100.f, cellY(3)},
+                                                {2, 9, 100.f, cellY(3)},
                                                 {7, 8, 100.f, cellY(3)}}));
     ASSERT_EQ(board->enemies().size(), 1u);
     EXPECT_EQ(board->enemies()[0]->kind, 7);
@@ -237,8 +240,8 @@ TEST_P(Game11BoardTest, AMapWithoutHeroExitOrALayerIsRefused)
         platform::Layer* bare = platform::Layer::create();
         Game11Board refused(bare, GetParam());
         const auto children = bare->getChildrenCount();
-        EXPECT_FALSE(refused.load(
-            platform::TileMap::create(writeMap(harness->writableDir() + "bad.tmx", c.grid, {}, c.skip))));
+        EXPECT_FALSE(
+            refused.load(platform::TileMap::create(writeMap(harness->writableDir() + "bad.tmx", c.grid, {}, c.skip))));
         EXPECT_EQ(bare->getChildrenCount(), children);
     }
 }
@@ -249,7 +252,7 @@ TEST(Game11Enemy, ReversalAndVelocityTables)
         int direction, reverse;
         float vx, vy;
     };
-    const Row rows[] = {{1, 2, -2, 0},       {2, 1, 2, 0},       {3, 4, 0, 2},        {4, 3, 0, -2},
+    const Row rows[] = {{1, 2, -2, 0},       {2, 1, 2, 0},         {3, 4, 0, 2},       {4, 3, 0, -2},
                         {5, 8, -1.5f, 1.5f}, {6, 7, -1.5f, -1.5f}, {7, 6, 1.5f, 1.5f}, {8, 5, 1.5f, -1.5f},
                         {0, 0, 0, 0},        {9, 0, 0, 0}};
     for (const Row& row : rows) {

@@ -40,11 +40,16 @@ struct Maze {
 Cell stepOf(int direction)
 {
     switch (direction) {
-    case 1: return {-1, 0};
-    case 2: return {1, 0};
-    case 3: return {0, -1};
-    case 4: return {0, 1};
-    default: return {0, 0};
+    case 1:
+        return {-1, 0};
+    case 2:
+        return {1, 0};
+    case 3:
+        return {0, -1};
+    case 4:
+        return {0, 1};
+    default:
+        return {0, 0};
     }
 }
 

@@ -93,7 +93,8 @@ platform::Color4B medianColour(const testsupport::ScreenPixels& shot, const Rect
     std::uint8_t median[3] = {};
     for (int i = 0; i < 3; ++i) {
         std::vector<int>& v = channels[i];
-        if (v.empty()) return platform::Color4B{0, 0, 0, 0};
+        if (v.empty())
+            return platform::Color4B{0, 0, 0, 0};
         std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
         median[i] = std::uint8_t(v[v.size() / 2]);
     }
@@ -137,7 +138,8 @@ TEST_P(Game11ViewTest, EnemyStartCellsShowTheirCorridorsFloor)
         body->SetTransform(b2Vec2(body->GetPosition().x, place.y / Game11Board::kPixelsPerMetre), 0.f);
         app().step(0.05);
         board->hero()->setVisible(false);
-        for (Game11Enemy* enemy : board->enemies()) enemy->setVisible(false);
+        for (Game11Enemy* enemy : board->enemies())
+            enemy->setVisible(false);
         const Rect cell = windowRect(floor);
         if (cell.getMinY() < 0.f || cell.getMaxY() > windowRect(bar).getMinY() ||
             testsupport::overlap(cell, windowRect(back)))

@@ -25,7 +25,7 @@ struct Level {
     std::vector<std::string> bases, shapes, targets;
 };
 
-const std::map<char, int> kShapeLegend = {{'1', 1}, {'2', 2}, {'3', 3}, {'4', 4}, {'5', 5}, {'6', 6},
+const std::map<char, int> kShapeLegend = {{'1', 1}, {'2', 2}, {'3', 3}, {'4', 4},  {'5', 5}, {'6', 6},
                                           {'7', 7}, {'8', 8}, {'9', 9}, {'a', 10}, {'c', 12}};
 
 std::vector<std::string> rowsWith(int row, const std::string& text)
@@ -37,7 +37,6 @@ std::vector<std::string> rowsWith(int row, const std::string& text)
 
 class Game24BoardTest : public testsupport::BoardFixture<Game24Board> {
 protected:
-
     bool open(const Level& level)
     {
         const std::string path = harness->writableDir() + "level.tmx";
@@ -137,8 +136,7 @@ TEST_P(Game24BoardTest, MapMissingALayerIsRefused)
 TEST_P(Game24BoardTest, SteppedBlockIsThePentagonHull)
 {
     ASSERT_TRUE(open({rowsWith(19, kBaseRow), rowsWith(0, "6..........."), rowsWith(5, "============")}));
-    const auto* polygon = static_cast<const b2PolygonShape*>(
-        board->queue().at(1)->body->GetFixtureList()->GetShape());
+    const auto* polygon = static_cast<const b2PolygonShape*>(board->queue().at(1)->body->GetFixtureList()->GetShape());
     const float w = 200.f * sx * 0.8f * 0.98f / 40.f, h = 100.f * sy * 0.8f * 0.98f / 40.f;
     const b2Vec2 expected[5] = {{w / 2, -h / 2}, {w / 2, h / 2}, {w / 4, h / 2}, {-w / 2, 0}, {-w / 2, -h / 2}};
     ASSERT_EQ(polygon->m_count, 5);

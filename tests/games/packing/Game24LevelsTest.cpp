@@ -25,9 +25,9 @@ using platform::Vec2;
 constexpr int kLevels = 27;
 
 struct Placement {
-    int column;      // leftmost cell column
-    int facing;      // 1 or 2
-    float bottom;    // design units
+    int column;    // leftmost cell column
+    int facing;    // 1 or 2
+    float bottom;  // design units
 };
 
 struct Packing {
@@ -108,7 +108,8 @@ std::optional<Packing> problemOf(platform::TileMap* map)
     return p;
 }
 
-class Game24LevelsTest : public testsupport::GamesFixture, public ::testing::WithParamInterface<std::tuple<platform::Size, int>> {
+class Game24LevelsTest : public testsupport::GamesFixture,
+                         public ::testing::WithParamInterface<std::tuple<platform::Size, int>> {
 protected:
     void SetUp() override { fresh(window()); }
     platform::Size window() const { return std::get<0>(GetParam()); }

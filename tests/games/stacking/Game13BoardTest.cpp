@@ -59,8 +59,9 @@ protected:
     int played(const std::string& sound) const
     {
         const auto& log = testsupport::audioLog();
-        return int(std::count_if(log.begin(), log.end(),
-                                 [&](const platform::AudioCall& c) { return c.kind == "playEffect" && c.path == sound; }));
+        return int(std::count_if(log.begin(), log.end(), [&](const platform::AudioCall& c) {
+            return c.kind == "playEffect" && c.path == sound;
+        }));
     }
     // Builds level 1's stack: two big boxes and two small ones on the long base.
     void stackLevelOne()

@@ -41,9 +41,11 @@ bool readLevel(int level, LevelGrid& grid, std::string& problem)
     }
     grid.columns = static_cast<int>(roads->getLayerSize().width);
     grid.rows = static_cast<int>(roads->getLayerSize().height);
-    const std::pair<const char*, std::vector<std::vector<int>>*> layers[] = {
-        {"roads", &grid.roads}, {"heros", &grid.heros}, {"stars", &grid.stars},
-        {"enemys", &grid.enemys}, {"exits", &grid.exits}};
+    const std::pair<const char*, std::vector<std::vector<int>>*> layers[] = {{"roads", &grid.roads},
+                                                                             {"heros", &grid.heros},
+                                                                             {"stars", &grid.stars},
+                                                                             {"enemys", &grid.enemys},
+                                                                             {"exits", &grid.exits}};
     for (const auto& [name, cells] : layers) {
         if (!readLayer(*map, name, grid, *cells)) {
             problem = std::string("layer ") + name + " missing or of another size";

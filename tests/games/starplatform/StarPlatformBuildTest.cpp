@@ -103,8 +103,8 @@ TEST_P(StarPlatform, BodiesFollowTheWindowFactors)
         if (group == GameSence2::kGroupEnemy) {
             auto* enemy = games::physics::bodyNodeAs<Game2Enemy>(f->GetBody());
             ASSERT_NE(enemy, nullptr);
-            const float expected = enemy->kind == 1 ? 0.14f * (4.f * sx() + 3.36f * sy())
-                                                    : 0.175f * (3.2f * sx() + 1.72f * sy());
+            const float expected =
+                enemy->kind == 1 ? 0.14f * (4.f * sx() + 3.36f * sy()) : 0.175f * (3.2f * sx() + 1.72f * sy());
             EXPECT_NEAR(f->GetShape()->m_radius, expected, 1e-4f);
         }
     }

@@ -78,18 +78,49 @@ TEST(StarPlatformLevels, TheSolverRefusesBlockedLevels)
     };
     const std::vector<Case> cases = {
         {"open room", [](LevelGrid&) {}, true},
-        {"a wall up to the ceiling", [](LevelGrid& g) { for (int r = 1; r < 10; ++r) g.roads[r][9] = 8; }, false},
+        {"a wall up to the ceiling",
+         [](LevelGrid& g) {
+             for (int r = 1; r < 10; ++r)
+                 g.roads[r][9] = 8;
+         },
+         false},
         {"a wall with a gap of one row",
-         [](LevelGrid& g) { for (int r = 2; r < 10; ++r) g.roads[r][9] = 8; }, false},
-        {"a wall with a gap of four rows", [](LevelGrid& g) { for (int r = 5; r < 10; ++r) g.roads[r][9] = 8; }, true},
+         [](LevelGrid& g) {
+             for (int r = 2; r < 10; ++r)
+                 g.roads[r][9] = 8;
+         },
+         false},
+        {"a wall with a gap of four rows",
+         [](LevelGrid& g) {
+             for (int r = 5; r < 10; ++r)
+                 g.roads[r][9] = 8;
+         },
+         true},
         {"a hazard column with room above",
-         [](LevelGrid& g) { for (int r = 5; r < 10; ++r) g.roads[r][9] = 2; }, true},
+         [](LevelGrid& g) {
+             for (int r = 5; r < 10; ++r)
+                 g.roads[r][9] = 2;
+         },
+         true},
         {"a hazard column up to the ceiling",
-         [](LevelGrid& g) { for (int r = 1; r < 10; ++r) g.roads[r][9] = 2; }, false},
+         [](LevelGrid& g) {
+             for (int r = 1; r < 10; ++r)
+                 g.roads[r][9] = 2;
+         },
+         false},
         {"enemies stacked to the ceiling",
-         [](LevelGrid& g) { for (int r = 3; r < 10; r += 3) g.enemys[r][9] = 6; }, false},
+         [](LevelGrid& g) {
+             for (int r = 3; r < 10; r += 3)
+                 g.enemys[r][9] = 6;
+         },
+         false},
         {"the hero in a closed box",
-         [](LevelGrid& g) { for (int r = 5; r < 10; ++r) g.roads[r][6] = 8; for (int c = 1; c < 7; ++c) g.roads[5][c] = 8; },
+         [](LevelGrid& g) {
+             for (int r = 5; r < 10; ++r)
+                 g.roads[r][6] = 8;
+             for (int c = 1; c < 7; ++c)
+                 g.roads[5][c] = 8;
+         },
          false},
     };
     for (const Case& c : cases) {

@@ -98,8 +98,8 @@ TEST_F(ActionsTest, EveryActionReachesItsEndStateOnTheFrameItsDurationIsReached)
         {"blink", none, [] { return Blink::create(1.0f, 3); }, 40, [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
         {"jump to", none, [] { return JumpTo::create(0.5f, Vec2(50, 0), 30.f, 2); }, 20,
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(50, 0)); }},
-        {"jump by", [](Node* n) { n->setPosition(1, 1); }, [] { return JumpBy::create(0.6f, Vec2(0, 20), 10.f, 3); }, 24,
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(1, 21)); }},
+        {"jump by", [](Node* n) { n->setPosition(1, 1); }, [] { return JumpBy::create(0.6f, Vec2(0, 20), 10.f, 3); },
+         24, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(1, 21)); }},
         {"delay", none, [] { return DelayTime::create(0.7f); }, 28, none},
         {"show", [](Node* n) { n->setVisible(false); }, [] { return Show::create(); }, 1,
          [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
@@ -111,9 +111,12 @@ TEST_F(ActionsTest, EveryActionReachesItsEndStateOnTheFrameItsDurationIsReached)
          [] { return Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), DelayTime::create(0.25f), nullptr); }, 30,
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(10, 0)); }},
         {"sequence of uneven parts", none,
-         [] { return Sequence::create({DelayTime::create(0.1f), DelayTime::create(0.2f), DelayTime::create(0.7f)}); },
+         [] {
+             return Sequence::create({DelayTime::create(0.1f), DelayTime::create(0.2f), DelayTime::create(0.7f)});
+         },
          40, none},
-        {"spawn", none, [] { return Spawn::create(MoveBy::create(0.5f, Vec2(0, 8)), RotateBy::create(1.0f, 30.f)); }, 40,
+        {"spawn", none, [] { return Spawn::create(MoveBy::create(0.5f, Vec2(0, 8)), RotateBy::create(1.0f, 30.f)); },
+         40,
          [](Node* n) {
              EXPECT_EQ(n->getPosition(), Vec2(0, 8));
              EXPECT_FLOAT_EQ(n->getRotation(), 30.f);
@@ -237,7 +240,8 @@ TEST_F(ActionsTest, RepeatForeverCarriesTimePastTheEndIntoTheNextRun)
     Node* node = Node::create();
     scene->addChild(node);
     int calls = 0;
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.03f), CallFunc::create([&] { ++calls; }))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.03f), CallFunc::create([&] { ++calls; }))));
     frames(6);
     EXPECT_EQ(calls, 5);
     frames(60);
@@ -256,7 +260,8 @@ TEST_F(ActionsTest, RemoveSelfReleasesTheNodeAndLaterPartsNeverRun)
     scene->addChild(node);
     node->release();
     int later = 0;
-    node->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++later; })));
+    node->runAction(
+        Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++later; })));
     frames(3);
     EXPECT_FALSE(destroyed);
     frames(1);
@@ -271,11 +276,12 @@ TEST_F(ActionsTest, StoppingTheNodesActionsFromACallbackEndsTheSequenceSafely)
     Node* node = Node::create();
     scene->addChild(node);
     int later = 0;
-    node->runAction(Sequence::create(CallFuncN::create([](Node* n) { n->stopAllActions(); }),
-                                     CallFunc::create([&] { ++later; })));
+    node->runAction(
+        Sequence::create(CallFuncN::create([](Node* n) { n->stopAllActions(); }), CallFunc::create([&] { ++later; })));
     Node* other = Node::create();
     scene->addChild(other);
-    other->runAction(Sequence::create(CallFunc::create([&] { node->removeFromParent(); }), MoveBy::create(0.1f, Vec2(1, 0))));
+    other->runAction(
+        Sequence::create(CallFunc::create([&] { node->removeFromParent(); }), MoveBy::create(0.1f, Vec2(1, 0))));
     frames(5);
     EXPECT_EQ(later, 0);
     EXPECT_EQ(other->getPosition(), Vec2(1, 0));

@@ -93,7 +93,8 @@ TEST_F(DirectorTest, PostsRunOnALaterFrameNeverInsideThePostingOne)
         ranOn.push_back(director().getTotalFrames());
         director().postToMainThread([&] { ranOn.push_back(director().getTotalFrames()); });
     });
-    std::thread worker([&] { director().postToMainThread([&] { ranOn.push_back(100 + director().getTotalFrames()); }); });
+    std::thread worker(
+        [&] { director().postToMainThread([&] { ranOn.push_back(100 + director().getTotalFrames()); }); });
     worker.join();
     EXPECT_TRUE(ranOn.empty());
     frames(1);

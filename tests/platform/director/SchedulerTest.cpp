@@ -66,7 +66,8 @@ TEST(Scheduler, UpdatesFirstThenTimersInTheOrderTheyWereScheduled)
     int a = 0, b = 0;
     scheduler.schedule([&](float) { order.push_back("b timer"); }, &b, 0.f, Scheduler::REPEAT_FOREVER, 0.f, false, "x");
     scheduler.schedule([&](float) { order.push_back("a timer"); }, &a, 0.f, Scheduler::REPEAT_FOREVER, 0.f, false, "x");
-    scheduler.scheduleUpdate(&a, [&](float) { order.push_back("a update"); }, false);
+    scheduler.scheduleUpdate(
+        &a, [&](float) { order.push_back("a update"); }, false);
     scheduler.update(kFrame);
     EXPECT_EQ(order, (std::vector<std::string>{"a update", "b timer", "a timer"}));
 }

@@ -86,7 +86,10 @@ TEST_F(EventDispatcherTest, ClaimingAndSwallowingDecideWhoGetsTheRestOfATouch)
 {
     const ClaimCase cases[] = {
         {"front claims and swallows", true, true, true, {"front began", "front moved", "front ended"}},
-        {"front claims, does not swallow", true, false, true,
+        {"front claims, does not swallow",
+         true,
+         false,
+         true,
          {"front began", "back began", "front moved", "back moved", "front ended", "back ended"}},
         {"front declines", false, true, true, {"front began", "back began", "back moved", "back ended"}},
         {"nobody claims", false, false, false, {"front began", "back began"}},

@@ -66,8 +66,7 @@ protected:
     {
         target->begin();
         for (const Dot& dot : dots) {
-            platform::Sprite* sprite =
-                makeDot(dot.alpha == 255 ? "dot-opaque" : "dot-half", 0, 0, 0, dot.alpha);
+            platform::Sprite* sprite = makeDot(dot.alpha == 255 ? "dot-opaque" : "dot-half", 0, 0, 0, dot.alpha);
             sprite->setPosition(dot.position);
             target->drawNode(sprite);
         }

@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BreakCase{"longWordSplit", "abcdefghij", 30.f, {"abc", "def", "ghi", "j"}},
                     BreakCase{"mixed", "I love 中文 class", 60.f, {"I love", "中文", "class"}},
                     BreakCase{"spacesDroppedAtBreak", "ab   cd", 30.f, {"ab", "cd"}},
-                    BreakCase{"fitsExactly", "abc def", 70.f, {"abc def"}},
-                    BreakCase{"empty", "", 50.f, {""}},
+                    BreakCase{"fitsExactly", "abc def", 70.f, {"abc def"}}, BreakCase{"empty", "", 50.f, {""}},
                     BreakCase{"onlyNewline", "\n", 50.f, {"", ""}}),
     [](const testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
 
@@ -75,16 +74,19 @@ TEST_P(TextLayoutUtf8, Decodes)
     EXPECT_EQ(TextLayout::decodeUtf8(GetParam().bytes), GetParam().codePoints);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextLayoutUtf8,
-    testing::Values(Utf8Case{"ascii", "Ab1", U"Ab1"}, Utf8Case{"twoBytes", "n\xC7\x90", U"n\u01D0"},
-                    Utf8Case{"threeBytes", "\xE4\xBD\xA0", U"\u4F60"},
-                    Utf8Case{"fourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
-                    Utf8Case{"badLead", "a\xFF" "b", U"a\uFFFDb"},
-                    Utf8Case{"truncated", "\xE4\xBD", U"\uFFFD\uFFFD"},
-                    Utf8Case{"overlong", "\xC0\xAF", U"\uFFFD\uFFFD"},
-                    Utf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}),
-    [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TextLayoutUtf8,
+                         testing::Values(Utf8Case{"ascii", "Ab1", U"Ab1"},
+                                         Utf8Case{"twoBytes", "n\xC7\x90", U"n\u01D0"},
+                                         Utf8Case{"threeBytes", "\xE4\xBD\xA0", U"\u4F60"},
+                                         Utf8Case{"fourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
+                                         Utf8Case{"badLead",
+                                                  "a\xFF"
+                                                  "b",
+                                                  U"a\uFFFDb"},
+                                         Utf8Case{"truncated", "\xE4\xBD", U"\uFFFD\uFFFD"},
+                                         Utf8Case{"overlong", "\xC0\xAF", U"\uFFFD\uFFFD"},
+                                         Utf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}),
+                         [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 
 TEST(TextLayoutUtf8, EncodesBackWhatItDecodes)
 {
@@ -128,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EllipsisCase{"all lines fit", {"一二", "三四"}, 2, 40, {"一二", "三四"}},
         EllipsisCase{"room left on the last line", {"一二", "三四", "五"}, 2, 40, {"一二", "三四…"}},
-        EllipsisCase{"a full last line gives up one character", {"一二三四", "五六七八", "九"}, 2, 40,
-                     {"一二三四", "五六七…"}},
+        EllipsisCase{
+            "a full last line gives up one character", {"一二三四", "五六七八", "九"}, 2, 40, {"一二三四", "五六七…"}},
         EllipsisCase{"four-byte characters stay whole", {"😀😀😀", "😀"}, 1, 30, {"😀😀…"}},
         EllipsisCase{"no space before the ellipsis", {"ab cd", "ef"}, 1, 40, {"ab…"}},
         EllipsisCase{"at least one line", {"一二", "三"}, 0, 40, {"一二…"}},

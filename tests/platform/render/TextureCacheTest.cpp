@@ -36,7 +36,8 @@ protected:
     void SetUp() override
     {
         platform::FileUtils::getInstance()->addSearchPathFront(harness.writableDir());
-        ASSERT_TRUE(platform::ImageCodec::get()->writePng(solidImage(4, 2, 255, 0, 0, 255), harness.writableDir() + "red.png"));
+        ASSERT_TRUE(
+            platform::ImageCodec::get()->writePng(solidImage(4, 2, 255, 0, 0, 255), harness.writableDir() + "red.png"));
         std::ofstream(harness.writableDir() + "bad.png") << "not a picture at all";
         harness.runScene(platform::Scene::create());
     }
@@ -215,14 +216,13 @@ private:
 // those whose completions come after its own.
 TEST_F(TextureCacheTest, EveryPictureOfABatchIsCachedBeforeItsCompletionsRun)
 {
-    ASSERT_TRUE(platform::ImageCodec::get()->writePng(solidImage(2, 2, 0, 255, 0, 255),
-                                                      harness.writableDir() + "green.png"));
+    ASSERT_TRUE(
+        platform::ImageCodec::get()->writePng(solidImage(2, 2, 0, 255, 0, 255), harness.writableDir() + "green.png"));
     CountingCodec codec;
     std::vector<std::string> seen;
     auto completion = [&](const std::string& other) {
-        return [&seen, other, this](Texture*) {
-            seen.push_back(cache->getTextureForKey(other) ? "cached" : "missing");
-        };
+        return
+            [&seen, other, this](Texture*) { seen.push_back(cache->getTextureForKey(other) ? "cached" : "missing"); };
     };
     cache->addImageAsync("red.png", completion("green.png"));
     cache->addImageAsync("green.png", completion("red.png"));

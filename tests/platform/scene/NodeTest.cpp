@@ -74,7 +74,8 @@ TEST_F(NodeTest, NodeNobodyKeepsGoesAtTheEndOfTheFrameTakingItsWorkWithIt)
     director().runWithScene(Scene::create());
     TrackedNode* node = TrackedNode::create(&log, "loose");
     int calls = 0;
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.025f), CallFunc::create([&] { ++calls; }))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.025f), CallFunc::create([&] { ++calls; }))));
     node->schedule([&](float) { ++calls; }, 0.f, "tick");
     frames(1);
     EXPECT_EQ(log, std::vector<std::string>{"destroyed loose"});

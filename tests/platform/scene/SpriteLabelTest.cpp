@@ -89,7 +89,8 @@ TEST_F(SpriteLabelTest, SetTextureKeepsTheRectInStepAndTextureRectSetsTheSize)
 TEST_F(SpriteLabelTest, SpriteFramesComeFromTheCacheByKey)
 {
     Texture* texture = Texture::createWithImage(solidImage(40, 20));
-    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(20, 0, 20, 20)), "right");
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(20, 0, 20, 20)),
+                                                    "right");
     frames(1);
     Sprite* sprite = Sprite::createWithSpriteFrameName("right");
     ASSERT_NE(sprite, nullptr);

@@ -27,7 +27,8 @@ std::string silentWav(int seconds)
     const std::uint32_t dataSize = rate * 2 * static_cast<std::uint32_t>(seconds);
     std::string out;
     auto u32 = [&out](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
     };
     auto u16 = [&out](std::uint16_t v) {
         out.push_back(static_cast<char>(v & 0xff));
@@ -271,6 +272,8 @@ TEST(SdlAudioEngine, WithoutADeviceVoicesStillTakeTheirLength)
         EXPECT_FALSE(audio.isBackgroundMusicPlaying());
     }
     platform::FileUtils::setInstance(nullptr);
-    if (before) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else ::unsetenv("SDL_AUDIODRIVER");
+    if (before)
+        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        ::unsetenv("SDL_AUDIODRIVER");
 }

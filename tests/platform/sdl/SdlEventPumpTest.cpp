@@ -164,8 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1), mouseMotion(2, 2),
                   mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 2, 2)},
                  ""},
-        PumpCase{"escapeIsBack", {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)},
-                 "pressed 6;released 6;"},
+        PumpCase{"escapeIsBack", {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}, "pressed 6;released 6;"},
         PumpCase{"escapeRepeatsCountOnce",
                  {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_ESCAPE, 1), key(SDL_KEYDOWN, SDLK_ESCAPE, 1),
                   key(SDL_KEYUP, SDLK_ESCAPE)},
@@ -178,17 +177,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {key(SDL_KEYDOWN, SDLK_ESCAPE), mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 5, 5),
                   key(SDL_KEYUP, SDLK_ESCAPE), mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_X1, 5, 5)},
                  "pressed 6;released 6;"},
-        PumpCase{"backspaceIsAnEditingKeyNeverBack",
-                 {key(SDL_KEYDOWN, SDLK_BACKSPACE), key(SDL_KEYDOWN, SDLK_BACKSPACE, 1),
-                  key(SDL_KEYUP, SDLK_BACKSPACE)},
-                 "pressed 100;pressed 100;released 100;"},
+        PumpCase{
+            "backspaceIsAnEditingKeyNeverBack",
+            {key(SDL_KEYDOWN, SDLK_BACKSPACE), key(SDL_KEYDOWN, SDLK_BACKSPACE, 1), key(SDL_KEYUP, SDLK_BACKSPACE)},
+            "pressed 100;pressed 100;released 100;"},
         PumpCase{"editingKeysRepeatWithTheirModifiers",
                  {key(SDL_KEYDOWN, SDLK_LEFT, 0, KMOD_LSHIFT), key(SDL_KEYDOWN, SDLK_LEFT, 1, KMOD_LSHIFT),
                   key(SDL_KEYUP, SDLK_LEFT, 0, KMOD_LSHIFT), key(SDL_KEYDOWN, SDLK_v, 0, KMOD_RCTRL),
                   key(SDL_KEYDOWN, SDLK_KP_ENTER), key(SDL_KEYDOWN, SDLK_HOME, 0, KMOD_LSHIFT | KMOD_LCTRL)},
                  "pressed 103 mods 1;pressed 103 mods 1;released 103 mods 1;pressed 111 mods 2;pressed 102;"
                  "pressed 107 mods 3;"},
-        PumpCase{"wheelIsTheWheelAtThePointerFromTheBottom", {mouseWheel(100, 200, 0, -1), mouseWheel(5, 6, 0, 2)},
+        PumpCase{"wheelIsTheWheelAtThePointerFromTheBottom",
+                 {mouseWheel(100, 200, 0, -1), mouseWheel(5, 6, 0, 2)},
                  "wheel 100,600 0,-1;wheel 5,794 0,2;"},
         PumpCase{"touchpadMovesKeepTheirFractions", {mouseWheel(10, 10, 0.25f, -0.5f)}, "wheel 10,790 0.25,-0.5;"},
         PumpCase{"naturalScrollingKeepsTheSystemsDirection",
@@ -202,10 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SdlEventPumpTest, ClosingTheWindowEndsTheDirector)
 {
     for (const SDL_Event& e : {windowEvent(SDL_WINDOWEVENT_CLOSE), [] {
-             SDL_Event quit{};
-             quit.type = SDL_QUIT;
-             return quit;
-         }()}) {
+                                   SDL_Event quit{};
+                                   quit.type = SDL_QUIT;
+                                   return quit;
+                               }()}) {
         platform::Director::getInstance()->reset();
         harness.runScene(platform::Scene::create());
         ASSERT_FALSE(platform::Director::getInstance()->hasEnded());

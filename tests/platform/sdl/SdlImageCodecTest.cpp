@@ -118,15 +118,18 @@ std::vector<std::uint8_t> truncatedPng(const std::string& folder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SdlImageCodecBadInput,
-                         testing::Values(
-                             BadBytes{"empty", [](const std::string&) { return std::vector<std::uint8_t>(); }},
-                             BadBytes{"text",
-                                      [](const std::string&) { return std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'}; }},
-                             BadBytes{"pngSignatureOnly",
-                                      [](const std::string&) {
-                                          return std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-                                      }},
-                             BadBytes{"truncatedPng", truncatedPng}),
+                         testing::Values(BadBytes{"empty",
+                                                  [](const std::string&) { return std::vector<std::uint8_t>(); }},
+                                         BadBytes{"text",
+                                                  [](const std::string&) {
+                                                      return std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'};
+                                                  }},
+                                         BadBytes{"pngSignatureOnly",
+                                                  [](const std::string&) {
+                                                      return std::vector<std::uint8_t>{0x89, 'P',  'N',  'G',
+                                                                                       0x0D, 0x0A, 0x1A, 0x0A};
+                                                  }},
+                                         BadBytes{"truncatedPng", truncatedPng}),
                          [](const testing::TestParamInfo<BadBytes>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -42,7 +42,8 @@ Image quadrants()
 
 Colour colourAt(const Image& screen, int x, int y)
 {
-    const std::uint8_t* px = &screen.rgba[(std::size_t(screen.height - 1 - y) * std::size_t(screen.width) + std::size_t(x)) * 4];
+    const std::uint8_t* px =
+        &screen.rgba[(std::size_t(screen.height - 1 - y) * std::size_t(screen.width) + std::size_t(x)) * 4];
     auto near = [](int value, int expected) { return std::abs(value - expected) <= 3; };
     const int r = px[0], g = px[1], b = px[2];
     if (near(r, 0) && near(g, 0) && near(b, 0))
@@ -105,31 +106,95 @@ TEST_P(SdlRendererPlacement, SpriteLandsWhereItsTransformSays)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SdlRendererPlacement,
     testing::Values(
-        PlacementCase{"centred", {100, 100}, {0.5f, 0.5f}, 1, 1, 0, 255,
-                      {{95, 105, RED}, {105, 105, GREEN}, {95, 95, BLUE}, {105, 95, WHITE}, {100, 112, BLACK},
-                       {88, 100, BLACK}}},
-        PlacementCase{"bottomLeftOrigin", {0, 0}, {0, 0}, 1, 1, 0, 255,
+        PlacementCase{
+            "centred",
+            {100, 100},
+            {0.5f, 0.5f},
+            1,
+            1,
+            0,
+            255,
+            {{95, 105, RED}, {105, 105, GREEN}, {95, 95, BLUE}, {105, 95, WHITE}, {100, 112, BLACK}, {88, 100, BLACK}}},
+        PlacementCase{"bottomLeftOrigin",
+                      {0, 0},
+                      {0, 0},
+                      1,
+                      1,
+                      0,
+                      255,
                       {{0, 0, BLUE}, {19, 19, GREEN}, {0, 19, RED}, {20, 20, BLACK}, {5, 790, BLACK}}},
         PlacementCase{"topOfWindow", {460, 780}, {0, 0}, 1, 1, 0, 255, {{461, 798, RED}, {478, 782, WHITE}}},
-        PlacementCase{"rotatedClockwise", {100, 100}, {0.5f, 0.5f}, 1, 1, 90, 255,
+        PlacementCase{"rotatedClockwise",
+                      {100, 100},
+                      {0.5f, 0.5f},
+                      1,
+                      1,
+                      90,
+                      255,
                       {{105, 105, RED}, {105, 95, GREEN}, {95, 95, WHITE}, {95, 105, BLUE}}},
-        PlacementCase{"halfTurn", {100, 100}, {0.5f, 0.5f}, 1, 1, 180, 255,
+        PlacementCase{"halfTurn",
+                      {100, 100},
+                      {0.5f, 0.5f},
+                      1,
+                      1,
+                      180,
+                      255,
                       {{105, 95, RED}, {95, 95, GREEN}, {105, 105, BLUE}, {95, 105, WHITE}}},
-        PlacementCase{"threeQuarterTurn", {100, 100}, {0.5f, 0.5f}, 1, 1, 270, 255,
+        PlacementCase{"threeQuarterTurn",
+                      {100, 100},
+                      {0.5f, 0.5f},
+                      1,
+                      1,
+                      270,
+                      255,
                       {{95, 95, RED}, {95, 105, GREEN}, {105, 105, WHITE}, {105, 95, BLUE}}},
-        PlacementCase{"quarterTurnStretched", {100, 100}, {0.5f, 0.5f}, 2, 1, 90, 255,
-                      {{105, 115, RED}, {105, 85, GREEN}, {95, 115, BLUE}, {95, 85, WHITE}, {100, 122, BLACK},
+        PlacementCase{"quarterTurnStretched",
+                      {100, 100},
+                      {0.5f, 0.5f},
+                      2,
+                      1,
+                      90,
+                      255,
+                      {{105, 115, RED},
+                       {105, 85, GREEN},
+                       {95, 115, BLUE},
+                       {95, 85, WHITE},
+                       {100, 122, BLACK},
                        {112, 100, BLACK}}},
-        PlacementCase{"rotated45", {200, 200}, {0.5f, 0.5f}, 1, 1, 45, 255,
+        PlacementCase{"rotated45",
+                      {200, 200},
+                      {0.5f, 0.5f},
+                      1,
+                      1,
+                      45,
+                      255,
                       {{200, 212, RED}, {212, 200, GREEN}, {209, 209, BLACK}, {191, 191, BLACK}}},
-        PlacementCase{"scaled", {100, 100}, {0.5f, 0.5f}, 2, 2, 0, 255,
+        PlacementCase{"scaled",
+                      {100, 100},
+                      {0.5f, 0.5f},
+                      2,
+                      2,
+                      0,
+                      255,
                       {{82, 118, RED}, {118, 118, GREEN}, {82, 82, BLUE}, {118, 82, WHITE}, {122, 100, BLACK}}},
-        PlacementCase{"stretchedX", {100, 100}, {0.5f, 0.5f}, 3, 1, 0, 255,
+        PlacementCase{"stretchedX",
+                      {100, 100},
+                      {0.5f, 0.5f},
+                      3,
+                      1,
+                      0,
+                      255,
                       {{75, 105, RED}, {125, 95, WHITE}, {100, 115, BLACK}, {72, 98, BLUE}}},
-        PlacementCase{"mirroredX", {100, 100}, {0.5f, 0.5f}, -1, 1, 0, 255,
+        PlacementCase{"mirroredX",
+                      {100, 100},
+                      {0.5f, 0.5f},
+                      -1,
+                      1,
+                      0,
+                      255,
                       {{95, 105, GREEN}, {105, 105, RED}, {95, 95, WHITE}, {105, 95, BLUE}}},
-        PlacementCase{"mirroredY", {100, 100}, {0.5f, 0.5f}, 1, -1, 0, 255,
-                      {{95, 105, BLUE}, {105, 105, WHITE}, {95, 95, RED}}},
+        PlacementCase{
+            "mirroredY", {100, 100}, {0.5f, 0.5f}, 1, -1, 0, 255, {{95, 105, BLUE}, {105, 105, WHITE}, {95, 95, RED}}},
         PlacementCase{"halfOpacity", {100, 100}, {0.5f, 0.5f}, 1, 1, 0, 128, {{95, 105, HALF_RED}}}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
@@ -204,7 +269,8 @@ TEST_F(SdlRendererTest, ALabelHoldsItsPixelsOnceAndRendersThemAgainForANewSurfac
     auto redPixels = [](const Image& screen) {
         int count = 0;
         for (int y = 0; y < screen.height; ++y)
-            for (int x = 0; x < screen.width; ++x) count += colourAt(screen, x, y) == RED;
+            for (int x = 0; x < screen.width; ++x)
+                count += colourAt(screen, x, y) == RED;
         return count;
     };
     platform::Scene* scene = platform::Scene::create();

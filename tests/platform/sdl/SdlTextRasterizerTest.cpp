@@ -134,12 +134,11 @@ TEST_P(SdlTextRasterizerAlign, PlacesTheTextInItsBox)
     check(c.vertical, top, bottom);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SdlTextRasterizerAlign,
-    testing::Values(AlignCase{"leftTop", TextHAlignment::LEFT, TextVAlignment::TOP, -1, -1},
-                    AlignCase{"centre", TextHAlignment::CENTER, TextVAlignment::CENTER, 0, 0},
-                    AlignCase{"rightBottom", TextHAlignment::RIGHT, TextVAlignment::BOTTOM, 1, 1}),
-    [](const testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SdlTextRasterizerAlign,
+                         testing::Values(AlignCase{"leftTop", TextHAlignment::LEFT, TextVAlignment::TOP, -1, -1},
+                                         AlignCase{"centre", TextHAlignment::CENTER, TextVAlignment::CENTER, 0, 0},
+                                         AlignCase{"rightBottom", TextHAlignment::RIGHT, TextVAlignment::BOTTOM, 1, 1}),
+                         [](const testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SdlTextRasterizerTest, EmptyTextGivesNothingOrAnEmptyBox)
 {
@@ -215,8 +214,9 @@ TEST_F(SdlTextRasterizerTest, ATextCutAtTheBoxEndsItsLastWholeLineWithAnEllipsis
     TextStyle style;
     style.fontSize = 36;
     style.dimensions = platform::Size(720, 200);
-    const std::string text = "信息内容：希望多一些动物的字卡，还有植物和交通工具的字卡，每张字卡都能听到读音，"
-                             "这样孩子在家里也能自己学习，谢谢你们做的这个应用，我们全家都很喜欢它。";
+    const std::string text =
+        "信息内容：希望多一些动物的字卡，还有植物和交通工具的字卡，每张字卡都能听到读音，"
+        "这样孩子在家里也能自己学习，谢谢你们做的这个应用，我们全家都很喜欢它。";
     const Image cut = draw(text, style);
     style.ellipsis = true;
     const Image ended = draw(text, style);

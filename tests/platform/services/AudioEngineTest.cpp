@@ -7,9 +7,9 @@
 #include "platform/services/RecordingAudioEngine.h"
 #include "tests/support/ScratchDir.h"
 
-using testsupport::ScratchDir;
 using platform::Director;
 using platform::RecordingAudioEngine;
+using testsupport::ScratchDir;
 
 namespace {
 
@@ -69,8 +69,9 @@ TEST_F(RecordingAudioEngineTest, EveryCommandIsLoggedInOrder)
     EXPECT_NE(first, second);
     const auto& calls = audio.calls();
     ASSERT_EQ(calls.size(), 8u);
-    const char* kinds[] = {"setBackgroundMusicVolume", "playBackgroundMusic", "preloadEffect", "playEffect",
-                           "playEffect", "stopAllEffects", "stopBackgroundMusic", "setBackgroundMusicVolume"};
+    const char* kinds[] = {
+        "setBackgroundMusicVolume", "playBackgroundMusic", "preloadEffect",           "playEffect", "playEffect",
+        "stopAllEffects",           "stopBackgroundMusic", "setBackgroundMusicVolume"};
     for (std::size_t i = 0; i < calls.size(); ++i) {
         EXPECT_EQ(calls[i].kind, kinds[i]) << i;
     }

@@ -4,9 +4,9 @@
 #include "platform/services/DesktopFileUtils.h"
 #include "tests/support/ScratchDir.h"
 
-using testsupport::ScratchDir;
 using platform::ConfigTable;
 using platform::Value;
+using testsupport::ScratchDir;
 
 namespace {
 
@@ -63,9 +63,15 @@ TEST_F(ConfigTableTest, LoadsTextsNumbersAndBooleansAsText)
         const char* text;
     };
     const Expected expected[] = {
-        {"loading_text", "加载中……"}, {"escaped", "a & b <c> \"d\""}, {"lines", "first\nsecond"},
-        {"spaces", "  "},             {"empty", ""},                  {"count", "67"},
-        {"rate", "0.15"},             {"on", "true"},                 {"off", "false"},
+        {"loading_text", "加载中……"},
+        {"escaped", "a & b <c> \"d\""},
+        {"lines", "first\nsecond"},
+        {"spaces", "  "},
+        {"empty", ""},
+        {"count", "67"},
+        {"rate", "0.15"},
+        {"on", "true"},
+        {"off", "false"},
     };
     for (const Expected& e : expected) {
         EXPECT_EQ(table.getValue(e.key).asString(), e.text) << e.key;
@@ -98,8 +104,8 @@ TEST_F(ConfigTableTest, AMissingOrMalformedFileLeavesTheTableEmpty)
         m_dir.write(name, content);
     }
     m_dir.write("good.plist", kStrings);
-    const char* names[] = {"missing.plist", "truncated.plist", "not-xml.plist", "empty.plist",
-                           "array-on-top.plist", "binary.plist"};
+    const char* names[] = {"missing.plist", "truncated.plist",    "not-xml.plist",
+                           "empty.plist",   "array-on-top.plist", "binary.plist"};
     for (const char* name : names) {
         ConfigTable table;
         ASSERT_TRUE(table.loadConfigFile("good.plist"));

@@ -6,8 +6,8 @@
 #include "platform/services/DesktopFileUtils.h"
 #include "tests/support/ScratchDir.h"
 
-using testsupport::ScratchDir;
 using platform::DesktopFileUtils;
+using testsupport::ScratchDir;
 
 namespace {
 

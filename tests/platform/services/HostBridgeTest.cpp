@@ -38,14 +38,26 @@ TEST(HostBridge, TheRecorderFailsTheWayItIsTold)
         std::vector<std::string> kinds;
     };
     const Case cases[] = {
-        {"normal", RecordingHostBridge::Mode::Normal, "", 1,
+        {"normal",
+         RecordingHostBridge::Mode::Normal,
+         "",
+         1,
          {"getStaticMethodInfo", "callStaticObjectMethod", "getMethodInfo", "callVoidMethod"}},
         {"class missing", RecordingHostBridge::Mode::ClassMissing, "", 0, {"getStaticMethodInfo", "getMethodInfo"}},
-        {"static method missing", RecordingHostBridge::Mode::MethodMissing, "rtnActivity", 0,
+        {"static method missing",
+         RecordingHostBridge::Mode::MethodMissing,
+         "rtnActivity",
+         0,
          {"getStaticMethodInfo", "getMethodInfo"}},
-        {"instance method missing", RecordingHostBridge::Mode::MethodMissing, "isUserAgreeYszc", 0,
+        {"instance method missing",
+         RecordingHostBridge::Mode::MethodMissing,
+         "isUserAgreeYszc",
+         0,
          {"getStaticMethodInfo", "callStaticObjectMethod", "getMethodInfo"}},
-        {"no activity", RecordingHostBridge::Mode::NoActivity, "", 0,
+        {"no activity",
+         RecordingHostBridge::Mode::NoActivity,
+         "",
+         0,
          {"getStaticMethodInfo", "callStaticObjectMethod", "getMethodInfo"}},
     };
     for (const Case& c : cases) {

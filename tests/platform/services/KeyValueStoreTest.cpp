@@ -15,11 +15,11 @@
 #include "tests/support/ScratchDir.h"
 #include "tests/support/SqliteFiles.h"
 
+using platform::SqliteKeyValueStore;
+using testsupport::damagePage;
 using testsupport::ExclusiveLock;
 using testsupport::LockingProcess;
 using testsupport::ScratchDir;
-using testsupport::damagePage;
-using platform::SqliteKeyValueStore;
 
 namespace {
 
@@ -92,14 +92,10 @@ TEST(KeyValueStore, MissingKeysGiveTheDefault)
 TEST(KeyValueStore, HostileTextsRoundTripByteForByte)
 {
     const std::string texts[] = {
-        "line one\nline two\r\nthree",
-        "a&b=c%26d+e",
-        "<string>&amp;</string>",
-        "\"double\" and 'single' quotes; DROP TABLE kv; --",
-        std::string("nul\0inside", 10),
-        "\x01\x02\x1f\x7f tab\t bell\a",
-        "我的反馈：太好了！",
-        "\xff\xfe not UTF-8 \xc3",
+        "line one\nline two\r\nthree",  "a&b=c%26d+e",
+        "<string>&amp;</string>",       "\"double\" and 'single' quotes; DROP TABLE kv; --",
+        std::string("nul\0inside", 10), "\x01\x02\x1f\x7f tab\t bell\a",
+        "我的反馈：太好了！",           "\xff\xfe not UTF-8 \xc3",
         std::string(100000, 'z'),
     };
     ScratchDir dir;

@@ -4,8 +4,8 @@
 #include "platform/services/Settings.h"
 #include "tests/support/ScratchDir.h"
 
-using testsupport::ScratchDir;
 using platform::Settings;
+using testsupport::ScratchDir;
 
 namespace {
 
@@ -39,11 +39,10 @@ TEST_F(SettingsTest, DefaultsAreCompiledIn)
 
 TEST_F(SettingsTest, TheFileOverridesWhatItNames)
 {
-    m_dir.write("settings.plist",
-                plist("<key>policyHostBaseUrl</key><string>https://policy.test</string>"
-                      "<key>formServerBaseUrl</key><string>http://127.0.0.1:8080/</string>"
-                      "<key>sharedSdkListFile</key><string>list.html</string>"
-                      "<key>parentalCheckTargetSum</key><integer>27</integer>"));
+    m_dir.write("settings.plist", plist("<key>policyHostBaseUrl</key><string>https://policy.test</string>"
+                                        "<key>formServerBaseUrl</key><string>http://127.0.0.1:8080/</string>"
+                                        "<key>sharedSdkListFile</key><string>list.html</string>"
+                                        "<key>parentalCheckTargetSum</key><integer>27</integer>"));
     Settings settings;
     ASSERT_TRUE(settings.loadFromFile("settings.plist"));
     EXPECT_EQ(settings.getPolicyHostBaseUrl(), "https://policy.test/");

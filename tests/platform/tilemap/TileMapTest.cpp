@@ -15,9 +15,9 @@
 #include "platform/tilemap/TileMap.h"
 #include "tests/support/ScratchDir.h"
 
-using testsupport::ScratchDir;
 using platform::TileMap;
 using platform::Vec2;
+using testsupport::ScratchDir;
 
 namespace {
 
@@ -86,8 +86,8 @@ std::string mapWithTilesets(const std::string& tilesets, const std::string& body
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<map version=\"1.2\" orientation=\"" +
            orientation +
-           "\" renderorder=\"right-down\" width=\"3\" height=\"2\" tilewidth=\"40\" tileheight=\"40\">\n" +
-           tilesets + body + "</map>\n";
+           "\" renderorder=\"right-down\" width=\"3\" height=\"2\" tilewidth=\"40\" tileheight=\"40\">\n" + tilesets +
+           body + "</map>\n";
 }
 
 // A 3 x 2 map of 40 x 40 tiles with a two-tile tileset picture.
@@ -138,7 +138,8 @@ TEST_F(TileMapTest, EveryDataEncodingGivesTheSameTiles)
         std::string data;
     } cases[] = {
         {"csv", csv("1,2,0,\n0,1,2")},
-        {"xml tiles", "<data><tile gid=\"1\"/><tile gid=\"2\"/><tile/><tile/><tile gid=\"1\"/><tile gid=\"2\"/></data>"},
+        {"xml tiles",
+         "<data><tile gid=\"1\"/><tile gid=\"2\"/><tile/><tile/><tile gid=\"1\"/><tile gid=\"2\"/></data>"},
         {"base64", "<data encoding=\"base64\">\n   " + base64(raw) + "\n</data>"},
         {"base64 zlib", "<data encoding=\"base64\" compression=\"zlib\">" + base64(deflate(raw, 15)) + "</data>"},
         {"base64 gzip", "<data encoding=\"base64\" compression=\"gzip\">" + base64(deflate(raw, 31)) + "</data>"},
@@ -189,8 +190,8 @@ TEST_F(TileMapTest, FlipFlagsAreNotPartOfTheTileNumber)
     const struct {
         std::uint32_t flags;
         bool flippedX;
-    } cases[] = {{0x80000000u, true}, {0x40000000u, false}, {0x20000000u, false}, {0x10000000u, false},
-                 {0xF0000000u, true}};
+    } cases[] = {
+        {0x80000000u, true}, {0x40000000u, false}, {0x20000000u, false}, {0x10000000u, false}, {0xF0000000u, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flags);
         const std::string flaggedTwo = std::to_string(2u | c.flags);
@@ -289,7 +290,8 @@ TEST_F(TileMapTest, TemplateObjectsTakeWhatTheyDoNotSetFromTheirTemplate)
               "<object name=\"7\" type=\"2\" gid=\"2\" width=\"40\" height=\"40\">"
               "<properties><property name=\"speed\" type=\"int\" value=\"3\"/>"
               "<property name=\"colour\" value=\"red\"/></properties></object></template>");
-    dir.write("templates/sign.tx", "<template><object name=\"sign\" type=\"5\" width=\"20\" height=\"30\"/></template>");
+    dir.write("templates/sign.tx",
+              "<template><object name=\"sign\" type=\"5\" width=\"20\" height=\"30\"/></template>");
     const std::string group =
         "<objectgroup name=\"enemys\">\n"
         " <object id=\"1\" template=\"templates/enemy.tx\" x=\"0\" y=\"80\"/>\n"
@@ -323,11 +325,12 @@ TEST_F(TileMapTest, TemplateObjectsTakeWhatTheyDoNotSetFromTheirTemplate)
 
 TEST_F(TileMapTest, LayersAndObjectGroupsInsideGroupsAreRead)
 {
-    const std::string body = layer("top", 3, 2, csv("1,0,0,0,0,0")) +
-                             "<group name=\"outer\" opacity=\"0.5\">\n" + layer("inner", 3, 2, csv("2,0,0,0,0,0")) +
-                             "<objectgroup name=\"enemys\"><object id=\"1\" name=\"a\" x=\"1\" y=\"2\"/></objectgroup>\n"
-                             "<group name=\"hidden\" visible=\"0\">" +
-                             layer("deep", 3, 2, csv("0,1,0,0,0,0")) + "</group>\n</group>\n";
+    const std::string body =
+        layer("top", 3, 2, csv("1,0,0,0,0,0")) + "<group name=\"outer\" opacity=\"0.5\">\n" +
+        layer("inner", 3, 2, csv("2,0,0,0,0,0")) +
+        "<objectgroup name=\"enemys\"><object id=\"1\" name=\"a\" x=\"1\" y=\"2\"/></objectgroup>\n"
+        "<group name=\"hidden\" visible=\"0\">" +
+        layer("deep", 3, 2, csv("0,1,0,0,0,0")) + "</group>\n</group>\n";
     TileMap* tileMap = load(map(body));
     ASSERT_NE(tileMap, nullptr);
     ASSERT_NE(tileMap->getLayer("top"), nullptr);
@@ -350,8 +353,8 @@ TEST_F(TileMapTest, LayersAndObjectGroupsInsideGroupsAreRead)
 TEST_F(TileMapTest, OutOfRangeNumbersAreRefusedOrClamped)
 {
     const auto tileset = [](const std::string& attributes, const std::string& image) {
-        return "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"40\" tileheight=\"40\" " + attributes + "><image source=\"" +
-               image + "\" width=\"80\" height=\"40\"/></tileset>\n";
+        return "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"40\" tileheight=\"40\" " + attributes +
+               "><image source=\"" + image + "\" width=\"80\" height=\"40\"/></tileset>\n";
     };
     const std::string backs = layer("backs", 3, 2, csv("2,0,0,0,0,0"));
     struct Case {
@@ -363,13 +366,15 @@ TEST_F(TileMapTest, OutOfRangeNumbersAreRefusedOrClamped)
         {"spacing beyond the tile width", mapWithTilesets(tileset("spacing=\"-56\"", "tiles.png"), backs), false},
         {"spacing not a number", mapWithTilesets(tileset("spacing=\"nan\"", "tiles.png"), backs), false},
         {"margin infinite", mapWithTilesets(tileset("margin=\"1e999\"", "tiles.png"), backs), false},
-        {"huge picture", mapWithTilesets(std::string(kTwoTileTileset).replace(
-                                             std::string(kTwoTileTileset).find("width=\"80\""), 10, "width=\"1e30\""),
-                                         backs),
+        {"huge picture",
+         mapWithTilesets(std::string(kTwoTileTileset)
+                             .replace(std::string(kTwoTileTileset).find("width=\"80\""), 10, "width=\"1e30\""),
+                         backs),
          true},
-        {"tile width not a number", mapWithTilesets(tileset("", "tiles.png"), backs).replace(
-                                        mapWithTilesets(tileset("", "tiles.png"), backs).find("tilewidth=\"40\""), 15,
-                                        "tilewidth=\"nan\""),
+        {"tile width not a number",
+         mapWithTilesets(tileset("", "tiles.png"), backs)
+             .replace(mapWithTilesets(tileset("", "tiles.png"), backs).find("tilewidth=\"40\""), 15,
+                      "tilewidth=\"nan\""),
          false},
         {"opacity not a number", map(layer("backs", 3, 2, csv("2,0,0,0,0,0")).replace(6, 0, " opacity=\"nan\"")), true},
         {"object numbers out of range",
@@ -427,8 +432,8 @@ TEST_F(TileMapTest, MissingOrMalformedMapsGiveNoMap)
         {"letters in csv", map(layer("backs", 3, 2, csv("1,x,0,0,1,2")))},
         {"bad base64", map(layer("backs", 3, 2, "<data encoding=\"base64\">AAAA*AAA</data>"))},
         {"short base64", map(layer("backs", 3, 2, "<data encoding=\"base64\">" + base64({1, 0, 0, 0}) + "</data>"))},
-        {"cut zlib", map(layer("backs", 3, 2,
-                                "<data encoding=\"base64\" compression=\"zlib\">" + base64(broken) + "</data>"))},
+        {"cut zlib",
+         map(layer("backs", 3, 2, "<data encoding=\"base64\" compression=\"zlib\">" + base64(broken) + "</data>"))},
         {"unknown compression",
          map(layer("backs", 3, 2, "<data encoding=\"base64\" compression=\"zstd\">" + base64(raw) + "</data>"))},
         {"layer without data", map("<layer name=\"backs\" width=\"3\" height=\"2\"/>")},

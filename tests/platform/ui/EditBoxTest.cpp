@@ -106,8 +106,8 @@ TEST_F(EditBoxTest, TapTypeDeleteAndReturnNotifyInOrder)
     EXPECT_TRUE(box->deleteBackward());
     EXPECT_FALSE(box->deleteBackward());
     EXPECT_TRUE(box->submit());
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"begin", "changed:好", "changed:好 ", "changed:好", "changed:",
-                                                   "return", "end"}));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"begin", "changed:好", "changed:好 ", "changed:好",
+                                                   "changed:", "return", "end"}));
     EXPECT_EQ(EditBox::getFocused(), nullptr);
     EXPECT_FALSE(box->insertText("x"));
 }

@@ -32,7 +32,8 @@ protected:
         list->setPosition(240, 360);
         list->setScrollBarPositionFromCorner({7, 7});
         list->addEventListener([this](platform::Ref*, ListView::EventType type) {
-            (type == ListView::EventType::ON_SELECTED_ITEM_START ? starts : ends).push_back(list->getCurSelectedIndex());
+            (type == ListView::EventType::ON_SELECTED_ITEM_START ? starts : ends)
+                .push_back(list->getCurSelectedIndex());
         });
         picture("entry.png", 400, 500);
         for (int n = 0; n < 9; ++n) {
@@ -189,7 +190,8 @@ TEST_F(ListViewTest, ItemsOutsideTheViewCannotBeTouched)
     frame();
     const float viewRight = list->convertToWorldSpace(Vec2(400, 0)).x;
     const Vec2 beyond(viewRight + 5.f, 360.f);
-    ASSERT_TRUE(list->getItem(1)->getBoundingBox().containsPoint(list->getInnerContainer()->convertToNodeSpace(beyond)));
+    ASSERT_TRUE(
+        list->getItem(1)->getBoundingBox().containsPoint(list->getInnerContainer()->convertToNodeSpace(beyond)));
     tap(beyond);
     EXPECT_TRUE(starts.empty());
     EXPECT_TRUE(buttonEvents.empty());
@@ -270,7 +272,8 @@ TEST_F(ListViewTest, ItemsAddedTogetherLandWhereItemsAddedOneByOneDo)
         const std::vector<Widget*> second = makeItems();
         oneByOne->pushBackCustomItem(first[0]);
         together->pushBackCustomItem(second[0]);
-        for (std::size_t i = 1; i < first.size(); ++i) oneByOne->pushBackCustomItem(first[i]);
+        for (std::size_t i = 1; i < first.size(); ++i)
+            oneByOne->pushBackCustomItem(first[i]);
         together->pushBackCustomItems({second.begin() + 1, second.end()});
         together->pushBackCustomItems({nullptr});
 

@@ -45,10 +45,26 @@ protected:
     static platform::EventDispatcher* input() { return director()->getEventDispatcher(); }
     static void frame() { director()->step(0.025); }
 
-    static void down(platform::Vec2 at, int id = 1) { input()->queueTouchBegan(id, at); frame(); }
-    static void move(platform::Vec2 at, int id = 1) { input()->queueTouchMoved(id, at); frame(); }
-    static void up(platform::Vec2 at, int id = 1) { input()->queueTouchEnded(id, at); frame(); }
-    static void tap(platform::Vec2 at) { down(at); up(at); }
+    static void down(platform::Vec2 at, int id = 1)
+    {
+        input()->queueTouchBegan(id, at);
+        frame();
+    }
+    static void move(platform::Vec2 at, int id = 1)
+    {
+        input()->queueTouchMoved(id, at);
+        frame();
+    }
+    static void up(platform::Vec2 at, int id = 1)
+    {
+        input()->queueTouchEnded(id, at);
+        frame();
+    }
+    static void tap(platform::Vec2 at)
+    {
+        down(at);
+        up(at);
+    }
     // Presses at `from`, moves there in `steps` equal moves, releases at `to`.
     static void drag(platform::Vec2 from, platform::Vec2 to, int steps = 5)
     {

@@ -122,7 +122,11 @@ struct PassCase {
 TEST_F(WheelScrollTest, AListWithNothingToScrollCoversTheViewBehindUntilHidden)
 {
     const PassCase cases[] = {
-        {"content fits", [](ListView* l) { l->setContentSize({200, 2000}); }, false},
+        {"content fits",
+         [](ListView* l) {
+             l->setContentSize({200, 2000});
+         },
+         false},
         {"hidden", [](ListView* l) { l->setVisible(false); }, true},
     };
     for (const PassCase& c : cases) {

@@ -49,8 +49,10 @@ TEST_F(WidgetTouchTest, ReleaseInsideEndsAndOutsideCancels)
     const std::vector<PressCase> cases = {
         {"tap", {{240, 400}, {240, 400}}, {Type::BEGAN, Type::ENDED}, 1},
         {"slide off", {{240, 400}, {400, 400}, {400, 400}}, {Type::BEGAN, Type::MOVED, Type::CANCELED}, 0},
-        {"slide off and back", {{240, 400}, {400, 400}, {250, 410}, {250, 410}},
-         {Type::BEGAN, Type::MOVED, Type::MOVED, Type::ENDED}, 1},
+        {"slide off and back",
+         {{240, 400}, {400, 400}, {250, 410}, {250, 410}},
+         {Type::BEGAN, Type::MOVED, Type::MOVED, Type::ENDED},
+         1},
         {"press beside", {{300, 400}, {240, 400}}, {}, 0},
         {"edge counts as inside", {{190, 375}, {290, 425}}, {Type::BEGAN, Type::ENDED}, 1},
     };
@@ -161,8 +163,8 @@ TEST_F(WidgetTouchTest, SpritesAndPlainLayoutsInFrontDoNotBlock)
 TEST_F(WidgetTouchTest, DisabledButtonShowsItsDisabledLookAndTakesNoTouch)
 {
     Button* plain = makeButton(scene);
-    Button* withPicture = Button::create(picture("n.png", 60, 60), "", picture("off.png", 60, 60),
-                                         Widget::TextureResType::PLIST);
+    Button* withPicture =
+        Button::create(picture("n.png", 60, 60), "", picture("off.png", 60, 60), Widget::TextureResType::PLIST);
     withPicture->setPosition(100, 100);
     scene->addChild(withPicture);
     Recorder recorder;
