@@ -21,7 +21,7 @@
 #include "platform/ui/ProgressTimer.h"
 #include "shell/GameUtil.h"
 #include "shell/SenceScene.h"
-#include "tests/games/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/GamesFixture.h"
 #include "tests/support/TestServices.h"
 

@@ -15,7 +15,7 @@
 #include "games/GameGateSences.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Sprite.h"
-#include "tests/games/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/GamesFixture.h"
 
 namespace {

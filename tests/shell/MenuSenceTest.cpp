@@ -7,7 +7,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "shell/WebPageLink.h"
-#include "tests/games/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/shell/ShellApp.h"
 
 namespace shelltest {

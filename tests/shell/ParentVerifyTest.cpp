@@ -8,7 +8,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/HostBridge.h"
-#include "tests/games/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/shell/ShellApp.h"
 #include "tests/support/FormServer.h"
 

@@ -17,7 +17,7 @@
 #include "shell/GameUtil.h"
 #include "shell/MenuSence.h"
 #include "shell/WebPageLink.h"
-#include "tests/games/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/usercentre/UserCentreFixture.h"
 #include "usercentre/AccountUpdateSence.h"
 #include "usercentre/AccountUpdateTsjbSence.h"

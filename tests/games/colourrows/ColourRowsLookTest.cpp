@@ -19,7 +19,7 @@
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Sprite.h"
-#include "tests/games/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/games/colourrows/ColourRowsFixture.h"
 #include "tests/support/GamesFixture.h"
 

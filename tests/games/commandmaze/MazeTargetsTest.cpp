@@ -11,7 +11,7 @@
 
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "tests/games/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/games/commandmaze/MazeFixture.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/tilemap/TileLayer.h"
 #include "platform/tilemap/TileMap.h"
-#include "tests/games/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/GamesFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// What the games' look tests read off the screen: the harness's last frame
+// What the look tests read off the screen: the harness's last frame
 // decoded, pixels and their luminance by window point (origin bottom-left),
 // nodes' rectangles in the window, the pixels two shots draw differently,
 // and a search for bare (black) window.
